@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up (if needed), builds and runs every test. With --sanitize: the unit tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+if [ "${1:-}" = "--sanitize" ]; then
+  bash scripts/build.sh --sanitize
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir build-asan --output-on-failure -j2 -E '^Integration'
+else
+  bash scripts/build.sh
+  ctest --test-dir build --output-on-failure -j2
+fi

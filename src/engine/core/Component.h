@@ -1,0 +1,86 @@
+#pragma once
+// Behaviour attached to a node. Lifecycle, as the game expects it:
+//   Awake     once, when the component exists on an active node (deferred while a scene or a
+//             template is being built, so builders can set fields first);
+//   OnEnable  each time it becomes active and enabled;
+//   Start     once, before its first Update;
+//   Update / LateUpdate every frame while active and enabled;
+//   OnDisable when it stops being active and enabled; OnDestroy once, at the end of the frame in
+//   which it (or its node) was destroyed.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/NodeRef.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Node;
+class Collider2D;
+
+class Component {
+public:
+    Component() { life->target = this; }
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    Node& GetNode() const { return *node; }
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Enabled, on a node active in the hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    template <typename Self>
+    ComponentRef<Self> RefAs(Self* self) const { return ComponentRef<Self>(life, self); }
+
+    /// Runs `routine` at once up to its first wait; it then resumes in the routine phase of
+    /// later frames. It ends when it returns, when stopped, or when this component is destroyed
+    /// or its node deactivated.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// Contacts between trigger shapes, delivered after the frame's Update.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    /// Pointer on a world object that has a contact shape (and no widget above it).
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseDrag() {}
+
+private:
+    friend class Node;
+    friend class World;
+
+    Node* node = nullptr;
+    std::shared_ptr<LifeCell<Component>> life = std::make_shared<LifeCell<Component>>();
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroyed = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/Node.h"
+
+template <typename T>
+T* engine::Component::GetComponent() const {
+    return node->GetComponent<T>();
+}

@@ -1,0 +1,194 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Node::Node(std::string name_, Scene* scene_)
+    : name(std::move(name_)), scene(scene_), life(std::make_shared<LifeCell<Node>>()) {
+    life->target = this;
+}
+
+Node::~Node() {
+    life->target = nullptr;
+    // Children first, then our components, so a child never sees a half-gone parent.
+    children.clear();
+    childView.clear();
+    components.clear();
+}
+
+bool Node::IsComponentDestroyed(const Component* c) { return c->IsDestroyed(); }
+
+Node& Node::CreateChild(std::string childName) { return World::Get().CreateNode(std::move(childName), this); }
+
+Node* Node::GetChild(int index) const {
+    return index >= 0 && index < ChildCount() ? childView[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int Node::SiblingIndex() const {
+    const auto& list = parent ? parent->childView : std::vector<Node*>{};
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent) return;
+    auto& owned = parent->children;
+    auto it = std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; });
+    auto self = std::move(*it);
+    owned.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(owned.size()));
+    owned.insert(owned.begin() + index, std::move(self));
+    parent->childView.clear();
+    for (auto& c : owned) parent->childView.push_back(c.get());
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* cur = this;
+    while (!path.empty() && cur) {
+        const auto slash = path.find('/');
+        const auto part = path.substr(0, slash);
+        const Node* next = nullptr;
+        for (auto* c : cur->childView)
+            if (!c->destroyed && c->name == part) { next = c; break; }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Node*>(cur);
+}
+
+void Node::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    RefreshActive(parent ? parent->activeInHierarchy : true);
+}
+
+void Node::RefreshActive(bool parentActive) {
+    const bool now = parentActive && activeSelf && !destroyed;
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    auto& world = World::Get();
+    if (now) {
+        for (std::size_t i = 0; i < components.size(); ++i) world.Activate(components[i].get());
+    } else {
+        for (std::size_t i = 0; i < components.size(); ++i) world.Deactivate(components[i].get());
+    }
+    for (std::size_t i = 0; i < childView.size(); ++i) childView[i]->RefreshActive(now);
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    auto& owned = parent ? parent->children : scene->roots;
+    auto it = std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    owned.erase(it);
+    if (parent) std::erase(parent->childView, this);
+    parent = nullptr;
+    return self;
+}
+
+void Node::SetSceneRecursive(Scene* s) {
+    scene = s;
+    for (auto* c : childView) c->SetSceneRecursive(s);
+}
+
+void Node::SetParent(Node* newParent, bool worldPositionStays) {
+    if (newParent == parent) return;
+    for (Node* p = newParent; p; p = p->parent)
+        if (p == this) return;  // would make a cycle
+    const Mat34 oldWorld = LocalToWorld();
+    const Vec3 oldEuler = EulerAngles();
+    auto self = DetachFromParent();
+    if (newParent) {
+        parent = newParent;
+        newParent->childView.push_back(this);
+        newParent->children.push_back(std::move(self));
+        SetSceneRecursive(newParent->scene);
+    } else {
+        scene->roots.push_back(std::move(self));
+    }
+    if (worldPositionStays) {
+        const Mat34 parentInv = parent ? parent->LocalToWorld().Inverse() : Mat34{};
+        localPosition = parentInv.MultiplyPoint(oldWorld.Translation());
+        const Vec3 parentEuler = parent ? parent->EulerAngles() : Vec3{};
+        localEuler = oldEuler - parentEuler;
+        const Vec3 parentScale = parent ? parent->LossyScale() : Vec3{1, 1, 1};
+        const Vec3 ws{oldWorld.Column(0).Length(), oldWorld.Column(1).Length(), oldWorld.Column(2).Length()};
+        auto safe = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+        localScale = {safe(ws.x, parentScale.x) * (localScale.x < 0 ? -1.f : 1.f),
+                      safe(ws.y, parentScale.y) * (localScale.y < 0 ? -1.f : 1.f), safe(ws.z, parentScale.z)};
+    }
+    MarkDirty();
+    RefreshActive(parent ? parent->activeInHierarchy : true);
+}
+
+void Node::MarkDirty() {
+    if (worldDirty) return;  // invariant: a dirty node's descendants are dirty too
+    worldDirty = true;
+    for (auto* c : childView) c->MarkDirty();
+}
+
+void Node::SetLocalPosition(Vec3 p) {
+    localPosition = p;
+    MarkDirty();
+}
+
+void Node::SetLocalEulerAngles(Vec3 e) {
+    localEuler = e;
+    MarkDirty();
+}
+
+void Node::SetLocalScale(Vec3 s) {
+    localScale = s;
+    MarkDirty();
+}
+
+const Mat34& Node::LocalToWorld() const {
+    if (worldDirty) {
+        const Mat34 local = Mat34::TRS(localPosition, localEuler, localScale);
+        world = parent ? parent->LocalToWorld() * local : local;
+        worldDirty = false;
+    }
+    return world;
+}
+
+Vec3 Node::Position() const { return LocalToWorld().Translation(); }
+
+void Node::SetPosition(Vec3 p) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
+}
+
+Vec3 Node::EulerAngles() const {
+    Vec3 sum = localEuler;
+    for (const Node* p = parent; p; p = p->parent) sum += p->localEuler;
+    return sum;
+}
+
+void Node::SetEulerAngles(Vec3 e) { SetLocalEulerAngles(parent ? e - parent->EulerAngles() : e); }
+
+Vec3 Node::LossyScale() const {
+    Vec3 s = localScale;
+    for (const Node* p = parent; p; p = p->parent) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    return s;
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->node = this;
+    components.push_back(std::move(component));
+    World::Get().Register(c);
+}
+
+void Node::MarkDestroyed() {
+    if (destroyed) return;
+    destroyed = true;
+    life->target = nullptr;
+    for (auto& c : components) {
+        c->destroyed = true;
+        c->life->target = nullptr;
+    }
+    for (auto* c : childView) c->MarkDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+// Scene-graph node: name, tag, layer, activation, transform, children and components.
+// Nodes are created through World (roots) or CreateChild, and owned by their parent or scene.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/NodeRef.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class Node {
+public:
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node();
+
+    /// Creates a child (active, identity transform) at the end of the child list.
+    Node& CreateChild(std::string name);
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view t) const { return tag == t; }
+    /// Physics/render layer 0..31.
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value < 0 ? 0 : (value > 31 ? 31 : value); }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool value);
+    bool IsDestroyed() const { return destroyed; }
+    NodeRef Ref() const { return NodeRef(life); }
+
+    Node* Parent() const { return parent; }
+    /// Moves this node under `newParent` (nullptr: a root of its scene). With
+    /// `worldPositionStays` the world placement is kept, otherwise the local one.
+    void SetParent(Node* newParent, bool worldPositionStays = false);
+    const std::vector<Node*>& Children() const { return childView; }
+    int ChildCount() const { return static_cast<int>(childView.size()); }
+    Node* GetChild(int index) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    /// Child by "/"-separated name path relative to this node ("a/b/c"), or nullptr.
+    Node* Find(std::string_view path) const;
+    Scene* GetScene() const { return scene; }
+
+    // Transform. Positions in world units; angles in degrees; y grows upward.
+    Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vec3 p);
+    Vec3 LocalEulerAngles() const { return localEuler; }
+    void SetLocalEulerAngles(Vec3 e);
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vec3 s);
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    /// World Euler angles: the sum along the parent chain (exact for rotations about Z).
+    Vec3 EulerAngles() const;
+    void SetEulerAngles(Vec3 world);
+    Vec3 LossyScale() const;
+    const Mat34& LocalToWorld() const;
+    Mat34 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().MultiplyPoint(world); }
+    Vec3 TransformDirection(Vec3 local) const { return LocalToWorld().MultiplyVector(local).Normalized(); }
+    /// Unit axes of this node in world space.
+    Vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    Vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    Vec3 Down() const { return -Up(); }
+    void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+
+    /// Adds a component; Awake/OnEnable follow the lifecycle rules in Component.h.
+    template <typename T, typename... A>
+    T& AddComponent(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Depth-first, this node first; inactive nodes only with `includeInactive`.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* c : childView)
+            if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent)
+            if (auto* t = n->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class Component;
+    explicit Node(std::string name, Scene* scene);
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto* c : childView) c->CollectInChildren(out, includeInactive);
+    }
+    static bool IsComponentDestroyed(const Component* c);
+    void Attach(std::unique_ptr<Component> component);
+    void MarkDirty();
+    void RefreshActive(bool parentActive);
+    void MarkDestroyed();
+    void SetSceneRecursive(Scene* s);
+    std::unique_ptr<Node> DetachFromParent();
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroyed = false;
+    Node* parent = nullptr;
+    Scene* scene = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+    std::vector<Node*> childView;
+    std::vector<std::unique_ptr<Component>> components;
+    std::shared_ptr<LifeCell<Node>> life;
+
+    Vec3 localPosition{};
+    Vec3 localEuler{};
+    Vec3 localScale{1, 1, 1};
+    mutable Mat34 world;
+    mutable bool worldDirty = true;
+};
+
+}  // namespace engine
+
+#include "engine/core/Component.h"

@@ -1,0 +1,51 @@
+#pragma once
+// Weak handles to scene objects. They read as gone the moment the object is destroyed,
+// although the memory itself is released only at the end of the frame.
+#include <memory>
+
+namespace engine {
+
+class Node;
+class Component;
+
+/// Shared liveness cell: `target` is cleared when the object is destroyed.
+template <typename T>
+struct LifeCell {
+    T* target = nullptr;
+};
+
+template <typename T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    explicit WeakRef(std::shared_ptr<LifeCell<T>> cell) : cell(std::move(cell)) {}
+
+    /// The object, or nullptr once destroyed. Do not keep the raw pointer across frames.
+    T* Get() const { return cell ? cell->target : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    bool operator==(const WeakRef& o) const { return Get() == o.Get(); }
+
+private:
+    std::shared_ptr<LifeCell<T>> cell;
+};
+
+using NodeRef = WeakRef<Node>;
+
+/// Typed weak handle to a component; gone when the component or its node is destroyed.
+template <typename T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(std::shared_ptr<LifeCell<Component>> cell, T* typed) : cell(std::move(cell)), typed(typed) {}
+
+    T* Get() const { return cell && cell->target ? typed : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+
+private:
+    std::shared_ptr<LifeCell<Component>> cell;
+    T* typed = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,327 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// Does the chain of names (root first) match the pattern, where "**" spans any number of nodes?
+bool Matches(const std::vector<std::string>& pattern, std::size_t p, const std::vector<const std::string*>& names,
+             std::size_t n) {
+    if (p == pattern.size()) return n == names.size();
+    if (pattern[p] == "**") {
+        for (std::size_t k = n; k <= names.size(); ++k)
+            if (Matches(pattern, p + 1, names, k)) return true;
+        return false;
+    }
+    return n < names.size() && *names[n] == pattern[p] && Matches(pattern, p + 1, names, n + 1);
+}
+
+Node* Search(Node* node, const std::vector<std::string>& pattern, std::vector<const std::string*>& chain) {
+    if (node->IsDestroyed()) return nullptr;
+    chain.push_back(&node->Name());
+    Node* hit = Matches(pattern, 0, chain, 0) ? node : nullptr;
+    for (std::size_t i = 0; !hit && i < node->Children().size(); ++i) hit = Search(node->Children()[i], pattern, chain);
+    chain.pop_back();
+    return hit;
+}
+
+}  // namespace
+
+World::World() {
+    assert(!current && "only one World at a time");
+    current = this;
+    Time::Reset();
+    persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+}
+
+World::~World() {
+    // Tear down without callbacks into a half-destroyed world.
+    active.reset();
+    persistent.reset();
+    current = nullptr;
+}
+
+World& World::Get() {
+    assert(current && "no World exists");
+    return *current;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    registry.push_back({std::move(name), std::move(builder)});
+}
+
+bool World::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
+        Log::Error("scene build index {} is not registered", buildIndex);
+        return false;
+    }
+    if (inFrame)
+        pendingSwitch = buildIndex;
+    else
+        SwitchTo(buildIndex);
+    return true;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    auto it = std::find_if(registry.begin(), registry.end(), [&](auto& r) { return r.name == name; });
+    if (it == registry.end()) {
+        Log::Error("scene {} is not registered", name);
+        load->isDone = true;
+        return load;
+    }
+    load->progress = 0.5f;
+    pendingAsync = load;
+    return load;
+}
+
+void World::DontDestroyOnLoad(Node& node) {
+    Node* root = &node;
+    while (root->Parent()) root = root->Parent();
+    if (root->GetScene() == persistent.get()) return;
+    auto self = root->DetachFromParent();
+    root->SetSceneRecursive(persistent.get());
+    persistent->roots.push_back(std::move(self));
+}
+
+Node& World::CreateNode(std::string name, Node* parent) {
+    if (parent) {
+        auto child = std::unique_ptr<Node>(new Node(std::move(name), parent->scene));
+        Node& ref = *child;
+        child->parent = parent;
+        parent->childView.push_back(child.get());
+        parent->children.push_back(std::move(child));
+        ref.activeInHierarchy = parent->activeInHierarchy;
+        if (parent->destroyed) ref.MarkDestroyed();
+        return ref;
+    }
+    Scene* scene = active ? active.get() : persistent.get();
+    return scene->CreateRoot(std::move(name));
+}
+
+void World::Destroy(Node& node) {
+    if (node.destroyed) return;
+    // OnDisable/OnDestroy run at removal; from now on nothing of it updates.
+    node.MarkDestroyed();
+    destroyNodes.push_back(&node);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyed) return;
+    component.destroyed = true;
+    component.life->target = nullptr;
+    destroyComponents.push_back(&component);
+}
+
+Node* World::FindPath(const std::string& path) const {
+    const auto pattern = SplitPath(path);
+    if (pattern.empty()) return nullptr;
+    std::vector<const std::string*> chain;
+    for (Node* root : AllRoots())
+        if (Node* hit = Search(root, pattern, chain)) return hit;
+    return nullptr;
+}
+
+std::vector<Node*> World::AllRoots() const {
+    std::vector<Node*> out;
+    if (active) out = active->Roots();
+    for (Node* r : persistent->Roots()) out.push_back(r);
+    return out;
+}
+
+int World::AddHook(FrameStage stage, std::function<void()> hook) {
+    hooks[static_cast<int>(stage)].push_back({nextHookId, std::move(hook)});
+    return nextHookId++;
+}
+
+void World::RemoveHook(int id) {
+    for (auto& list : hooks) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::RunHooks(FrameStage stage) {
+    auto copy = hooks[static_cast<int>(stage)];
+    for (auto& h : copy) h.fn();
+}
+
+std::size_t World::ComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(components.begin(), components.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void World::Register(Component* c) {
+    components.push_back(c);
+    if (Deferring())
+        pendingAwake.push_back(c);
+    else
+        Activate(c);
+}
+
+void World::Activate(Component* c) {
+    if (c->destroyed || !c->node->activeInHierarchy) return;
+    if (!c->awoken) {
+        if (Deferring()) return;  // the scope's flush will get to it
+        c->awoken = true;
+        c->Awake();
+        if (c->destroyed || !c->node->activeInHierarchy) return;
+    }
+    if (c->enabled && !c->enabledCalled) {
+        c->enabledCalled = true;
+        c->OnEnable();
+    }
+}
+
+void World::Deactivate(Component* c) {
+    if (!c->node->activeInHierarchy) routines.StopAll(c);  // deactivating a node ends its routines
+    if (c->enabledCalled) {
+        c->enabledCalled = false;
+        c->OnDisable();
+    }
+}
+
+void World::FlushPendingAwake() {
+    // Awake may build more objects; keep going until none wait.
+    while (!pendingAwake.empty()) {
+        auto batch = std::move(pendingAwake);
+        pendingAwake.clear();
+        for (Component* c : batch)
+            if (!c->destroyed) Activate(c);
+    }
+}
+
+World::BuildScope::BuildScope() { ++World::Get().buildDepth; }
+
+World::BuildScope::~BuildScope() {
+    auto& w = World::Get();
+    if (--w.buildDepth == 0) w.FlushPendingAwake();
+}
+
+void World::Step(float unscaledDt) {
+    inFrame = true;
+    Time::BeginFrame(unscaledDt);
+    RunHooks(FrameStage::Input);
+
+    // Components added during this pass start next frame.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (!c || c->destroyed || !c->enabled || !c->node->activeInHierarchy || !c->awoken) continue;
+        if (!c->started) {
+            c->started = true;
+            c->Start();
+            if (c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
+        }
+        c->Update();
+    }
+    routines.ResumeFrame();
+    RunHooks(FrameStage::Physics);
+    const std::size_t lateCount = components.size();
+    for (std::size_t i = 0; i < lateCount; ++i) {
+        Component* c = components[i];
+        if (!c || !c->started || c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
+        c->LateUpdate();
+    }
+    RunHooks(FrameStage::Tweens);
+    RunHooks(FrameStage::Render);
+    routines.ResumeEndOfFrame();
+    FlushDestroys();
+    ApplySceneSwitch();
+    RunHooks(FrameStage::EndOfFrame);
+    Time::EndFrame();
+    inFrame = false;
+}
+
+void World::FlushDestroys() {
+    // Callbacks may destroy more; repeat until the queues are empty.
+    for (int guard = 0; guard < 64 && (!destroyNodes.empty() || !destroyComponents.empty()); ++guard) {
+        auto nodes = std::move(destroyNodes);
+        auto comps = std::move(destroyComponents);
+        destroyNodes.clear();
+        destroyComponents.clear();
+
+        auto finish = [this](Component* c) {
+            routines.StopAll(c);
+            if (c->enabledCalled) {
+                c->enabledCalled = false;
+                c->OnDisable();
+            }
+            if (c->awoken) c->OnDestroy();
+        };
+        std::function<void(Node*)> finishTree = [&](Node* n) {
+            for (std::size_t i = 0; i < n->components.size(); ++i) finish(n->components[i].get());
+            for (std::size_t i = 0; i < n->childView.size(); ++i) finishTree(n->childView[i]);
+        };
+        for (Component* c : comps)
+            if (!c->node->destroyed) finish(c);
+        std::vector<Node*> tops;
+        for (Node* n : nodes)
+            if (!(n->parent && n->parent->destroyed)) tops.push_back(n);
+        for (Node* n : tops) finishTree(n);
+
+        // Forget registry slots of everything about to be freed.
+        for (Component*& slot : components) {
+            if (slot && slot->destroyed) {
+                slot = nullptr;
+                registryHasHoles = true;
+            }
+        }
+        std::erase_if(pendingAwake, [](Component* c) { return c->destroyed; });
+        for (Component* c : comps) {
+            if (c->node->destroyed) continue;
+            auto& list = c->node->components;
+            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+        }
+        for (Node* n : tops) n->DetachFromParent();  // the returned owner frees it here
+    }
+    if (registryHasHoles) CompactRegistry();
+}
+
+void World::CompactRegistry() {
+    std::erase(components, nullptr);
+    registryHasHoles = false;
+}
+
+void World::ApplySceneSwitch() {
+    if (pendingAsync) {
+        auto load = std::move(pendingAsync);
+        pendingAsync.reset();
+        auto it = std::find_if(registry.begin(), registry.end(), [&](auto& r) { return r.name == load->name; });
+        SwitchTo(static_cast<int>(it - registry.begin()));
+        load->progress = 1;
+        load->isDone = true;
+    } else if (pendingSwitch >= 0) {
+        const int index = std::exchange(pendingSwitch, -1);
+        SwitchTo(index);
+    }
+}
+
+void World::SwitchTo(int buildIndex) {
+    if (active) {
+        for (auto& root : active->roots) Destroy(*root);
+        FlushDestroys();
+    }
+    active = std::make_unique<Scene>(registry[static_cast<std::size_t>(buildIndex)].name, buildIndex);
+    Log::Info("scene {} loaded", active->Name());
+    BuildScope scope;
+    registry[static_cast<std::size_t>(buildIndex)].builder(*active);
+}
+
+}  // namespace engine

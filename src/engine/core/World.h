@@ -1,0 +1,135 @@
+#pragma once
+// The running game world: registered scenes, the loaded scene and the surviving one, every
+// component, the deferred destroy queue, routines and the frame order:
+//   input hooks -> Update (Start first) -> routines -> physics hooks -> LateUpdate ->
+//   tween hooks -> render hooks -> end-of-frame routines -> destroys -> scene switch -> end hooks
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+enum class FrameStage { Input, Physics, Tweens, Render, EndOfFrame, Count };
+
+/// Progress of a scene loaded by name; the switch happens at the end of the next frame.
+struct SceneLoad {
+    std::string name;
+    bool isDone = false;
+    float progress = 0;
+};
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    /// The world of this process. Exactly one exists while the game (or a test) runs.
+    static World& Get();
+    static bool Exists();
+
+    // Scenes. Build indices follow the order of registration, from 0.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    int SceneCountInBuild() const { return static_cast<int>(registry.size()); }
+    /// Switches at the end of the current frame (at once when called outside a frame).
+    bool LoadScene(int buildIndex);
+    /// Loads in the background and switches when loaded (end of the next frame).
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    Scene* ActiveScene() const { return active.get(); }
+    /// Holds the roots that survive scene switches.
+    Scene& PersistentScene() { return *persistent; }
+    /// Moves the root of `node` into the surviving scene.
+    void DontDestroyOnLoad(Node& node);
+
+    /// A root in the active scene (or the surviving one when no scene is loaded), or a child.
+    Node& CreateNode(std::string name, Node* parent = nullptr);
+    /// Marks for removal at the end of the frame; refs read as gone at once.
+    void Destroy(Node& node);
+    void Destroy(Component& component);
+    /// Node by path from a scene root; a "**" segment matches any number of nodes. Active
+    /// scene first, then the surviving one; parents before children.
+    Node* FindPath(const std::string& path) const;
+    /// Every root of the active and the surviving scene, in that order.
+    std::vector<Node*> AllRoots() const;
+
+    // Frame.
+    /// Runs one whole frame of `unscaledDt` seconds.
+    void Step(float unscaledDt);
+    bool InFrame() const { return inFrame; }
+    int AddHook(FrameStage stage, std::function<void()> hook);
+    void RemoveHook(int id);
+    RoutineScheduler& Routines() { return routines; }
+    std::size_t ComponentCount() const;
+
+    /// While alive, Awake/OnEnable of new components wait, so a builder can configure them
+    /// first. Scene loads and template instantiation open one.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class Scene;
+
+    void Register(Component* c);
+    void Activate(Component* c);         // Awake (once) then OnEnable when due
+    void Deactivate(Component* c);       // OnDisable when due
+    void FlushPendingAwake();
+    void FlushDestroys();
+    void ApplySceneSwitch();
+    void SwitchTo(int buildIndex);
+    void RunHooks(FrameStage stage);
+    void CompactRegistry();
+    bool Deferring() const { return buildDepth > 0; }
+
+    struct Registered {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct Hook {
+        int id;
+        std::function<void()> fn;
+    };
+
+    std::vector<Registered> registry;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::vector<Component*> components;
+    std::vector<Component*> pendingAwake;
+    std::vector<Node*> destroyNodes;
+    std::vector<Component*> destroyComponents;
+    std::vector<Hook> hooks[static_cast<int>(FrameStage::Count)];
+    RoutineScheduler routines;
+    int nextHookId = 1;
+    int buildDepth = 0;
+    bool inFrame = false;
+    int pendingSwitch = -1;
+    std::shared_ptr<SceneLoad> pendingAsync;
+    bool registryHasHoles = false;
+};
+
+/// The scene-singleton pattern: the first instance claims `slot` and survives scene switches;
+/// a later duplicate destroys its own node and returns false.
+template <typename T>
+bool ClaimSingleton(T*& slot, T& self) {
+    if (slot && slot != &self) {
+        World::Get().Destroy(self.GetNode());
+        return false;
+    }
+    slot = &self;
+    World::Get().DontDestroyOnLoad(self.GetNode());
+    return true;
+}
+
+}  // namespace engine

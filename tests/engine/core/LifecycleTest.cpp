@@ -1,0 +1,160 @@
+#include "WorldFixture.h"
+
+using namespace engine;
+using Journal = std::vector<std::string>;
+
+TEST_F(WorldTest, ComponentRunsAwakeEnableStartThenUpdates) {
+    Journal j;
+    Node& n = world.CreateNode("n");
+    n.AddComponent<Recorder>(j);
+    EXPECT_EQ(j, (Journal{"r.Awake", "r.OnEnable"}));
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(WorldTest, BuildScopeDefersAwakeUntilBuilderFinished) {
+    Journal j;
+    {
+        World::BuildScope scope;
+        Node& n = world.CreateNode("n");
+        n.AddComponent<Recorder>(j, "a");
+        n.AddComponent<Recorder>(j, "b");
+        EXPECT_TRUE(j.empty());
+    }
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST_F(WorldTest, InactiveNodeAwakensOnFirstActivation) {
+    Journal j;
+    Node& parent = world.CreateNode("p");
+    parent.SetActive(false);
+    Node& child = parent.CreateChild("c");
+    child.AddComponent<Recorder>(j);
+    Frames(1);
+    EXPECT_TRUE(j.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(j, (Journal{"r.Awake", "r.OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(j.back(), "r.OnDisable");
+}
+
+TEST_F(WorldTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    Journal j;
+    struct Spawner : Component {
+        Journal* j;
+        bool done = false;
+        void Update() override {
+            if (!done) GetNode().AddComponent<Recorder>(*j, "late");
+            done = true;
+        }
+    };
+    auto& s = world.CreateNode("n").AddComponent<Spawner>();
+    s.j = &j;
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToEndOfFrameAndRefsGoAtOnce) {
+    Journal j;
+    Node& n = world.CreateNode("n");
+    n.AddComponent<Recorder>(j);
+    Node& child = n.CreateChild("child");
+    child.AddComponent<Recorder>(j, "c");
+    NodeRef ref = n.Ref();
+    NodeRef childRef = child.Ref();
+    Frames(1);
+    j.clear();
+    world.Destroy(n);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(j.empty());  // callbacks wait for the end of the frame
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"r.OnDisable", "r.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(world.FindPath("n"), nullptr);
+    EXPECT_EQ(world.ComponentCount(), 0u);
+}
+
+TEST_F(WorldTest, NodeDestroyedFromItsOwnUpdateFinishesTheFrame) {
+    Journal j;
+    struct SelfDestruct : Component {
+        Journal* j;
+        void Update() override {
+            World::Get().Destroy(GetNode());
+            j->push_back("after-destroy");  // still safe to run
+        }
+        void OnDestroy() override { j->push_back("gone"); }
+    };
+    world.CreateNode("n").AddComponent<SelfDestruct>().j = &j;
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"after-destroy", "gone"}));
+}
+
+TEST_F(WorldTest, DisabledComponentSkipsUpdatesButKeepsNode) {
+    Journal j;
+    auto& r = world.CreateNode("n").AddComponent<Recorder>(j);
+    Frames(1);
+    r.SetEnabled(false);
+    j.clear();
+    Frames(1);
+    EXPECT_TRUE(j.empty());
+    r.SetEnabled(true);
+    EXPECT_EQ(j, (Journal{"r.OnEnable"}));
+}
+
+TEST_F(WorldTest, SceneSwitchKeepsSurvivorsAndDropsTheRest) {
+    world.RegisterScene("Other", [](Scene& s) { s.CreateRoot("fresh"); });
+    Journal j;
+    Node& keep = world.CreateNode("keep");
+    world.DontDestroyOnLoad(keep);
+    world.CreateNode("drop").AddComponent<Recorder>(j);
+    auto load = world.LoadSceneAsync("Other");
+    EXPECT_FALSE(load->isDone);
+    Frames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(world.ActiveScene()->Name(), "Other");
+    EXPECT_NE(world.FindPath("keep"), nullptr);
+    EXPECT_NE(world.FindPath("fresh"), nullptr);
+    EXPECT_EQ(world.FindPath("drop"), nullptr);
+    EXPECT_EQ(j.back(), "r.OnDestroy");
+}
+
+namespace {
+struct Single : Component {
+    static inline Single* instance = nullptr;
+    bool kept = false;
+    void Awake() override { kept = ClaimSingleton(instance, *this); }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(WorldTest, LaterSingletonDuplicateDestroysItself) {
+    auto& first = world.CreateNode("a").AddComponent<Single>();
+    auto& second = world.CreateNode("b").AddComponent<Single>();
+    EXPECT_TRUE(first.kept);
+    EXPECT_FALSE(second.kept);
+    Frames(1);
+    EXPECT_EQ(world.FindPath("b"), nullptr);
+    EXPECT_EQ(Single::instance, &first);
+    EXPECT_EQ(first.GetNode().GetScene(), &world.PersistentScene());
+    world.Destroy(first.GetNode());
+    Frames(1);
+    EXPECT_EQ(Single::instance, nullptr);
+}
+
+TEST_F(WorldTest, FindPathMatchesDoubleStarAndPrefersParents) {
+    Node& a = world.CreateNode("View");
+    Node& panel = a.CreateChild("panel");
+    panel.CreateChild("btnOK");
+    Node& direct = a.CreateChild("btnOK");
+    EXPECT_EQ(world.FindPath("View/panel/btnOK"), panel.GetChild(0));
+    EXPECT_EQ(world.FindPath("View/btnOK"), &direct);
+    // Scene order is parents before children, in child order: panel's subtree comes first.
+    EXPECT_EQ(world.FindPath("**/btnOK"), panel.GetChild(0));
+    EXPECT_EQ(world.FindPath("View/**/panel"), &panel);
+    EXPECT_EQ(world.FindPath("View/missing"), nullptr);
+}
