@@ -1,0 +1,100 @@
+#include "engine/platform/FileIO.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string Describe(const std::filesystem::path& path, std::string_view what, int err) {
+    return fmt::format("{}: {}: {}", path.string(), what, std::strerror(err));
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// A name no other writer in this process or another one picks at the same time.
+std::filesystem::path TempNameFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    auto name = fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter++);
+    return path.parent_path() / name;
+}
+
+}  // namespace
+
+std::optional<std::string> FileIO::ReadFile(const std::filesystem::path& path, std::string* error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, Describe(path, "cannot open", errno));
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            SetError(error, Describe(path, "cannot read", err));
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool FileIO::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path temp = TempNameFor(folder / path.filename());
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SetError(error, Describe(path, "cannot create temporary file", errno));
+        return false;
+    }
+    auto fail = [&](std::string_view what, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        SetError(error, Describe(path, what, err));
+        return false;
+    };
+    if (!WriteAll(fd, bytes)) return fail("cannot write", errno);
+    if (::fsync(fd) != 0) return fail("cannot flush to disk", errno);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("cannot close", errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace", errno);
+
+    // The new content is in place from here on; a folder that cannot be flushed only means
+    // the rename might not survive a power loss, so it is a warning and not a failure.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) {
+        Log::Warning("{}", Describe(folder, "folder not flushed after replacing a file", errno));
+    }
+    if (dir >= 0) ::close(dir);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement, for settings and save data.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class FileIO {
+public:
+    /// The file's bytes, or nullopt when it is missing or cannot be read.
+    /// `error` (optional) receives the path and the system's reason.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+    /// Replaces the file's whole content so that a crash or power loss leaves either the old
+    /// or the new bytes, never a mix: a temporary file in the same folder is written and
+    /// flushed to disk, renamed over `path`, and the folder is flushed too.
+    /// Returns false when the new bytes could not be put in place; the old file is then
+    /// untouched, no temporary file is left behind and `error` (optional) names the path
+    /// and the system's reason. The folder must exist.
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+};
+
+}  // namespace engine
