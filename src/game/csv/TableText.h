@@ -1,0 +1,55 @@
+#pragma once
+// The text format shared by the configuration tables: lines end in CR LF (nothing else breaks
+// a line), line 1 is a header, fields are split at every "," with no quoting and no trimming.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One candidate row of a table text.
+struct TableLine {
+    int number = 0;                        ///< 1-based line in the text; the header is line 1
+    std::vector<std::string_view> fields;  ///< views into the text given to SplitTableText
+};
+
+/// The candidate rows of `text`, in order: the header, empty lines and lines whose first field
+/// is empty are left out. The views stay valid as long as `text` does.
+std::vector<TableLine> SplitTableText(std::string_view text);
+
+/// Typed reads of one line's fields. The first failure is kept as a message naming the source,
+/// the line and the 1-based column; later reads then return defaults, so a parser can read a
+/// whole row and check `Failed()` once.
+class TableRow {
+public:
+    /// `source` names the table in messages, e.g. "csv/FishConfig".
+    TableRow(std::string_view source, const TableLine& line);
+
+    /// Fails unless the line holds at least `columns` fields.
+    bool HasColumns(std::size_t columns);
+    std::size_t FieldCount() const { return line.fields.size(); }
+    bool IsEmpty(std::size_t column) const;
+
+    /// Decimal integer, optional sign, white space around allowed; an empty field reads as 0.
+    int Int(std::size_t column);
+    /// The integer before the first "_" (what follows is an editor's label); a field without
+    /// "_" is read whole.
+    int IntBeforeUnderscore(std::size_t column);
+    /// Decimal number with "." as the decimal point; an empty field reads as 0.
+    float Float(std::size_t column);
+    /// The field verbatim.
+    std::string Text(std::size_t column) const;
+
+    /// Records a failure of the row's own making (a duplicate key, an unknown field name).
+    void Fail(std::size_t column, std::string_view reason);
+    bool Failed() const { return !error.empty(); }
+    const std::string& Error() const { return error; }
+    int LineNumber() const { return line.number; }
+
+private:
+    std::string_view Field(std::size_t column) const;
+    int ParseInt(std::size_t column, std::string_view text);
+
+    std::string_view source;
+    const TableLine& line;
+    std::string error;
+};
