@@ -1,0 +1,223 @@
+#include "engine/driver/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr double DefaultTimeout = 10.0;
+
+std::map<std::string, std::function<Json()>>& StateFields() {
+    static std::map<std::string, std::function<Json()>> fields;
+    return fields;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream ss(line);
+    std::string word;
+    while (ss >> word) out.push_back(word);
+    return out;
+}
+
+std::optional<double> Number(const std::string& text) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string Error(const std::string& what) { return "error: " + what; }
+
+// Splits "… timeout S" off the end of a command's arguments.
+std::optional<double> TakeTimeout(std::string& rest, std::string& error) {
+    const auto pos = rest.rfind(" timeout ");
+    if (pos == std::string::npos) return DefaultTimeout;
+    auto value = Number(rest.substr(pos + 9));
+    if (!value || *value < 0) {
+        error = "timeout must be a number of seconds";
+        return std::nullopt;
+    }
+    rest = rest.substr(0, pos);
+    return value;
+}
+
+}  // namespace
+
+Driver::Driver(Application& app_, DriverHooks hooks_) : app(app_), hooks(std::move(hooks_)) {}
+
+void Driver::AddStateField(const std::string& name, std::function<Json()> field) { StateFields()[name] = std::move(field); }
+
+void Driver::ClearStateFields() { StateFields().clear(); }
+
+int Driver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!finished && !app.QuitRequested() && std::getline(in, line)) {
+        if (auto answer = Execute(line)) out << *answer << std::endl;
+    }
+    return 0;
+}
+
+std::string Driver::Clock() const {
+    std::ostringstream ss;
+    ss.setf(std::ios::fixed);
+    ss.precision(3);
+    ss << Time::UnscaledTime();
+    return ss.str();
+}
+
+long long Driver::FramesFor(double seconds) const {
+    return static_cast<long long>(std::llround(seconds / app.Settings().fixedDt));
+}
+
+std::string Driver::Frames(long long count) {
+    for (long long i = 0; i < count && !app.QuitRequested(); ++i) app.RunFrame();
+    return "ok t=" + Clock();
+}
+
+std::optional<std::string> Driver::Execute(const std::string& raw) {
+    std::string line = raw;
+    if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto args = Split(line);
+    if (args.empty()) return std::nullopt;
+    const std::string& cmd = args[0];
+    const std::string rest = line.substr(line.find(cmd) + cmd.size());
+
+    if (cmd == "wait" || cmd == "frames") {
+        auto n = args.size() == 2 ? Number(args[1]) : std::nullopt;
+        if (!n || *n < 0) return Error(cmd + " needs one non-negative number");
+        return Frames(cmd == "wait" ? FramesFor(*n) : static_cast<long long>(*n));
+    }
+    if (cmd == "until") return Until(args);
+    if (cmd == "until-log") return UntilLog(rest);
+    if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") return Pointer(args, cmd);
+    if (cmd == "click" || cmd == "hold" || cmd == "release" || cmd == "text" || cmd == "node") return OnNode(args, cmd);
+    if (cmd == "key") {
+        if (args.size() != 3 || (args[2] != "down" && args[2] != "up")) return Error("usage: key NAME down|up");
+        if (!hooks.key) return Error("no keyboard in this build");
+        if (!hooks.key(args[1], args[2] == "down")) return Error("unknown key " + args[1]);
+        return Frames(1);
+    }
+    if (cmd == "state") {
+        if (args.size() != 1) return Error("state takes no arguments");
+        return "ok " + State();
+    }
+    if (cmd == "screenshot") {
+        if (args.size() != 2) return Error("usage: screenshot FILE");
+        if (!hooks.screenshot) return Error("no renderer in this build");
+        std::string error;
+        if (!hooks.screenshot(args[1], error)) return Error(error);
+        return "ok " + args[1];
+    }
+    if (cmd == "quit") {
+        finished = true;
+        app.Quit(0);
+        return "ok";
+    }
+    return Error("unknown command " + cmd);
+}
+
+std::string Driver::Until(const std::vector<std::string>& args) {
+    double timeout = DefaultTimeout;
+    if (args.size() == 4 && args[2] == "timeout") {
+        auto t = Number(args[3]);
+        if (!t || *t < 0) return Error("timeout must be a number of seconds");
+        timeout = *t;
+    } else if (args.size() != 2) {
+        return Error("usage: until PATH [timeout S]");
+    }
+    const long long limit = FramesFor(timeout);
+    for (long long i = 0;; ++i) {
+        Node* n = World::Get().FindPath(args[1]);
+        if (n && n->ActiveInHierarchy()) return "ok t=" + Clock();
+        if (i >= limit || app.QuitRequested()) return Error("timeout waiting for " + args[1]);
+        app.RunFrame();
+    }
+}
+
+std::string Driver::UntilLog(const std::string& restIn) {
+    std::string rest = restIn, error;
+    auto timeout = TakeTimeout(rest, error);
+    if (!timeout) return Error(error);
+    const auto first = rest.find_first_not_of(' ');
+    if (first == std::string::npos) return Error("usage: until-log TEXT [timeout S]");
+    const std::string text = rest.substr(first, rest.find_last_not_of(' ') - first + 1);
+    bool seen = false;
+    const int id = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line.find(text) != std::string_view::npos) seen = true;
+    });
+    const long long limit = FramesFor(*timeout);
+    for (long long i = 0; !seen && i < limit && !app.QuitRequested(); ++i) app.RunFrame();
+    Log::RemoveListener(id);
+    return seen ? "ok t=" + Clock() : Error("timeout waiting for log \"" + text + "\"");
+}
+
+std::string Driver::Pointer(const std::vector<std::string>& args, const std::string& cmd) {
+    if (args.size() != 3) return Error("usage: " + cmd + " X Y");
+    auto x = Number(args[1]), y = Number(args[2]);
+    if (!x || !y) return Error(cmd + " needs two numbers (window pixels)");
+    if (!hooks.pointer) return Error("no pointer input in this build");
+    const Vec2 at{static_cast<float>(*x), static_cast<float>(*y)};
+    if (cmd == "tap") {
+        hooks.pointer(0, at, PointerPhase::Down);
+        app.RunFrame();
+        hooks.pointer(0, at, PointerPhase::Up);
+        return Frames(1);
+    }
+    hooks.pointer(0, at, cmd == "down" ? PointerPhase::Down : cmd == "move" ? PointerPhase::Move : PointerPhase::Up);
+    return Frames(1);
+}
+
+std::string Driver::OnNode(const std::vector<std::string>& args, const std::string& cmd) {
+    if (args.size() != 2) return Error("usage: " + cmd + " PATH");
+    Node* node = World::Get().FindPath(args[1]);
+    if (!node) return Error("no node at " + args[1]);
+    if (cmd == "text") {
+        auto text = hooks.text ? hooks.text(*node) : std::nullopt;
+        if (!text) return Error("no text on " + args[1]);
+        return "ok " + *text;
+    }
+    auto screen = hooks.screenCenter ? hooks.screenCenter(*node) : std::nullopt;
+    if (cmd == "node") {
+        Json j;
+        j["active"] = node->ActiveInHierarchy();
+        j["screen"] = screen ? Json::array({screen->x, screen->y}) : Json(nullptr);
+        const Vec3 p = node->Position();
+        j["world"] = Json::array({p.x, p.y});
+        const Vec3 s = node->LossyScale();
+        j["scale"] = Json::array({s.x, s.y});
+        return "ok " + j.dump();
+    }
+    if (!node->ActiveInHierarchy()) return Error(args[1] + " is not active");
+    if (!screen) return Error(args[1] + " has no place on screen");
+    if (!hooks.pointer) return Error("no pointer input in this build");
+    if (cmd == "click") {
+        hooks.pointer(0, *screen, PointerPhase::Down);
+        app.RunFrame();
+        hooks.pointer(0, *screen, PointerPhase::Up);
+        return Frames(1);
+    }
+    hooks.pointer(0, *screen, cmd == "hold" ? PointerPhase::Down : PointerPhase::Up);
+    return Frames(1);
+}
+
+std::string Driver::State() const {
+    Json j;
+    Scene* scene = World::Get().ActiveScene();
+    j["scene"] = scene ? scene->Name() : "";
+    j["clock"] = Time::UnscaledTime();
+    for (auto& [name, field] : StateFields()) j[name] = field();
+    return j.dump();
+}
+
+}  // namespace engine
