@@ -1,7 +1,9 @@
 // Kelpmoor: command line, window or headless, and the game's registration.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,7 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 
 namespace {
@@ -30,6 +36,23 @@ struct Options {
     bool debug = false;
 };
 
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+std::optional<WindowSize> ParseSize(const std::string& text) {
+    WindowSize s;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &s.width, &x, &s.height, &extra) != 3 || x != 'x') return std::nullopt;
+    if (s.width < 64 || s.height < 64 || s.width > 8192 || s.height > 8192) return std::nullopt;
+    return s;
+}
+
+int UsageError(const CLI::App& cli, const std::string& message) {
+    std::cerr << "kelpmoor: " << message << "\n\n" << cli.help();
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,7 +65,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file, preferences and log");
     cli.add_option("--clock", o.clock, "Wall clock start, \"YYYY-MM-DD HH:MM:SS\" local time");
     cli.add_option("--size", o.size, "Window size WxH");
-    cli.add_option("--lang", o.lang, "Language instead of the system's");
+    cli.add_option("--lang", o.lang, "Language instead of the system's (English, ChineseSimplified, ...)");
     cli.add_option("--assets", o.assets, "Assets root instead of the one next to the executable");
     cli.add_option("--scene", o.scene, "Scene to start instead of the first");
     cli.add_flag("--debug", o.debug, "Show debug commands");
@@ -51,26 +74,49 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "kelpmoor: " << e.what() << "\n\n" << cli.help();
-        return 2;
+        return UsageError(cli, e.what());
     }
 
-    if (!o.clock.empty()) {
-        auto start = engine::WallClock::ParseClock(o.clock);
-        if (!start) {
-            std::cerr << "kelpmoor: --clock \"" << o.clock << "\" is not \"YYYY-MM-DD HH:MM:SS\"\n";
-            return 2;
-        }
-        engine::WallClock::SetSimulated(start);
-    } else if (o.headless) {
-        engine::WallClock::SetSimulated(std::nullopt);
+    std::optional<std::time_t> clockStart;
+    if (!o.clock.empty() && !(clockStart = engine::WallClock::ParseClock(o.clock)))
+        return UsageError(cli, "--clock \"" + o.clock + "\" is not a local time \"YYYY-MM-DD HH:MM:SS\"");
+    const auto size = ParseSize(o.size);
+    if (!size) return UsageError(cli, "--size \"" + o.size + "\" is not WxH (64..8192 pixels each)");
+    std::optional<engine::SystemLanguage> language;
+    if (!o.lang.empty() && !(language = engine::SystemLanguageFromName(o.lang)))
+        return UsageError(cli, "--lang \"" + o.lang + "\" is not a language name such as English or ChineseSimplified");
+
+    if (o.headless) {
+        // No visible window and no sound device, whatever the machine has.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    // Headless runs simulate the calendar so that scripted days are repeatable.
+    if (clockStart || o.headless) engine::WallClock::SetSimulated(clockStart);
     if (o.seed) engine::Random::Seed(*o.seed);
+    if (language) engine::SystemInfo::SetLanguageOverride(language);
     if (!o.assets.empty()) engine::Resources::SetRoot(o.assets);
+    if (!o.dataDir.empty()) engine::AppFolders::SetPersistentDataPath(o.dataDir);
+    const auto dataDir = engine::AppFolders::PersistentDataPath();
+    engine::Log::OpenFile((dataDir / "kelpmoor.log").string());
+    engine::Preferences::Open(dataDir / engine::Preferences::DefaultFileName);
 
     engine::World world;
     RegisterGame(world);
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
-    world.LoadScene(0);
-    return app.Run();
+
+    const int first = o.scene.empty() ? 0 : world.SceneIndex(o.scene);
+    if (first < 0) return UsageError(cli, "--scene \"" + o.scene + "\" is not a registered scene");
+    world.LoadScene(first);
+
+    if (o.drive.empty()) return app.Run();
+    engine::DriverHooks hooks;
+    engine::Driver driver(app, hooks);
+    if (o.drive == "-") return driver.Run(std::cin, std::cout);
+    std::ifstream script(o.drive);
+    if (!script) {
+        std::cerr << "kelpmoor: driver script " << o.drive << " cannot be read\n";
+        return 2;
+    }
+    return driver.Run(script, std::cout);
 }

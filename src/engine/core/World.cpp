@@ -69,6 +69,11 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     registry.push_back({std::move(name), std::move(builder)});
 }
 
+int World::SceneIndex(const std::string& name) const {
+    auto it = std::find_if(registry.begin(), registry.end(), [&](auto& r) { return r.name == name; });
+    return it == registry.end() ? -1 : static_cast<int>(it - registry.begin());
+}
+
 bool World::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
         Log::Error("scene build index {} is not registered", buildIndex);

@@ -37,6 +37,8 @@ public:
     // Scenes. Build indices follow the order of registration, from 0.
     void RegisterScene(std::string name, SceneBuilder builder);
     int SceneCountInBuild() const { return static_cast<int>(registry.size()); }
+    /// Build index of a registered scene, or -1.
+    int SceneIndex(const std::string& name) const;
     /// Switches at the end of the current frame (at once when called outside a frame).
     bool LoadScene(int buildIndex);
     /// Loads in the background and switches when loaded (end of the next frame).
