@@ -12,9 +12,11 @@ public:
     static TableResult Failure(std::string message) { return TableResult(T{}, std::move(message)); }
 
     bool Ok() const { return error.empty(); }
-    /// The records; empty (default) after a failure.
-    const T& Value() const { return value; }
-    T& Value() { return value; }
+    /// The records; empty (default) after a failure. A temporary result hands its records
+    /// over, so `for (auto& r : ParseX(...).Value())` is safe.
+    const T& Value() const& { return value; }
+    T& Value() & { return value; }
+    T Value() && { return std::move(value); }
     /// Empty on success.
     const std::string& Error() const { return error; }
 
