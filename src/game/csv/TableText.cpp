@@ -53,8 +53,7 @@ TableRow::TableRow(std::string_view source, const TableLine& line) : source(sour
 bool TableRow::HasColumns(std::size_t columns) {
     if (Failed()) return false;
     if (line.fields.size() >= columns) return true;
-    error = fmt::format("{} line {}: {} fields where {} columns are needed", source, line.number,
-                        line.fields.size(), columns);
+    error = fmt::format("{} line {}: has {} of the {} columns", source, line.number, line.fields.size(), columns);
     return false;
 }
 
@@ -106,13 +105,13 @@ float TableRow::Float(std::size_t column) {
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
+    // from_chars takes no "+" and would read "inf" or "nan": the sign is taken above, and only
+    // a finite number that starts with a digit or "." is accepted.
     float value = 0.0f;
     const char* end = number.data() + number.size();
-    // The sign is taken above, so a second one (or none but a stray letter) fails here.
-    const bool startsWell = !number.empty() && (number.front() == '.' || (number.front() >= '0' && number.front() <= '9'));
-    const auto [ptr, ec] = startsWell ? std::from_chars(number.data(), end, value, std::chars_format::general)
-                                      : std::from_chars_result{number.data(), std::errc::invalid_argument};
-    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) {
+    const bool digitFirst = !number.empty() && (number.front() == '.' || (number.front() >= '0' && number.front() <= '9'));
+    const auto [ptr, ec] = std::from_chars(number.data(), end, value, std::chars_format::general);
+    if (!digitFirst || ec != std::errc{} || ptr != end || !std::isfinite(value)) {
         Fail(column, fmt::format("'{}' is not a number", field));
         return 0.0f;
     }

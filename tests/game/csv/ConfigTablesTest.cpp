@@ -133,7 +133,7 @@ TEST(ConfigTables, ReportsTheDefectiveRow) {
         {"bad number", [] { return ParseRodConfig("h\r\n1,1,15,fast,30,35", "csv/RodConfig").Error(); },
          "csv/RodConfig line 2 column 4: 'fast' is not a number"},
         {"short row", [] { return ParseHookConfig("h\r\n1,1,1,30\r\n2,1,2", "csv/HookConfig").Error(); },
-         "csv/HookConfig line 3: 3 fields where 4 columns are needed"},
+         "csv/HookConfig line 3: has 3 of the 4 columns"},
         {"duplicate level", [] { return ParseKnifeConfig("h\r\n1,1,1,1,1\r\n\r\n1,1,2,2,2", "csv/KnifeConfig").Error(); },
          "csv/KnifeConfig line 4 column 1: duplicate level 1 (first on line 2)"},
         {"duplicate sortId",
@@ -148,7 +148,7 @@ TEST(ConfigTables, ReportsTheDefectiveRow) {
         {"unknown global", [] { return ParseConfig("h\r\nfishMax,3\r\nfishMox,4", "csv/Config").Error(); },
          "csv/Config line 3 column 1: 'fishMox' is not a field of the global values"},
         {"global without value column", [] { return ParseConfig("h\r\nfishMax", "csv/Config").Error(); },
-         "csv/Config line 2: 1 fields where 2 columns are needed"},
+         "csv/Config line 2: has 1 of the 2 columns"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error(), c.expected) << c.what;
 }

@@ -128,5 +128,5 @@ TEST(TableText, RefusesAShortRow) {
     TableRow row("csv/KnifeConfig", lines.at(0));
     EXPECT_TRUE(row.HasColumns(2));
     EXPECT_FALSE(row.HasColumns(5));
-    EXPECT_EQ(row.Error(), "csv/KnifeConfig line 2: 2 fields where 5 columns are needed");
+    EXPECT_EQ(row.Error(), "csv/KnifeConfig line 2: has 2 of the 5 columns");
 }
