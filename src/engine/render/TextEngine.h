@@ -1,0 +1,65 @@
+#pragma once
+// Text rendering for the world and for widgets: UTF-8 (Chinese included, font found through
+// fontconfig for ":lang=zh"), size, colour, alignment, outline or shadow, colour tags and upper
+// case. Rendered blocks are cached by text and style, so unchanged text is never rendered again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class FontLibrary;
+
+class TextEngine {
+public:
+    /// The process-wide engine; fonts are opened on first use.
+    static TextEngine& Get();
+
+    TextEngine();
+    TextEngine(const TextEngine&) = delete;
+    TextEngine& operator=(const TextEngine&) = delete;
+    ~TextEngine();
+
+    /// False when no usable font was found (already logged); text then draws as nothing.
+    bool Available();
+
+    /// Size in pixels of the block `text` makes. `wrapWidth` > 0 breaks lines to fit it
+    /// (between words, or between any two Chinese characters).
+    Vec2 Measure(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+
+    /// The rendered block (white where the style says nothing else; tint with the alpha you draw
+    /// with). Cached: the same text and style give the same texture. Null for empty text.
+    std::shared_ptr<Texture> Render(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+
+    /// Draws into `rect` (window pixels, origin top-left) with the style's alignment; `alpha`
+    /// multiplies the colours' own. Text larger than the rect overflows it around the anchor.
+    void Draw(SDL_Renderer* sdl, std::string_view text, const TextStyle& style, Rect rect, float alpha = 1.0f,
+              bool wrap = false);
+
+    /// Forgets blocks not used for a while; the renderer calls it once per drawn frame.
+    void EndFrame();
+    /// Number of blocks rendered so far (cache misses), for tests and benchmarks.
+    std::uint64_t RenderCount() const { return renders; }
+
+private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t lastUsed = 0;
+    };
+    std::string CacheKey(std::string_view text, const TextStyle& style, float wrapWidth) const;
+
+    std::unique_ptr<FontLibrary> fonts;
+    std::unordered_map<std::string, Entry> cache;
+    std::uint64_t frame = 0;
+    std::uint64_t renders = 0;
+};
+
+}  // namespace engine
