@@ -88,13 +88,13 @@ Buffer UnderWater(double) {
   };
   for (int i = 0; i < kUnderBars; ++i) {
     double t0 = i * bar;
-    PadChord(b, chords[i], t0, bar, 1.2, 1.6, 0.04);
-    AddTone(b, {.start = t0, .length = bar + 1.0, .freq = NoteHz(chords[i].root - 12), .amp = 0.2, .attack = 0.6,
+    PadChord(b, chords[i], t0, bar, 1.2, 1.6, 0.03);
+    AddTone(b, {.start = t0, .length = bar + 1.0, .freq = NoteHz(chords[i].root - 12), .amp = 0.14, .attack = 0.6,
                 .release = 1.0, .partials = kBass});
     for (const auto& drop : drops[i]) {
       for (int echo = 0; echo < 3; ++echo) {
         AddTone(b, {.start = t0 + (drop[0] + 0.75 * echo) * beat, .length = 1.6, .freq = NoteHz(drop[1]),
-                    .amp = 0.16 * std::pow(0.45, echo), .attack = 0.004, .decay = 0.5, .release = 0.3,
+                    .amp = 0.22 * std::pow(0.45, echo), .attack = 0.004, .decay = 0.5, .release = 0.3,
                     .partials = kGlass});
       }
     }

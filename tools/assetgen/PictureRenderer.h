@@ -25,7 +25,7 @@ Surface RenderPicture(const PictureEntry& entry, const std::filesystem::path& ar
 /// line's parameters, or the icon file exists. Throws ManifestError naming the line.
 void CheckPicture(const PictureEntry& entry, const std::filesystem::path& artDir);
 
-/// Writes the surface as PNG to <assetsRoot>/<key>.png, creating folders. Throws std::runtime_error.
+/// Writes the surface as a PNG file, creating its folders. Throws std::runtime_error.
 void WritePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 }  // namespace assetgen
