@@ -1,0 +1,47 @@
+#include "RunGame.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+GameSandbox::GameSandbox() {
+    std::random_device rd;
+    folder = std::filesystem::temp_directory_path() / ("kelpmoor-it-" + std::to_string(rd()));
+    dataDir = folder / "data";
+    std::filesystem::create_directories(dataDir);
+}
+
+GameSandbox::~GameSandbox() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+GameRun GameSandbox::Run(const std::string& script, const std::string& extraArgs) const {
+    const auto scriptFile = folder / "script.txt";
+    std::ofstream(scriptFile) << script;
+    const auto out = folder / "stdout.txt", err = folder / "stderr.txt";
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KELPMOOR_EXECUTABLE +
+                            "' --headless --data-dir '" + dataDir.string() + "' --drive '" + scriptFile.string() +
+                            "' " + extraArgs + " > '" + out.string() + "' 2> '" + err.string() + "' < /dev/null";
+    const int status = std::system(cmd.c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(ReadAll(out));
+    for (std::string line; std::getline(lines, line);) run.answers.push_back(line);
+    run.log = ReadAll(err);
+    return run;
+}
