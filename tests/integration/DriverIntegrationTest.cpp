@@ -18,10 +18,10 @@ TEST(IntegrationDriver, ScriptRunsTheRealGameAndAnswersEachLine) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ASSERT_EQ(run.answers.size(), 7u) << run.log;
     EXPECT_EQ(run.answers[0], "ok t=2.000");
-    EXPECT_EQ(run.answers[1], "ok t=3.000");
+    EXPECT_EQ(run.answers[1], "ok t=3.017");  // the heartbeat began in the first frame
     EXPECT_EQ(run.answers[2].rfind("ok {\"active\":true", 0), 0u) << run.answers[2];
     EXPECT_EQ(run.answers[3], "error: unknown command bogus");
-    EXPECT_EQ(run.answers[4], "ok t=3603.000");
+    EXPECT_EQ(run.answers[4], "ok t=3603.017");
     EXPECT_NE(run.answers[5].find("\"scene\":\"Demo\""), std::string::npos) << run.answers[5];
     EXPECT_EQ(run.answers.back(), "ok");
     EXPECT_TRUE(std::filesystem::exists(sandbox.DataDir() / "kelpmoor.log"));
