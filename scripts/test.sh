@@ -8,7 +8,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [ "${1:-}" = "--sanitize" ]; then
   bash scripts/build.sh --sanitize
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  ctest --test-dir build-asan --output-on-failure -j2 -E '^Integration'
+  ctest --test-dir build-asan --output-on-failure -j2 -E '^integration_tests[.]'
 else
   bash scripts/build.sh
   ctest --test-dir build --output-on-failure -j2

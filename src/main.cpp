@@ -109,14 +109,22 @@ int main(int argc, char** argv) {
     if (first < 0) return UsageError(cli, "--scene \"" + o.scene + "\" is not a registered scene");
     world.LoadScene(first);
 
-    if (o.drive.empty()) return app.Run();
-    engine::DriverHooks hooks;
-    engine::Driver driver(app, hooks);
-    if (o.drive == "-") return driver.Run(std::cin, std::cout);
-    std::ifstream script(o.drive);
-    if (!script) {
-        std::cerr << "kelpmoor: driver script " << o.drive << " cannot be read\n";
-        return 2;
+    int exitCode = 0;
+    if (o.drive.empty()) {
+        exitCode = app.Run();
+    } else {
+        std::ifstream script;
+        if (o.drive != "-") {
+            script.open(o.drive);
+            if (!script) {
+                std::cerr << "kelpmoor: driver script " << o.drive << " cannot be read\n";
+                return 2;
+            }
+        }
+        engine::DriverHooks hooks;
+        engine::Driver driver(app, hooks);
+        exitCode = driver.Run(o.drive == "-" ? std::cin : script, std::cout);
     }
-    return driver.Run(script, std::cout);
+    engine::Preferences::Save();  // settings changed since the last explicit save
+    return exitCode;
 }
