@@ -43,7 +43,7 @@ public:
     /// while the source is not active and enabled.
     void Play();
     void Stop();
-    /// The clip sounds (a non-looping clip stops being played at its end).
+    /// The clip is sounding; a non-looping one stops at its end.
     bool IsPlaying() const;
 
     void OnEnable() override;

@@ -107,6 +107,8 @@ struct StopCase {
     std::function<void(engine::World&, engine::Node&, AudioSource&)> leave;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class AudioSourceStopTest : public AudioSourceTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(AudioSourceStopTest, LeavingSourceStopsItsChannel) {

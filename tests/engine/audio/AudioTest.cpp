@@ -125,6 +125,8 @@ struct SwitchCase {
     AudioChannel other;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class AudioSwitchTest : public AudioTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 void SetSwitch(AudioChannel channel, bool on) {
