@@ -10,6 +10,7 @@
 
 #include "GameSetup.h"
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
     const auto dataDir = engine::AppFolders::PersistentDataPath();
     engine::Log::OpenFile((dataDir / "kelpmoor.log").string());
     engine::Preferences::Open(dataDir / engine::Preferences::DefaultFileName);
+
+    engine::Audio::Init();  // silent, with one logged warning, when no device opens
+    struct AudioShutdown {
+        ~AudioShutdown() { engine::Audio::Shutdown(); }
+    } audioShutdown;
 
     engine::World world;
     RegisterGame(world);
