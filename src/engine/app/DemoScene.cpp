@@ -1,11 +1,12 @@
 #include "engine/app/DemoScene.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -23,12 +24,17 @@ private:
     }
 };
 
-class Orbit : public Component {
+// Travels a closed figure-eight forever and spins slowly while doing so.
+class Wanderer : public Component {
 public:
-    void Update() override {
-        const float t = static_cast<float>(Time::TimeSinceStart());
-        GetNode().SetLocalPosition({4.0f * std::cos(t), 2.0f * std::sin(2.0f * t), 0});
-        GetNode().SetLocalEulerAngles({0, 0, t * 90.0f});
+    void Start() override {
+        std::vector<Vec3> points;
+        for (int i = 0; i <= 16; ++i) {
+            const float a = 2.0f * Pi * static_cast<float>(i) / 16.0f;
+            points.push_back({4.0f * std::cos(a), 2.0f * std::sin(2.0f * a), 0});
+        }
+        Tweens::Path(GetNode(), points, 6.0f, Space::Local).SetEase(Ease::Linear).SetLoops(-1);
+        Tweens::Rotate(GetNode(), {0, 0, 360}, 6.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
     }
 };
 
@@ -38,7 +44,7 @@ void BuildDemoScene(Scene& scene) {
     Node& root = scene.CreateRoot("Demo");
     root.AddComponent<Heartbeat>();
     Node& mover = root.CreateChild("Mover");
-    mover.AddComponent<Orbit>();
+    mover.AddComponent<Wanderer>();
 }
 
 }  // namespace engine
