@@ -38,7 +38,7 @@ public:
     /// changes touch this renderer only.
     Material& MaterialInstance();
 
-    /// Corners of the drawn quad in world space, before mirroring flags (bottom-left first, ccw).
+    /// Corners of the drawn quad in world space (mirroring included), counter-clockwise.
     /// False when there is no sprite.
     bool WorldCorners(Vec2 (&corners)[4]) const;
 

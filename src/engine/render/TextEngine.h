@@ -35,8 +35,8 @@ public:
     /// (between words, or between any two Chinese characters).
     Vec2 Measure(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 
-    /// The rendered block (white where the style says nothing else; tint with the alpha you draw
-    /// with). Cached: the same text and style give the same texture. Null for empty text.
+    /// The rendered block, colours baked in; lines aligned inside it by `alignX`. Cached: the same
+    /// text and style give the same texture. Null for empty text.
     std::shared_ptr<Texture> Render(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 
     /// Draws into `rect` (window pixels, origin top-left) with the style's alignment; `alpha`
