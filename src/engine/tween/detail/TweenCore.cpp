@@ -76,20 +76,21 @@ void TweenCore::Finish() {
     if (auto callback = std::exchange(onComplete, nullptr)) callback();
 }
 
-void TweenCore::Kill(bool complete) {
-    if (done || completing) return;
+bool TweenCore::Kill(bool complete) {
+    if (done || completing) return false;
     if (!complete || !target.Alive()) {
         done = true;
-        return;
+        return true;
     }
     completing = true;  // a callback that kills it again meanwhile changes nothing
     GotoEnd();
     if (!target.Alive()) {
         done = true;
         completing = false;
-        return;
+        return true;
     }
     Finish();
+    return true;
 }
 
 }  // namespace engine::detail

@@ -41,7 +41,8 @@ public:
     void GotoEnd();
     /// Marks it done and runs OnComplete once.
     void Finish();
-    void Kill(bool complete);
+    /// False when it was already done or completing.
+    bool Kill(bool complete);
 
     bool Begun() const { return begun; }
     bool Done() const { return done; }

@@ -48,11 +48,8 @@ int TweenManager::Kill(const TweenTarget& target, bool complete) {
         for (const auto& t : *list)
             if (!Finished(t) && t->target.SameAs(target)) hits.push_back(t);
     int count = 0;
-    for (const auto& t : hits) {
-        if (t->Done()) continue;
-        t->Kill(complete);
-        ++count;
-    }
+    for (const auto& t : hits)
+        if (t->Kill(complete)) ++count;
     return count;
 }
 
