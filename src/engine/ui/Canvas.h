@@ -1,0 +1,40 @@
+#pragma once
+// Root of a widget tree. The canvas is the reference 1920x1080 layout scaled to the window
+// height: one canvas unit is Screen::Height() / 1080 window pixels, and the canvas is as wide as
+// the window's aspect asks (1920 at 16:9, wider on a long phone). Canvas space: origin at the
+// bottom-left, x right, y up, in canvas units. Widgets are nodes below the canvas's node with a
+// RectTransform; canvases draw in ascending sortOrder, and the top one takes the pointer first.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    static constexpr float ReferenceWidth = 1920.0f;
+    static constexpr float ReferenceHeight = 1080.0f;
+
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value) { sortOrder = value; }
+
+    /// Window pixels per canvas unit.
+    static float Scale();
+    /// Canvas size in canvas units for the current window.
+    static Vec2 Size();
+    static Vec2 CanvasToScreen(Vec2 canvasPoint);
+    static Vec2 ScreenToCanvas(Vec2 windowPixels);
+
+    /// Active top-level canvases (no canvas above them), lowest sortOrder first; equal orders
+    /// in the order they were created. Valid until the scene changes; do not keep.
+    static std::vector<Canvas*> ActiveRoots();
+
+    void Awake() override;
+
+private:
+    int sortOrder = 0;
+    long long serial = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float value) { alpha = Clamp01(value); }
+
+bool CanvasGroup::AllowsInteraction(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent())
+        for (auto* g : n->GetComponents<CanvasGroup>())
+            if (g->Enabled() && !g->interactable) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/WidgetLayout.h"
+
+namespace engine {
+namespace {
+
+struct Inherited {
+    float alpha = 1;
+    bool blocks = true;
+    std::optional<Rect> clip;
+};
+
+Rect Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vector<WidgetEntry>& out) {
+    for (auto* g : node.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        in.alpha *= g->Alpha();
+        in.blocks = in.blocks && g->BlocksRaycasts();
+    }
+    for (auto* g : node.GetComponents<Graphic>())
+        if (g->Enabled()) out.push_back({g, placement, in.alpha, in.blocks, in.clip});
+    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        const Rect box = placement.ScreenBounds();
+        in.clip = in.clip ? Intersect(*in.clip, box) : box;
+    }
+    for (Node* child : node.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        Visit(*child, WidgetLayout::Child(placement, *child), in, out);
+    }
+}
+
+}  // namespace
+
+std::vector<WidgetEntry> CanvasWalk::Collect() {
+    std::vector<WidgetEntry> out;
+    for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out);
+    return out;
+}
+
+Node* CanvasWalk::Raycast(const std::vector<WidgetEntry>& entries, Vec2 p) {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const WidgetEntry& e = *it;
+        if (!e.blocksRaycasts || !e.graphic->RaycastTarget() || !e.graphic->IsActiveAndEnabled()) continue;
+        if (e.clip && !e.clip->Contains(p)) continue;
+        if (e.placement.ContainsScreen(p)) return &e.graphic->GetNode();
+    }
+    return nullptr;
+}
+
+}  // namespace engine

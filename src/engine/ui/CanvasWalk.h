@@ -1,0 +1,34 @@
+#pragma once
+// One pass over every active canvas, in drawing order: each visible widget with where it is,
+// its groups' alpha, whether the pointer may stop at it and the clip of the masks above it.
+// The pointer is tested against the list back to front, so what is drawn on top is hit first.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/WidgetPlacement.h"
+
+namespace engine {
+
+class Graphic;
+class Node;
+
+struct WidgetEntry {
+    Graphic* graphic = nullptr;
+    WidgetPlacement placement;
+    float alpha = 1;
+    /// Every opacity group above lets the pointer stop here.
+    bool blocksRaycasts = true;
+    /// Window-pixel clip of the masks above, if any.
+    std::optional<Rect> clip;
+};
+
+class CanvasWalk {
+public:
+    /// Places every widget (running layout controllers) and lists the graphics in draw order.
+    static std::vector<WidgetEntry> Collect();
+    /// The node of the topmost graphic that takes the pointer at `windowPixels`, or nullptr.
+    static Node* Raycast(const std::vector<WidgetEntry>& entries, Vec2 windowPixels);
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/ui/WidgetLayout.h"
+
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct Frame {
+    Vec2 pivotInParent;  // where the pivot sits in the parent's own space
+    Rect rect;           // own space
+};
+
+Frame FrameIn(const Node& node, Rect parent) {
+    const Vec2 parentSize{parent.w, parent.h};
+    const auto* rt = node.GetComponent<RectTransform>();
+    const Vec2 aMin = rt ? rt->AnchorMin() : Vec2{0, 0};
+    const Vec2 aMax = rt ? rt->AnchorMax() : Vec2{1, 1};
+    const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
+    const Vec2 size = WidgetLayout::SizeIn(node, parentSize);
+    const Vec2 lo{parent.x + parent.w * aMin.x, parent.y + parent.h * aMin.y};
+    const Vec2 hi{parent.x + parent.w * aMax.x, parent.y + parent.h * aMax.y};
+    const Vec2 anchorPoint{Lerp(lo.x, hi.x, pivot.x), Lerp(lo.y, hi.y, pivot.y)};
+    return {anchorPoint + node.LocalPosition().xy(), Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
+}
+
+}  // namespace
+
+Vec2 WidgetLayout::SizeIn(const Node& node, Vec2 parentSize) {
+    if (const auto* rt = node.GetComponent<RectTransform>()) return rt->SizeIn(parentSize);
+    return parentSize;
+}
+
+Rect WidgetLayout::RectInParent(const Node& node, Rect parentRect) {
+    const Frame f = FrameIn(node, parentRect);
+    return {f.pivotInParent.x + f.rect.x, f.pivotInParent.y + f.rect.y, f.rect.w, f.rect.h};
+}
+
+void WidgetLayout::Arrange(Node& node, Vec2 parentSize) {
+    for (auto& c : node.Components()) {
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->Arrange(parentSize);
+    }
+}
+
+WidgetPlacement WidgetLayout::Root(const Canvas&) {
+    const Vec2 size = Canvas::Size();
+    WidgetPlacement p;
+    p.toCanvas = Mat34::TRS({size.x * 0.5f, size.y * 0.5f, 0}, {}, {1, 1, 1});
+    p.rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    return p;
+}
+
+WidgetPlacement WidgetLayout::Child(const WidgetPlacement& parent, Node& child) {
+    Arrange(child, parent.Size());
+    const Frame f = FrameIn(child, parent.rect);
+    const Vec3 e = child.LocalEulerAngles();
+    const Vec3 s = child.LocalScale();
+    WidgetPlacement p;
+    p.toCanvas = parent.toCanvas * Mat34::TRS({f.pivotInParent.x, f.pivotInParent.y, 0}, {0, 0, e.z}, {s.x, s.y, 1});
+    p.rect = f.rect;
+    return p;
+}
+
+std::optional<WidgetPlacement> WidgetLayout::Of(Node& node) {
+    std::vector<Node*> chain;
+    const Canvas* canvas = nullptr;
+    for (Node* n = &node; n; n = n->Parent()) {
+        if (const auto* c = n->GetComponent<Canvas>()) canvas = c;
+        chain.push_back(n);
+    }
+    if (!canvas) return std::nullopt;
+    // Start from the topmost canvas: nested canvases are plain widgets of the outer one.
+    while (chain.back() != &canvas->GetNode()) chain.pop_back();
+    WidgetPlacement p = Root(*canvas);
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) p = Child(p, **it);
+    return p;
+}
+
+std::optional<Vec2> WidgetLayout::ScreenCenter(const Node& node) {
+    auto p = Of(const_cast<Node&>(node));  // placing runs the layout controllers, which arrange
+    if (!p) return std::nullopt;
+    return p->ScreenCenter();
+}
+
+}  // namespace engine
