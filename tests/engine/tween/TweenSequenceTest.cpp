@@ -18,7 +18,7 @@ Tween Counter(float& value, float end, float duration) {
 TEST_F(TweenTest, SequenceRunsAppendJoinInsertAndCallbacksInTimeOrder) {
     std::vector<std::string> journal;
     auto note = [&journal](std::string what) { return [&journal, what] { journal.push_back(what); }; };
-    float a = 0, b = 0;
+    float a = 0, b = 0, c = 0;
     TweenSequence seq = Tweens::Sequence();
     seq.Append(Counter(a, 1, 0.2f).OnComplete(note("a")))
         .Join(Counter(b, 1, 0.1f).OnComplete(note("b")))
@@ -26,14 +26,18 @@ TEST_F(TweenTest, SequenceRunsAppendJoinInsertAndCallbacksInTimeOrder) {
         .AppendInterval(0.1f)
         .AppendCallback(note("end"))
         .InsertCallback(0.05f, note("early"))
+        .Insert(0.15f, Counter(c, 1, 0.1f).OnComplete(note("c")))
         .OnComplete(note("sequence"));
     EXPECT_NEAR(seq.Duration(), 0.3f, 1e-6f);
     Frames(3);  // 0.05 s
     EXPECT_EQ(journal, (std::vector<std::string>{"early"}));
     EXPECT_NEAR(a, 0.25f, 1e-3f);
     EXPECT_NEAR(b, 0.5f, 1e-3f);  // joined: runs beside a
-    Frames(15);                    // 0.3 s
-    EXPECT_EQ(journal, (std::vector<std::string>{"early", "b", "a", "after a", "end", "sequence"}));
+    EXPECT_EQ(c, 0);
+    Frames(9);  // 0.2 s
+    EXPECT_NEAR(c, 0.5f, 1e-3f);
+    Frames(6);  // 0.3 s
+    EXPECT_EQ(journal, (std::vector<std::string>{"early", "b", "a", "after a", "c", "end", "sequence"}));
     EXPECT_FALSE(seq.IsActive());
 }
 
