@@ -40,6 +40,13 @@ std::vector<Camera*> Camera::AllByDepth() {
     return out;
 }
 
+Camera* Camera::ForLayer(int layer) {
+    const auto cameras = AllByDepth();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if ((*it)->Draws(layer)) return *it;
+    return nullptr;
+}
+
 CameraView Camera::View() const {
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());

@@ -46,6 +46,9 @@ public:
 
     /// Enabled cameras on active nodes, in drawing order (depth, then creation order).
     static std::vector<Camera*> AllByDepth();
+    /// The camera drawn last among those that draw `layer` (what the player sees of a node on
+    /// that layer), or nullptr. Pointer picking and the driver map world objects through it.
+    static Camera* ForLayer(int layer);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -90,3 +90,15 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderAndOnlyWhileActive) {
     b.GetNode().SetActive(false);
     EXPECT_EQ(engine::Camera::AllByDepth(), (std::vector<engine::Camera*>{&a}));
 }
+
+TEST_F(CameraTest, ForLayerPicksTheLastCameraDrawingIt) {
+    auto& deck = MakeCamera(8);
+    auto& scrape = MakeCamera(5, {100, 0, 0});
+    deck.SetCullingMask(~(1u << 9));
+    scrape.SetCullingMask(1u << 9);
+    scrape.SetDepth(1);
+    EXPECT_EQ(engine::Camera::ForLayer(9), &scrape);
+    EXPECT_EQ(engine::Camera::ForLayer(0), &deck);
+    scrape.SetEnabled(false);
+    EXPECT_EQ(engine::Camera::ForLayer(9), nullptr);
+}

@@ -204,3 +204,24 @@ TEST_F(RenderTest, PicturesLoadByKeyFromTheAssetsRoot) {
     EXPECT_EQ(sprite->texture, texture);  // decoded once, shared
     EXPECT_EQ(sprite->Size().x, 0.36f);   // 100 pixels per unit by default
 }
+
+TEST_F(RenderTest, MainTextureOffsetScrollsThePictureAround) {
+    // Left half red, right half green; half a texture of offset swaps the halves.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 36, 36, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 18, 36}, right{18, 0, 18, 36};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    auto& r = world.CreateNode("Water").AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::FromTexture(engine::Texture::FromSurface(s, "halves"), 18));
+    struct Case {
+        float offset;
+        Rgb left, right;
+    };
+    for (const Case& c : {Case{0, Red, Green}, Case{0.5f, Green, Red}, Case{1.5f, Green, Red}, Case{-1, Red, Green}}) {
+        r.MaterialInstance().SetTextureOffset(engine::Material::MainTex, {c.offset, 0.3f});
+        Shot();
+        EXPECT_EQ(Pixel(150, 90), c.left) << c.offset;
+        EXPECT_EQ(Pixel(170, 90), c.right) << c.offset;
+        EXPECT_EQ(Pixel(200, 90), Blue) << c.offset;
+    }
+}
