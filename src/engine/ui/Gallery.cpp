@@ -223,7 +223,10 @@ void BuildPictures(Node& canvas) {
     grid.SetSpacing({10, 10});
     grid.SetPadding({8, 8, 8, 8});
     for (const std::string& key : keys) {
-        Node& cell = content.CreateChild(key);
+        // Node names cannot hold "/": "Image/fish/1/11001" becomes "fish_1_11001".
+        std::string name = key.substr(key.find('/') + 1);
+        std::replace(name.begin(), name.end(), '/', '_');
+        Node& cell = content.CreateChild(name);
         cell.AddComponent<RectTransform>();
         Picture(cell, key).SetPreserveAspect(true);
     }
