@@ -10,16 +10,19 @@
 
 #include "GameSetup.h"
 #include "engine/app/Application.h"
+#include "engine/app/DriverWiring.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -108,6 +111,13 @@ int main(int argc, char** argv) {
     } audioShutdown;
 
     engine::World world;
+    engine::Renderer renderer;
+    std::string error;
+    if (!renderer.Init({.headless = o.headless, .width = size->width, .height = size->height}, error)) {
+        std::cerr << "kelpmoor: the window cannot be opened: " << error << "\n";
+        return 1;
+    }
+    engine::InputSystem input;
     RegisterGame(world);
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
 
@@ -127,8 +137,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        engine::DriverHooks hooks;
-        engine::Driver driver(app, hooks);
+        engine::Driver driver(app, engine::MakeDriverHooks());
         exitCode = driver.Run(o.drive == "-" ? std::cin : script, std::cout);
     }
     engine::Preferences::Save();  // settings changed since the last explicit save

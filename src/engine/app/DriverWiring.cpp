@@ -1,0 +1,45 @@
+#include "engine/app/DriverWiring.h"
+
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldText.h"
+
+namespace engine {
+namespace {
+
+std::optional<Vec2> WorldCenter(const Node& node) {
+    for (Camera* cam : Camera::AllByDepth())
+        if (cam->Draws(node.Layer())) return cam->WorldToScreenPoint(node.Position());
+    return std::nullopt;
+}
+
+}  // namespace
+
+DriverHooks MakeDriverHooks() {
+    DriverHooks h;
+    h.pointer = [](int finger, Vec2 at, PointerPhase phase) {
+        const auto action = phase == PointerPhase::Down ? PointerAction::Down
+                            : phase == PointerPhase::Move ? PointerAction::Move
+                                                          : PointerAction::Up;
+        Input::QueuePointer(action, finger, at);
+    };
+    h.key = [](const std::string& name, bool down) { return Input::QueueKey(name, down); };
+    h.screenCenter = [](const Node& node) { return WorldCenter(node); };
+    h.text = [](const Node& node) -> std::optional<std::string> {
+        if (auto* label = node.GetComponent<WorldText>()) return label->Text();
+        return std::nullopt;
+    };
+    h.screenshot = [](const std::string& file, std::string& error) {
+        Renderer* r = Renderer::Current();
+        if (!r) {
+            error = "no renderer is open";
+            return false;
+        }
+        return r->Screenshot(file, error);
+    };
+    return h;
+}
+
+}  // namespace engine
