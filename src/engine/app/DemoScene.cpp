@@ -5,7 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -41,10 +44,14 @@ public:
 }  // namespace
 
 void BuildDemoScene(Scene& scene) {
+    Node& cameraNode = scene.CreateRoot("Main Camera");
+    cameraNode.AddComponent<Camera>().SetBackgroundColor(Color::Hex(0x2EC4B6));
     Node& root = scene.CreateRoot("Demo");
     root.AddComponent<Heartbeat>();
     Node& mover = root.CreateChild("Mover");
     mover.AddComponent<Wanderer>();
+    // Any generated picture will do; without assets the loop still runs, drawing nothing.
+    mover.AddComponent<SpriteRenderer>().SetSprite(Resources::Load<Sprite>("Image/fish/1/11001"));
 }
 
 }  // namespace engine
