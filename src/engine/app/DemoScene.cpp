@@ -51,7 +51,7 @@ void BuildDemoScene(Scene& scene) {
     Node& mover = root.CreateChild("Mover");
     mover.AddComponent<Wanderer>();
     // Any generated picture will do; without assets the loop still runs, drawing nothing.
-    mover.AddComponent<SpriteRenderer>().SetSprite(Resources::Load<Sprite>("Image/fish/1/11001"));
+    mover.AddComponent<SpriteRenderer>().SetSprite(Resources::Load<Sprite>("Image/effect/bubble"));
 }
 
 }  // namespace engine
