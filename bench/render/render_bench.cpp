@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -205,5 +206,28 @@ void BM_RawSdlFrame(benchmark::State& state) {
     state.SetLabel(s.renderer.DriverName());
 }
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
+
+// Both frames alternately, so that load from other processes hits them alike; the counter
+// "ratio" is the engine's time over the floor's.
+void BM_EngineOverFloor(benchmark::State& state) {
+    BenchScene& s = TheScene();
+    if (!s.ok) return state.SkipWithError("renderer cannot open");
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        s.renderer.DrawFrame();
+        s.Sync();
+        const auto t1 = Clock::now();
+        s.DrawFloor();
+        s.Sync();
+        const auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
+    state.SetLabel(s.renderer.DriverName());
+}
+BENCHMARK(BM_EngineOverFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
