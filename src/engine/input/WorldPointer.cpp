@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -44,11 +45,24 @@ void Send(Node& node, Call call) {
     }
 }
 
+// The camera tagged "MainCamera", else the first to draw.
+std::optional<Vec2> MainCameraPoint(Vec2 pixels) {
+    const auto cameras = Camera::AllByDepth();
+    if (cameras.empty()) return std::nullopt;
+    Camera* main = cameras.front();
+    for (Camera* c : cameras)
+        if (c->GetNode().CompareTag("MainCamera")) {
+            main = c;
+            break;
+        }
+    return main->ScreenToWorldPoint(pixels).xy();
+}
+
 Node* Pick(Vec2 pixels) {
     auto& h = H();
-    if (!h.picker || !h.screenToWorld) return nullptr;
+    if (!h.picker) return nullptr;
     if (h.widgetTest && h.widgetTest(pixels)) return nullptr;
-    auto world = h.screenToWorld(pixels);
+    auto world = h.screenToWorld ? h.screenToWorld(pixels) : MainCameraPoint(pixels);
     if (!world) return nullptr;
     Node* node = h.picker(*world);
     return node && node->ActiveInHierarchy() ? node : nullptr;

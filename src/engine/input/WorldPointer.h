@@ -23,7 +23,8 @@ public:
 
     /// Set by the physics module; nullptr removes it. Survives InputSystem restarts.
     static void SetPicker(Picker picker);
-    /// Set by the render module (the main camera); nullptr removes it.
+    /// Overrides the default, the camera tagged "MainCamera" (else the first camera to draw);
+    /// nullptr goes back to the default.
     static void SetScreenToWorld(ScreenToWorld convert);
     /// Set by the widget system; nullptr removes it.
     static void SetWidgetTest(WidgetTest test);

@@ -36,8 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Color Brown = Color::Hex(0x4A2C12);
-constexpr Color Orange = Color::Hex(0xFF9F1C);
-constexpr Color SeaBlue = Color::Hex(0x2EC4B6);
 constexpr SliceBorder PanelBorder{48, 48, 48, 48};
 
 // Runs a function every frame: the gallery's live labels and animations.
@@ -97,11 +95,11 @@ Node& Panel(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 
     return n;
 }
 
-Button& TextButton(Node& parent, const std::string& name, const std::string& caption, Vec2 size, Color colour) {
+// `look`: "primary" (orange) or "secondary" (sea blue).
+Button& TextButton(Node& parent, const std::string& name, const std::string& caption, Vec2 size, const char* look) {
     Node& n = parent.CreateChild(name);
     n.AddComponent<RectTransform>().SetSizeDelta(size);
-    auto& img = Picture(n, "Image/ui/button_primary", ImageType::Sliced);
-    img.SetColor(colour);
+    Picture(n, std::string("Image/ui/button_") + look, ImageType::Sliced);
     Label(n, "Text", caption, 34, Color::White()).SetOutline(2, Brown);
     return n.AddComponent<Button>();
 }
@@ -132,7 +130,7 @@ void BuildControls(Node& canvas) {
 
     // Button with a click counter.
     Node& row1 = Box(column, "buttons", {0.5f, 0.5f}, {620, 90});
-    Button& click = TextButton(row1, "btnClick", "点击 Click", {300, 90}, Orange);
+    Button& click = TextButton(row1, "btnClick", "点击 Click", {300, 90}, "primary");
     click.GetNode().GetComponent<RectTransform>()->Place({0, 0.5f}, {300, 90});
     Text& clicks = Label(Box(row1, "clicks", {1, 0.5f}, {300, 90}), "Text", "0", 36);
     auto count = std::make_shared<int>(0);
@@ -148,7 +146,7 @@ void BuildControls(Node& canvas) {
 
     // Slider driving three fill bars.
     Node& sliderNode = Box(column, "slider", {0.5f, 0.5f}, {560, 48});
-    Picture(sliderNode, "Image/ui/slider_track", ImageType::Sliced).SetBorder({20, 20, 20, 20});
+    Picture(sliderNode, "Image/ui/slider_track");
     auto& slider = sliderNode.AddComponent<Slider>();
     Node& knob = Box(sliderNode, "handle", {0, 0.5f}, {64, 64});
     knob.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
@@ -179,7 +177,7 @@ void BuildControls(Node& canvas) {
 
     // Opacity group faded in and out by a button.
     Node& fadeRow = Box(column, "fade", {0.5f, 0.5f}, {620, 110});
-    Button& fadeButton = TextButton(fadeRow, "btnFade", "淡入淡出 Fade", {300, 90}, SeaBlue);
+    Button& fadeButton = TextButton(fadeRow, "btnFade", "淡入淡出 Fade", {300, 90}, "secondary");
     fadeButton.GetNode().GetComponent<RectTransform>()->Place({0, 0.5f}, {300, 90});
     Node& faded = Panel(fadeRow, "group", {1, 0.5f}, {280, 110}, {});
     auto& group = faded.AddComponent<CanvasGroup>();
@@ -205,7 +203,7 @@ void BuildControls(Node& canvas) {
     Node& waterNode = Box(column, "rawImage", {0.5f, 0.5f}, {620, 80});
     auto& water = waterNode.AddComponent<RawImage>();
     water.SetTexture(Resources::Load<Texture>("Image/scene/water"));
-    water.SetUvRect({0, 0, 2, 0.1f});
+    water.SetUvRect({0, 0.85f, 2, 0.15f});  // the turquoise top of the water column
     waterNode.AddComponent<Ticker>([&water] {
         Rect uv = water.UvRect();
         uv.x = std::fmod(uv.x + 0.1f * Time::UnscaledDeltaTime(), 1.0f);
@@ -239,7 +237,7 @@ void BuildSounds(Node& canvas) {
     content.AddComponent<VerticalLayout>().SetPadding({10, 10, 10, 10});
     for (const std::string& key : KeysUnder("Audio", {".wav", ".ogg"})) {
         const std::string name = fs::path(key).filename().string();
-        Button& b = TextButton(content, name, name, {0, 80}, SeaBlue);
+        Button& b = TextButton(content, name, name, {0, 80}, "secondary");
         b.onClick.Add([key] { Audio::PlayOneShot(Resources::Load<AudioClip>(key)); });
     }
 }

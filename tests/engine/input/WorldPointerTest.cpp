@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/WorldPointer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 using namespace engine;
 using Journal = std::vector<std::string>;
@@ -86,4 +88,25 @@ TEST_F(WorldPointerTest, ADestroyedObjectGetsNoRelease) {
     Input::QueuePointer(PointerAction::Up, MousePointerId, {50, 5});
     Frames(1);
     EXPECT_EQ(journal, (Journal{"down"}));
+}
+
+TEST_F(WorldPointerTest, WithoutAConverterTheMainCameraMapsThePointer) {
+    WorldPointer::SetScreenToWorld(nullptr);
+    Screen::SetSize(1280, 720);
+    Vec2 seen{-1, -1};
+    WorldPointer::SetPicker([&seen, this](Vec2 p) {
+        seen = p;
+        return target;
+    });
+    Node& other = world.CreateNode("other");
+    other.AddComponent<Camera>().SetDepth(-1);
+    other.SetPosition({100, 0, 0});
+    Node& main = world.CreateNode("main");
+    main.SetTag("MainCamera");
+    main.AddComponent<Camera>().SetOrthographicSize(5);  // 720 pixels high: 72 per unit
+    main.SetPosition({10, 20, 0});
+    Input::QueuePointer(PointerAction::Down, MousePointerId, {640 + 72, 360 - 144});
+    Frames(1);
+    EXPECT_NEAR(seen.x, 11, 1e-3f);
+    EXPECT_NEAR(seen.y, 22, 1e-3f);
 }

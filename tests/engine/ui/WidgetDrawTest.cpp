@@ -5,6 +5,7 @@
 #include "core/WorldFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,10 @@ protected:
         canvas->AddComponent<Canvas>();
         Panel(*canvas, Color::Black());
     }
-    void TearDown() override { ui.reset(); }
+    void TearDown() override {
+        ui.reset();
+        Screen::SetSize(1280, 720);
+    }
 
     Image& Panel(Node& parent, Color c) {
         Node& n = parent.CreateChild("panel");

@@ -34,6 +34,11 @@ void PaintTexture(SDL_Renderer* sdl, const WidgetPlacement& at, Rect local, Text
     TextureQuad quad;
     quad.source = source;
     quad.dest = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (std::fabs(at.Angle()) < 0.01f) {
+        // Whole pixels, so neighbouring slices of a panel meet without a seam.
+        const float x0 = std::round(quad.dest.x), y0 = std::round(quad.dest.y);
+        quad.dest = {x0, y0, std::round(quad.dest.x + w) - x0, std::round(quad.dest.y + h) - y0};
+    }
     // The y axis gives the turn for mirrored widgets too (a negative x scale flips the x axis).
     quad.angle = -(std::atan2(m[1][1], m[0][1]) * Rad2Deg - 90.0f);
     quad.pivot = centre;
