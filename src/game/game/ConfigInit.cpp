@@ -37,7 +37,7 @@ void ConfigInit::Awake() {
     engine::ClaimSingleton(Instance, *this);
 }
 
-void ConfigInit::OnDestroy() {
+ConfigInit::~ConfigInit() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -43,7 +43,8 @@ public:
     std::vector<IStarRewardConfig> starRewardConfigs;
 
     void Awake() override;
-    void OnDestroy() override;
+    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
+    ~ConfigInit() override;
 
     /// Logs "开始加载配置文件" and starts loading: one table now, then one at the end of each
     /// frame; `call` runs 0.1 s (scaled) after the ninth. A defective table stops the loading

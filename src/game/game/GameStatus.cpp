@@ -13,6 +13,6 @@ void GameStatus::Awake() {
     engine::ClaimSingleton(Instance, *this);
 }
 
-void GameStatus::OnDestroy() {
+GameStatus::~GameStatus() {
     if (Instance == this) Instance = nullptr;
 }

@@ -25,5 +25,6 @@ public:
     static GameStatus* Instance;
 
     void Awake() override;
-    void OnDestroy() override;
+    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
+    ~GameStatus() override;
 };

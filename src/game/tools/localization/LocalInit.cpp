@@ -18,7 +18,7 @@ void LocalInit::Awake() {
     TextLookup::Install([](std::string_view key) { return Instance ? Instance->Get(key) : std::string{}; });
 }
 
-void LocalInit::OnDestroy() {
+LocalInit::~LocalInit() {
     if (Instance != this) return;
     Instance = nullptr;
     TextLookup::Install(nullptr);

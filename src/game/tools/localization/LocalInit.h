@@ -42,7 +42,8 @@ public:
     std::function<void()> initBack;
 
     void Awake() override;
-    void OnDestroy() override;
+    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
+    ~LocalInit() override;
 
     /// Reads the "LanguageName" preference, loads the table, picks the column and runs
     /// `action` before returning. A defective table is logged as one error naming its line and

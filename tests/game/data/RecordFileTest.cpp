@@ -1,0 +1,157 @@
+// The save file survives damage, crashes and failed writes: the player loses at most the
+// last save, and every loss is logged.
+#include "data/RecordFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "game/data/SaveFixture.h"
+#include "engine/platform/FileIO.h"
+#include "tools/platform/DataCenter.h"
+
+namespace {
+
+class RecordFileTest : public SaveFixture {
+protected:
+    GameData& data = GameData::Single();
+
+    void SaveMoney(int money) {
+        data.dataMap.money = money;
+        ASSERT_TRUE(data.SaveData());
+    }
+    void Damage(const std::string& name, const std::string& bytes = "not a save file") {
+        std::ofstream(File(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+};
+
+TEST_F(RecordFileTest, TheReplacedFileIsKeptAsBackup) {
+    data.LoadData("local", "");
+    SaveMoney(10);
+    EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt.bak")));
+    SaveMoney(20);
+    SaveMoney(30);
+
+    const auto backup = DataCenter::LoadFileData("gamedata_local.dt.bak", true);
+    ASSERT_TRUE(backup);
+    EXPECT_NE(backup->find("\"money\":20"), std::string::npos);
+    const auto main = DataCenter::LoadFileData("gamedata_local.dt", true);
+    EXPECT_NE(main->find("\"money\":30"), std::string::npos);
+}
+
+TEST_F(RecordFileTest, ADamagedFileIsSetAsideAndTheBackupLoaded) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // written as they are, or encrypted when `encrypt`
+        bool encrypt;
+    };
+    const Case cases[] = {
+        {"not Base64", "\x01\x02garbage", false},
+        {"another key", "U2FsdGVkX1+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", false},
+        {"empty file", "", false},
+        {"not JSON", "{\"money\":", true},
+        {"a field of the wrong type", R"({"money":"lots"})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& f : std::filesystem::directory_iterator(folder)) std::filesystem::remove(f.path());
+        errors.clear();
+        GameData::Single().dataMap = DataMap{};
+        data.LoadData("local", "");
+        SaveMoney(10);
+        SaveMoney(20);  // backup holds 10
+        if (c.encrypt) {
+            ASSERT_TRUE(DataCenter::SaveFileData("gamedata_local.dt", c.bytes, true));
+        } else {
+            Damage("gamedata_local.dt", c.bytes);
+        }
+
+        GameData::Single().dataMap = DataMap{};
+        data.LoadData("local", "");
+        EXPECT_EQ(data.Money(), 10);
+        EXPECT_TRUE(std::filesystem::exists(File("gamedata_local.dt.bad")));
+        EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt")));
+        EXPECT_EQ(errors.size(), 2u);  // set aside, backup used
+
+        SaveMoney(11);  // the game goes on; the good backup is not replaced by the damaged file
+        EXPECT_NE(DataCenter::LoadFileData("gamedata_local.dt.bak", true)->find("\"money\":10"), std::string::npos);
+    }
+}
+
+TEST_F(RecordFileTest, WithoutAGoodBackupANewRecordStartsAndNoDamagedFileIsOverwritten) {
+    Damage("gamedata_local.dt", "first");
+    data.dataMap.money = 99;  // a record held from before must not survive a damaged load
+    data.LoadData("local", "");
+    EXPECT_EQ(data.Money(), 0);
+    EXPECT_EQ(data.Bait(), 5);
+    EXPECT_EQ(errors.size(), 2u);
+
+    Damage("gamedata_local.dt", "second");
+    Damage("gamedata_local.dt.bak", "bad backup");
+    data.LoadData("local", "");
+    EXPECT_EQ(engine::FileIO::ReadFile(File("gamedata_local.dt.bad")), "first");
+    EXPECT_EQ(engine::FileIO::ReadFile(File("gamedata_local.dt.bad.1")), "second");
+    EXPECT_EQ(data.Money(), 0);
+}
+
+TEST_F(RecordFileTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+    data.LoadData("local", "");
+    SaveMoney(10);
+    const auto before = engine::FileIO::ReadFile(File("gamedata_local.dt"));
+
+    // Even root cannot write past the file size limit.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto* previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    data.dataMap.money = 20;
+    const bool saved = data.SaveData();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Logged(errors, "保存数据失败"));
+    EXPECT_EQ(engine::FileIO::ReadFile(File("gamedata_local.dt")), before);
+}
+
+TEST_F(RecordFileTest, KillingTheGameMidSaveNeverLeavesAnUnreadableRecord) {
+    data.LoadData("local", "");
+    for (int i = 0; i < 500; ++i) data.AddFish(11001 + i % 20);
+    ASSERT_TRUE(data.SaveData());
+    std::mt19937 random(12345);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            GameData& game = GameData::Single();
+            for (;;) {
+                game.AddMoney(1);
+                game.SaveData();
+            }
+        }
+        usleep(2000 + random() % 30000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        errors.clear();
+        RecordFile file("gamedata_local.dt");
+        const auto loaded = file.Load();
+        EXPECT_TRUE(loaded.record.has_value());
+        EXPECT_FALSE(loaded.damaged);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        for (const auto& f : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(f.path().filename().string().find(".bad"), std::string::npos) << f.path();
+        }
+    }
+}
+
+}  // namespace
