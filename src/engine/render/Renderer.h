@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -37,7 +38,8 @@ public:
     static Renderer* Current();
 
     /// Opens the window and renderer (accelerated when windowed and available, else software),
-    /// registers the texture loaders and hooks the render stage of World::Get(), if a world exists.
+    /// registers the texture loaders and, when windowed, hooks the render stage of World::Get()
+    /// (create the World first; destroy this before it).
     /// False with a message in `error` when SDL cannot open them.
     bool Init(const RenderSettings& settings, std::string& error);
     bool Headless() const { return settings.headless; }
@@ -45,6 +47,9 @@ public:
     SDL_Window* Window() const { return window; }
     /// SDL's name of the renderer in use ("software", "opengl", ...).
     std::string DriverName() const;
+
+    /// Decoded pictures by file, shared with the Resources loaders of Texture and Sprite.
+    static TextureCache& Textures() { return TextureCache::Shared(); }
 
     /// Adds an overlay pass drawn after the cameras, in increasing `order` (ties: first added
     /// first). The pass draws in window pixels. Returns an id for RemovePass.
