@@ -17,6 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Gallery.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
@@ -118,7 +120,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::InputSystem input;
+    engine::UiSystem ui;  // after input: widgets take the pointer before world objects
     RegisterGame(world);
+    world.RegisterScene("gallery", engine::BuildGalleryScene);
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
 
     const int first = o.scene.empty() ? 0 : world.SceneIndex(o.scene);

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -19,15 +21,20 @@ std::optional<Vec2> WorldCenter(const Node& node) {
 
 DriverHooks MakeDriverHooks() {
     DriverHooks h;
-    h.pointer = [](int finger, Vec2 at, PointerPhase phase) {
+    // The driver's one pointer is the mouse; touches are left to real fingers.
+    h.pointer = [](int /*finger*/, Vec2 at, PointerPhase phase) {
         const auto action = phase == PointerPhase::Down ? PointerAction::Down
                             : phase == PointerPhase::Move ? PointerAction::Move
                                                           : PointerAction::Up;
-        Input::QueuePointer(action, finger, at);
+        Input::QueuePointer(action, MousePointerId, at);
     };
     h.key = [](const std::string& name, bool down) { return Input::QueueKey(name, down); };
-    h.screenCenter = [](const Node& node) { return WorldCenter(node); };
+    h.screenCenter = [](const Node& node) {
+        auto widget = UiSystem::ScreenCenter(node);
+        return widget ? widget : WorldCenter(node);
+    };
     h.text = [](const Node& node) -> std::optional<std::string> {
+        if (auto* label = node.GetComponent<Text>()) return label->GetText();
         if (auto* label = node.GetComponent<WorldText>()) return label->Text();
         return std::nullopt;
     };
