@@ -1,0 +1,38 @@
+#pragma once
+// Queries against the contact shapes of the current World, and the world's gravity. The
+// physics world belongs to the World that is alive: it starts with the first shape or body and
+// ends with that World, so every test World starts empty. Main thread only.
+#include "engine/core/Math.h"
+#include "engine/physics/LayerMask.h"
+
+namespace engine {
+
+class Collider2D;
+class Node;
+
+/// Result of a ray cast; false when nothing was hit.
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;  // valid for the current frame only
+    Node* node = nullptr;
+    Vec2 point;                      // world units
+    Vec2 normal;                     // unit surface normal at `point`
+    float distance = 0;              // from the origin, world units
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+public:
+    /// Nearest shape (trigger or solid) whose node's layer is in `layerMask`, along the ray from
+    /// `origin` in `direction` (any length; normalised here) up to `distance` world units. A ray
+    /// that starts inside a shape hits it at distance 0.
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask = LayerMask::Everything);
+    /// A shape containing the world point, or nullptr. Of several, the one nearest the camera
+    /// (smallest world z), then the one that began taking part last.
+    static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::Everything);
+
+    /// World units per second squared; (0, -9.81) unless changed. Kept across Worlds.
+    static Vec2 Gravity();
+    static void SetGravity(Vec2 value);
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// What the physics world keeps for one collider: its Box2D shapes in the broad-phase tree, its
+// placement now and at the last step, and (for solid shapes) its fixtures in the Box2D world.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/ShapeGeometry.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace engine::detail {
+
+struct ColliderEntry;
+
+struct ShapeProxy {
+    std::unique_ptr<b2Shape> shape;
+    int32 proxy = -1;                // leaf in the broad-phase tree; its user data is this part
+    ColliderEntry* owner = nullptr;
+};
+
+struct ColliderEntry {
+    Collider2D* collider = nullptr;
+    uint32_t serial = 0;      // order in which shapes began taking part; ties and sorting
+    int slot = -1;            // index in the physics world's registry
+
+    std::vector<ShapeProxy> parts;  // empty unless built
+    bool built = false;             // parts are in the tree
+    bool shapeDirty = true;         // size, offset, trigger flag or body changed
+    bool bodyDirty = true;          // which body it moves with may have changed
+    bool problemLogged = false;
+    Linear2 builtShape;             // node scale baked into `parts`
+    b2Transform xf;                 // placement now
+    b2Transform stepXf;             // placement at the last physics step
+    bool fresh = true;              // built since the last step: no previous placement
+    bool moved = false;             // fresh, or placed elsewhere than at the last step
+
+    RigidbodyType2D kind = RigidbodyType2D::Static;  // Static also when no body at all
+    Rigidbody2D* attached = nullptr;
+    bool continuous = false;
+    uint32_t generation = 0;  // bumped when the shape stops taking part; ends its contacts
+
+    // Solid shapes only: fixtures on the attached body's b2Body or on a body of their own.
+    b2Body* ownBody = nullptr;
+    b2Body* fixtureBody = nullptr;
+    std::vector<b2Fixture*> fixtures;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,522 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/WorldPointer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+namespace {
+
+std::unique_ptr<PhysicsWorld>& Instance() {
+    static std::unique_ptr<PhysicsWorld> instance;
+    return instance;
+}
+
+// Held only by the Physics hook. The World frees its hooks after its scenes (and so after every
+// shape and body), and that ends the physics state of that World.
+struct WorldToken {
+    ~WorldToken() { Instance().reset(); }
+};
+
+std::string NodePath(const Node& node) {
+    std::string path = node.Name();
+    for (const Node* p = node.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+bool SamePlace(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+bool InMask(int layer, int mask) { return ((static_cast<unsigned>(mask) >> layer) & 1u) != 0; }
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: break;
+    }
+    return b2_staticBody;
+}
+
+// Box2D leaves a dynamic body without solid shapes massless, and gravity then moves it not at
+// all; such a body (a falling spine) weighs 1 and does not spin.
+void EnsureMass(b2Body& body) {
+    if (body.GetType() != b2_dynamicBody || body.GetMass() > 0) return;
+    b2MassData mass;
+    mass.mass = 1;
+    mass.center.SetZero();
+    mass.I = 0;
+    body.SetMassData(&mass);
+}
+
+float Thinnest(const ColliderEntry& e) {
+    float thin = std::numeric_limits<float>::max();
+    for (const ShapeProxy& part : e.parts) {
+        b2AABB box;
+        part.shape->ComputeAABB(&box, e.xf, 0);
+        const b2Vec2 size = box.upperBound - box.lowerBound;
+        thin = std::min({thin, size.x, size.y});
+    }
+    return thin;
+}
+
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Find() { return Instance().get(); }
+
+PhysicsWorld& PhysicsWorld::Get() {
+    auto& instance = Instance();
+    if (!instance) {
+        instance = std::make_unique<PhysicsWorld>();
+        auto token = std::make_shared<WorldToken>();
+        instance->hookId = World::Get().AddHook(FrameStage::Physics, [token] {
+            if (auto* world = Find()) world->Step(Time::DeltaTime());
+        });
+        // Presses on world objects go to the shape under the pointer.
+        WorldPointer::SetPicker([](Vec2 point) -> Node* {
+            auto* hit = Physics2D::OverlapPoint(point);
+            return hit ? &hit->GetNode() : nullptr;
+        });
+    }
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : entries) e->collider->entry = nullptr;
+    for (auto* rb : rigidbodies) {
+        rb->body = nullptr;
+        rb->slot = -1;
+    }
+}
+
+bool PhysicsWorld::Participating(const ColliderEntry& e) { return e.built && e.collider->IsActiveAndEnabled(); }
+
+ColliderEntry* PhysicsWorld::EntryOf(Collider2D& collider) const {
+    ColliderEntry* e = collider.entry;
+    if (!e || e->slot < 0 || e->slot >= static_cast<int>(entries.size()) || entries[static_cast<std::size_t>(e->slot)].get() != e)
+        return nullptr;
+    return e;
+}
+
+void PhysicsWorld::Activate(Collider2D& collider) {
+    ColliderEntry* e = EntryOf(collider);
+    if (!e) {
+        auto owned = std::make_unique<ColliderEntry>();
+        e = owned.get();
+        e->collider = &collider;
+        e->serial = nextSerial++;
+        e->slot = static_cast<int>(entries.size());
+        entries.push_back(std::move(owned));
+        collider.entry = e;
+    }
+    e->shapeDirty = true;
+    e->bodyDirty = true;
+}
+
+void PhysicsWorld::Deactivate(Collider2D& collider) {
+    if (ColliderEntry* e = EntryOf(collider)) {
+        ++e->generation;
+        Teardown(*e);
+    }
+}
+
+void PhysicsWorld::Unregister(Collider2D& collider) {
+    ColliderEntry* e = EntryOf(collider);
+    if (!e) return;
+    contacts.Forget(*e);
+    Teardown(*e);
+    const std::size_t slot = static_cast<std::size_t>(e->slot);
+    collider.entry = nullptr;
+    if (slot + 1 != entries.size()) {
+        entries[slot] = std::move(entries.back());
+        entries[slot]->slot = static_cast<int>(slot);
+    }
+    entries.pop_back();
+}
+
+void PhysicsWorld::ShapeChanged(Collider2D& collider) {
+    if (ColliderEntry* e = EntryOf(collider)) {
+        e->shapeDirty = true;
+        e->problemLogged = false;
+    }
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.slot >= 0) return;
+    if (!bodies) bodies = std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y});
+    const Pose2D pose = PoseOf(rb.GetNode().LocalToWorld());
+    b2BodyDef def;
+    def.type = ToB2(rb.bodyType);
+    def.position = pose.xf.p;
+    def.angle = pose.xf.q.GetAngle();
+    def.gravityScale = rb.gravityScale;
+    rb.body = bodies->CreateBody(&def);
+    EnsureMass(*rb.body);
+    rb.slot = static_cast<int>(rigidbodies.size());
+    rigidbodies.push_back(&rb);
+    MarkSubtree(rb.GetNode());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool nodeAlive) {
+    if (rb.slot < 0) return;
+    if (rb.body) {
+        for (b2Fixture* f = rb.body->GetFixtureList(); f; f = f->GetNext()) {
+            auto* e = reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
+            e->fixtures.clear();
+            e->fixtureBody = nullptr;
+            e->shapeDirty = true;
+        }
+        bodies->DestroyBody(rb.body);
+        rb.body = nullptr;
+    }
+    const std::size_t slot = static_cast<std::size_t>(rb.slot);
+    rigidbodies[slot] = rigidbodies.back();
+    rigidbodies[slot]->slot = static_cast<int>(slot);
+    rigidbodies.pop_back();
+    rb.slot = -1;
+    if (nodeAlive) MarkSubtree(rb.GetNode());
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody2D& rb) {
+    if (!rb.body) return;
+    rb.body->SetType(ToB2(rb.bodyType));
+    rb.body->SetGravityScale(rb.gravityScale);
+    EnsureMass(*rb.body);
+    MarkSubtree(rb.GetNode());
+}
+
+void PhysicsWorld::MarkSubtree(Node& node) {
+    for (auto* c : node.GetComponentsInChildren<Collider2D>(true))
+        if (ColliderEntry* e = EntryOf(*c)) e->bodyDirty = true;
+}
+
+void PhysicsWorld::RefreshBody(ColliderEntry& e) {
+    e.bodyDirty = false;
+    Rigidbody2D* rb = e.collider->AttachedRigidbody();
+    const RigidbodyType2D kind = rb ? rb->BodyType() : RigidbodyType2D::Static;
+    if (rb != e.attached || kind != e.kind) e.shapeDirty = true;  // solid shapes change body
+    e.attached = rb;
+    e.kind = kind;
+}
+
+void PhysicsWorld::SyncAll() {
+    for (std::size_t i = 0; i < entries.size(); ++i) Sync(*entries[i]);
+}
+
+void PhysicsWorld::Sync(ColliderEntry& e) {
+    if (!e.collider->IsActiveAndEnabled()) {
+        if (e.built) Teardown(e);
+        return;
+    }
+    if (e.bodyDirty) RefreshBody(e);
+    e.continuous = e.attached && e.attached->CollisionDetection() == CollisionDetectionMode2D::Continuous;
+    const Pose2D pose = PoseOf(e.collider->GetNode().LocalToWorld());
+    if (e.shapeDirty || !e.builtShape.Near(pose.shape)) {
+        Build(e, pose);
+        return;
+    }
+    if (!e.built || SamePlace(pose.xf, e.xf)) return;
+    const b2Vec2 moved = pose.xf.p - e.xf.p;
+    e.xf = pose.xf;
+    for (ShapeProxy& part : e.parts) {
+        b2AABB box;
+        part.shape->ComputeAABB(&box, e.xf, 0);
+        tree.MoveProxy(part.proxy, box, moved);
+    }
+    if (e.ownBody) e.ownBody->SetTransform(e.xf.p, e.xf.q.GetAngle());
+}
+
+void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
+    Teardown(e);
+    e.shapeDirty = false;
+    e.builtShape = pose.shape;
+    e.xf = pose.xf;
+    const Collider2D& c = *e.collider;
+    if (const std::string problem = c.Problem(); !problem.empty()) {
+        if (!e.problemLogged)
+            Log::Error("{} on '{}': {}; it takes no part in physics", c.KindName(), NodePath(c.GetNode()), problem);
+        e.problemLogged = true;
+        return;
+    }
+    std::vector<ShapePart2D> described;
+    c.Describe(described);
+    ShapeList shapes = BuildShapes(described, c.Offset(), pose.shape);
+    if (shapes.empty()) return;  // scaled to nothing: waits for its scale to come back
+    e.parts.resize(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        ShapeProxy& part = e.parts[i];
+        part.shape = std::move(shapes[i]);
+        part.owner = &e;
+        b2AABB box;
+        part.shape->ComputeAABB(&box, e.xf, 0);
+        part.proxy = tree.CreateProxy(box, &part);
+    }
+    e.built = true;
+    e.fresh = true;
+    if (!c.IsTrigger()) CreateFixtures(e);
+}
+
+void PhysicsWorld::Teardown(ColliderEntry& e) {
+    for (ShapeProxy& part : e.parts)
+        if (part.proxy >= 0) tree.DestroyProxy(part.proxy);
+    e.parts.clear();
+    e.built = false;
+    DestroyFixtures(e);
+}
+
+void PhysicsWorld::CreateFixtures(ColliderEntry& e) {
+    if (!bodies) bodies = std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y});
+    b2Body* body = nullptr;
+    if (e.attached && e.attached->body && &e.attached->GetNode() == &e.collider->GetNode()) {
+        body = e.attached->body;
+    } else {
+        b2BodyDef def;
+        def.type = e.attached ? b2_kinematicBody : b2_staticBody;  // a body on a parent carries it
+        def.position = e.xf.p;
+        def.angle = e.xf.q.GetAngle();
+        e.ownBody = body = bodies->CreateBody(&def);
+    }
+    for (ShapeProxy& part : e.parts) {
+        b2FixtureDef def;
+        b2PolygonShape skinned;
+        if (part.shape->GetType() == b2Shape::e_polygon) {
+            skinned = *static_cast<const b2PolygonShape*>(part.shape.get());
+            skinned.m_radius = b2_polygonRadius;  // Box2D's solver wants its skin
+            def.shape = &skinned;
+        } else {
+            def.shape = part.shape.get();
+        }
+        def.density = 1;
+        def.friction = 0.4f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+        e.fixtures.push_back(body->CreateFixture(&def));
+    }
+    e.fixtureBody = body;
+    EnsureMass(*body);
+}
+
+void PhysicsWorld::DestroyFixtures(ColliderEntry& e) {
+    if (e.fixtureBody && e.fixtureBody != e.ownBody) {
+        for (b2Fixture* f : e.fixtures) e.fixtureBody->DestroyFixture(f);
+        EnsureMass(*e.fixtureBody);
+    }
+    e.fixtures.clear();
+    e.fixtureBody = nullptr;
+    if (e.ownBody) bodies->DestroyBody(e.ownBody);
+    e.ownBody = nullptr;
+}
+
+void PhysicsWorld::SimulateBodies(float dt) {
+    const Vec2 g = Physics2D::Gravity();
+    bodies->SetGravity({g.x, g.y});
+    // A node placed by hand since the last step carries its body along (a teleport).
+    std::vector<float> anglesBefore(rigidbodies.size());
+    for (std::size_t i = 0; i < rigidbodies.size(); ++i) {
+        Rigidbody2D& rb = *rigidbodies[i];
+        const Pose2D pose = PoseOf(rb.GetNode().LocalToWorld());
+        const b2Transform& now = rb.body->GetTransform();
+        const float tolerance = 1e-5f * (1 + std::fabs(now.p.x) + std::fabs(now.p.y));
+        const float turn = std::remainder(pose.xf.q.GetAngle() - now.q.GetAngle(), 2 * b2_pi);
+        if (b2Distance(pose.xf.p, now.p) > tolerance || std::fabs(turn) > 1e-4f)
+            rb.body->SetTransform(pose.xf.p, pose.xf.q.GetAngle());
+        anglesBefore[i] = rb.body->GetAngle();
+    }
+    const int steps = dt > 0 ? std::max(1, static_cast<int>(std::ceil(dt * 30))) : 1;
+    for (int i = 0; i < steps; ++i) bodies->Step(dt / static_cast<float>(steps), 8, 3);
+    for (std::size_t i = 0; i < rigidbodies.size(); ++i) {
+        Rigidbody2D& rb = *rigidbodies[i];
+        if (rb.bodyType != RigidbodyType2D::Dynamic) continue;
+        Node& node = rb.GetNode();
+        const b2Vec2 p = rb.body->GetPosition();
+        node.SetPosition({p.x, p.y, node.Position().z});
+        const float turned = rb.body->GetAngle() - anglesBefore[i];
+        if (turned != 0) {
+            // A mirrored node turns the other way for the same change of its angle.
+            const float sign = PoseOf(node.LocalToWorld()).shape.Det() < 0 ? -1.f : 1.f;
+            Vec3 e = node.LocalEulerAngles();
+            e.z += sign * turned * Rad2Deg;
+            node.SetLocalEulerAngles(e);
+        }
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncAll();
+    if (bodies && !rigidbodies.empty()) {
+        SimulateBodies(dt);
+        SyncAll();
+    } else if (bodies) {
+        bodies->Step(0, 1, 1);  // flushes Box2D's moved-proxy buffer of moved solid shapes
+    }
+    for (auto& e : entries) e->moved = e->fresh || (e->built && !SamePlace(e->xf, e->stepXf));
+    contacts.BeginStep();
+    FindTouchingPairs();
+    contacts.EndStep();
+    for (auto& e : entries) {
+        e->stepXf = e->xf;
+        e->fresh = false;
+    }
+    contacts.Dispatch();
+}
+
+void PhysicsWorld::FindTouchingPairs() {
+    // Gather candidate pairs first, then test each once, however many sides or parts found it.
+    candidates.clear();
+    struct Query {
+        PhysicsWorld* world;
+        ColliderEntry* self;
+        bool QueryCallback(int32 id) {
+            ColliderEntry* other = static_cast<ShapeProxy*>(world->tree.GetUserData(id))->owner;
+            if (other == self || !Participating(*other)) return true;
+            if (self->kind == RigidbodyType2D::Static && other->kind == RigidbodyType2D::Static) return true;
+            if (!self->collider->IsTrigger() && !other->collider->IsTrigger()) return true;
+            if (&self->collider->GetNode() == &other->collider->GetNode()) return true;
+            if (self->attached && self->attached == other->attached) return true;
+            world->candidates.push_back({TriggerContacts::Key(*self, *other), self, other});
+            return true;
+        }
+    };
+    for (auto& owned : entries) {
+        ColliderEntry& e = *owned;
+        if (!e.moved || !Participating(e)) continue;
+        const bool sweep = e.continuous && !e.fresh;
+        for (ShapeProxy& part : e.parts) {
+            b2AABB box;
+            part.shape->ComputeAABB(&box, e.xf, 0);
+            if (sweep) {
+                b2AABB before;
+                part.shape->ComputeAABB(&before, b2Transform(e.stepXf.p, e.xf.q), 0);
+                box.Combine(before);
+            }
+            Query q{this, &e};
+            tree.Query(&q, box);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+    uint64_t last = 0;
+    for (const Candidate& c : candidates) {
+        if (c.key == last) continue;
+        last = c.key;
+        if (const Touch touch = Touching(*c.a, *c.b); touch != Touch::None)
+            contacts.Touch(*c.a, *c.b, touch == Touch::Swept);
+    }
+}
+
+PhysicsWorld::Touch PhysicsWorld::Touching(const ColliderEntry& a, const ColliderEntry& b) const {
+    for (const ShapeProxy& pa : a.parts)
+        for (const ShapeProxy& pb : b.parts)
+            if (b2TestOverlap(pa.shape.get(), 0, pb.shape.get(), 0, a.xf, b.xf)) return Touch::Overlap;
+    if (!(a.continuous || b.continuous) || a.fresh || b.fresh) return Touch::None;
+    // Sweep: `a` moves by the relative motion while `b` holds still at its earlier place.
+    const b2Vec2 relative = (a.xf.p - a.stepXf.p) - (b.xf.p - b.stepXf.p);
+    if (relative.Length() < 0.5f * std::min(Thinnest(a), Thinnest(b))) return Touch::None;  // cannot jump over
+    const b2Transform aStart(a.stepXf.p, a.xf.q), bStart(b.stepXf.p, b.xf.q);
+    for (const ShapeProxy& pa : a.parts)
+        for (const ShapeProxy& pb : b.parts) {
+            b2ShapeCastInput in;
+            in.proxyA.Set(pb.shape.get(), 0);
+            in.proxyB.Set(pa.shape.get(), 0);
+            in.transformA = bStart;
+            in.transformB = aStart;
+            in.translationB = relative;
+            b2ShapeCastOutput out;
+            if (b2ShapeCast(&out, &in)) return Touch::Swept;
+        }
+    return Touch::None;
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    const Vec2 dir = direction.Normalized();
+    if (dir == Vec2{} || !(distance > 0)) return {};
+    SyncAll();
+    struct Cast {
+        PhysicsWorld* world;
+        int mask;
+        b2Vec2 origin;
+        const ShapeProxy* best = nullptr;
+        float fraction = 2;
+        b2Vec2 normal{0, 0};
+        float RayCastCallback(const b2RayCastInput& input, int32 id) {
+            const auto* part = static_cast<const ShapeProxy*>(world->tree.GetUserData(id));
+            const ColliderEntry& e = *part->owner;
+            if (!Participating(e) || !InMask(e.collider->GetNode().Layer(), mask)) return input.maxFraction;
+            if (part->shape->TestPoint(e.xf, origin)) {
+                best = part;
+                fraction = 0;
+                normal = -(input.p2 - input.p1);
+                normal.Normalize();
+                return 0;  // nothing can be nearer
+            }
+            b2RayCastOutput out;
+            if (!part->shape->RayCast(&out, input, e.xf, 0)) return input.maxFraction;
+            if (out.fraction < fraction || (out.fraction == fraction && best && e.serial < best->owner->serial)) {
+                best = part;
+                fraction = out.fraction;
+                normal = out.normal;
+            }
+            return out.fraction;
+        }
+    };
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * distance);
+    input.maxFraction = 1;
+    Cast cast{this, layerMask, input.p1};
+    tree.RayCast(&cast, input);
+    if (!cast.best) return {};
+    RaycastHit2D hit;
+    hit.collider = cast.best->owner->collider;
+    hit.node = &hit.collider->GetNode();
+    hit.distance = cast.fraction * distance;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = FromB2(cast.normal);
+    return hit;
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
+    SyncAll();
+    struct Probe {
+        PhysicsWorld* world;
+        int mask;
+        b2Vec2 point;
+        const ColliderEntry* best = nullptr;
+        float bestZ = 0;
+        bool QueryCallback(int32 id) {
+            const auto* part = static_cast<const ShapeProxy*>(world->tree.GetUserData(id));
+            const ColliderEntry& e = *part->owner;
+            if (!Participating(e) || !InMask(e.collider->GetNode().Layer(), mask)) return true;
+            if (!part->shape->TestPoint(e.xf, point)) return true;
+            const float z = e.collider->GetNode().Position().z;
+            if (!best || z < bestZ || (z == bestZ && e.serial > best->serial)) {
+                best = &e;
+                bestZ = z;
+            }
+            return true;
+        }
+    };
+    Probe probe{this, layerMask, ToB2(point)};
+    b2AABB box;
+    box.lowerBound = box.upperBound = probe.point;
+    tree.Query(&probe, box);
+    return probe.best ? probe.best->collider : nullptr;
+}
+
+void PhysicsWorld::ForEachShape(const std::function<void(const b2Shape&, const b2Transform&, const Collider2D&)>& visit) const {
+    for (const auto& e : entries)
+        if (Participating(*e))
+            for (const ShapeProxy& part : e->parts) visit(*part.shape, e->xf, *e->collider);
+}
+
+}  // namespace engine::detail

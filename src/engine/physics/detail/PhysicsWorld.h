@@ -1,0 +1,84 @@
+#pragma once
+// The physics state of the live World: the broad-phase tree of every shape, the Box2D world for
+// bodies and solid shapes, and the trigger contacts. Created with the first shape or body of a
+// World and dropped when that World goes (a token held by its Physics hook dies with the World's
+// hooks), so no state leaks from one World into the next. Engine internal.
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/detail/ColliderEntry.h"
+#include "engine/physics/detail/TriggerContacts.h"
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    /// The state of the live World, or nullptr when it has no shape or body yet.
+    static PhysicsWorld* Find();
+    /// The state of the live World, created (and hooked into its Physics stage) when missing.
+    static PhysicsWorld& Get();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Colliders.
+    void Activate(Collider2D& collider);
+    void Deactivate(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+    void ShapeChanged(Collider2D& collider);
+
+    // Bodies.
+    void AddBody(Rigidbody2D& body);
+    /// `nodeAlive`: the body's node still exists, so shapes below it can be told to re-attach.
+    void RemoveBody(Rigidbody2D& body, bool nodeAlive);
+    void BodyChanged(Rigidbody2D& body);
+
+    /// Brings every shape up to its node's placement (done before each step and each query).
+    void SyncAll();
+    /// One physics step: bodies, then trigger contacts, then their callbacks.
+    void Step(float dt);
+
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask);
+    Collider2D* OverlapPoint(Vec2 point, int layerMask);
+    /// Every built shape in world placement, for debug drawing.
+    void ForEachShape(const std::function<void(const b2Shape&, const b2Transform&, const Collider2D&)>& visit) const;
+
+    static bool Participating(const ColliderEntry& e);
+
+private:
+    ColliderEntry* EntryOf(Collider2D& collider) const;
+    void Sync(ColliderEntry& e);
+    void Build(ColliderEntry& e, const Pose2D& pose);
+    void Teardown(ColliderEntry& e);
+    void CreateFixtures(ColliderEntry& e);
+    void DestroyFixtures(ColliderEntry& e);
+    void RefreshBody(ColliderEntry& e);
+    void MarkSubtree(Node& node);
+    void SimulateBodies(float dt);
+    void FindTouchingPairs();
+    enum class Touch { None, Overlap, Swept };
+    /// Swept: met only on the way between the last step and this one (continuous bodies).
+    Touch Touching(const ColliderEntry& a, const ColliderEntry& b) const;
+
+    b2DynamicTree tree;
+    std::unique_ptr<b2World> bodies;
+    std::vector<std::unique_ptr<ColliderEntry>> entries;
+    std::vector<Rigidbody2D*> rigidbodies;
+    TriggerContacts contacts;
+    struct Candidate {
+        uint64_t key;
+        ColliderEntry* a;
+        ColliderEntry* b;
+    };
+    std::vector<Candidate> candidates;  // pairs whose boxes meet in this step
+    uint32_t nextSerial = 1;
+    int hookId = 0;
+};
+
+}  // namespace engine::detail

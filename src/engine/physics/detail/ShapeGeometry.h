@@ -1,0 +1,43 @@
+#pragma once
+// Turning a node's placement and a collider's description into Box2D shapes. The node's world
+// matrix is split into a rigid pose (position and angle, the Box2D transform) and the rest
+// (scale, mirroring, shear), which is baked into the shape, so turning a node never rebuilds it.
+#include <box2d/box2d.h>
+#include <box2d/b2_distance.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider2D.h"
+
+namespace engine::detail {
+
+/// Row-major 2x2 matrix {a, b, c, d} = [[a, b], [c, d]].
+struct Linear2 {
+    float a = 1, b = 0, c = 0, d = 1;
+    Vec2 Apply(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+    float Det() const { return a * d - b * c; }
+    bool Near(const Linear2& o) const;
+};
+
+struct Pose2D {
+    b2Transform xf;
+    Linear2 shape;  // baked into the shapes
+};
+
+Pose2D PoseOf(const Mat34& world);
+
+using ShapeList = std::vector<std::unique_ptr<b2Shape>>;
+
+/// Box2D shapes for `parts` moved by `offset` and then by `k`; empty when `k` squashes them to
+/// nothing (a node scaled to zero). Polygons carry no skin, so overlaps are exact.
+ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k);
+
+/// Builds the shapes of `collider` at its node's current placement (empty when invalid).
+ShapeList ShapesAt(const Collider2D& collider, b2Transform& xf);
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+}  // namespace engine::detail

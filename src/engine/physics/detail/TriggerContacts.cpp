@@ -1,0 +1,119 @@
+#include "engine/physics/detail/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine::detail {
+
+uint64_t TriggerContacts::Key(const ColliderEntry& a, const ColliderEntry& b) {
+    const uint64_t lo = std::min(a.serial, b.serial), hi = std::max(a.serial, b.serial);
+    return (lo << 32) | hi;
+}
+
+void TriggerContacts::BeginStep() {
+    exits.clear();
+    enters.clear();
+    stays.clear();
+    entering.clear();
+    for (auto& kv : live) kv.second.touched = false;
+    CollectEnded();
+}
+
+void TriggerContacts::CollectEnded() {
+    for (auto it = live.begin(); it != live.end();) {
+        Contact& c = it->second;
+        const bool ended = !PhysicsWorld::Participating(*c.a) || !PhysicsWorld::Participating(*c.b) ||
+                           c.a->generation != c.generationA || c.b->generation != c.generationB;
+        if (ended) {
+            exits.push_back({Call::Exit, it->first, c.a->collider, c.b->collider});
+            it = live.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TriggerContacts::Touch(ColliderEntry& a, ColliderEntry& b, bool sweptOnly) {
+    const uint64_t key = Key(a, b);
+    if (auto it = live.find(key); it != live.end()) {
+        it->second.touched = true;
+        it->second.sweptOnly = sweptOnly;
+        return;
+    }
+    ColliderEntry* older = a.serial < b.serial ? &a : &b;
+    ColliderEntry* newer = older == &a ? &b : &a;
+    entering.push_back({key, Contact{older, newer, older->generation, newer->generation, true, sweptOnly}});
+}
+
+void TriggerContacts::EndStep() {
+    for (auto it = live.begin(); it != live.end();) {
+        Contact& c = it->second;
+        if (!c.touched && (c.a->moved || c.b->moved || c.sweptOnly)) {
+            exits.push_back({Call::Exit, it->first, c.a->collider, c.b->collider});
+            it = live.erase(it);
+            continue;
+        }
+        stays.push_back({Call::Stay, it->first, c.a->collider, c.b->collider});
+        ++it;
+    }
+    std::sort(entering.begin(), entering.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [key, contact] : entering) {
+        live.emplace(key, contact);
+        enters.push_back({Call::Enter, key, contact.a->collider, contact.b->collider});
+    }
+    entering.clear();
+}
+
+void TriggerContacts::Dispatch() {
+    // Nothing is freed during the physics stage (destroys are deferred to the end of the
+    // frame), so the colliders in the lists stay valid while callbacks run.
+    auto run = [this](std::vector<Event>& list) {
+        for (const Event& e : list) {
+            if (e.call != Call::Exit && (!e.a->IsActiveAndEnabled() || !e.b->IsActiveAndEnabled())) {
+                if (e.call == Call::Enter) live.erase(e.key);
+                continue;
+            }
+            Deliver(*e.a, *e.b, e.call);
+            Deliver(*e.b, *e.a, e.call);
+        }
+        list.clear();
+    };
+    run(exits);
+    run(enters);
+    run(stays);
+    // Shapes destroyed or switched off by these callbacks end their contacts now, while the
+    // other shape can still be named; their exits may end more.
+    for (int round = 0; round < 8 && !live.empty(); ++round) {
+        CollectEnded();
+        if (exits.empty()) break;
+        run(exits);
+    }
+}
+
+void TriggerContacts::Deliver(Collider2D& receiver, Collider2D& other, Call call) {
+    Node& node = receiver.GetNode();
+    if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+    // Components added by a callback wait for the next call; removed ones are skipped. Calls
+    // never nest (callbacks cannot run a physics step), so one buffer serves them all.
+    targets.clear();
+    for (auto& c : node.Components()) targets.push_back(c.get());
+    for (Component* c : targets) {
+        if (!c->IsActiveAndEnabled()) continue;
+        switch (call) {
+            case Call::Enter: c->OnTriggerEnter2D(other); break;
+            case Call::Stay: c->OnTriggerStay2D(other); break;
+            case Call::Exit: c->OnTriggerExit2D(other); break;
+        }
+    }
+}
+
+void TriggerContacts::Forget(const ColliderEntry& e) {
+    std::erase_if(live, [&e](auto& kv) { return kv.second.a == &e || kv.second.b == &e; });
+    std::erase_if(entering, [&e](auto& kv) { return kv.second.a == &e || kv.second.b == &e; });
+}
+
+}  // namespace engine::detail
+

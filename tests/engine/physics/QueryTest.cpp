@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+}  // namespace
+
+TEST(LayerMaskTest, WallIsLayerEightWithMask256) {
+    EXPECT_EQ(LayerMask::NameToLayer("Wall"), 8);
+    EXPECT_EQ(LayerMask::GetMask({"Wall"}), 256);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Wall"}), 257);
+    EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(8), "Wall");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+}
+
+class RaycastTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Box("fishNear", {1, 0}, {0.5f, 0.5f}, Moves::Kinematic);
+        Box("wallFar", {5, 0}, {1, 4}, Moves::NoBody).SetLayer(LayerMask::NameToLayer("Wall"));
+        Box("wallNear", {3, 0}, {1, 4}, Moves::NoBody).SetLayer(LayerMask::NameToLayer("Wall"));
+    }
+};
+
+TEST_F(RaycastTest, NearestHitOnTheMaskedLayers) {
+    const int wall = LayerMask::GetMask({"Wall"});
+    const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10, wall);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node->Name(), "wallNear");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+    ExpectNear(hit.point, {2.5f, 0});
+    ExpectNear(hit.normal, {-1, 0});
+
+    const RaycastHit2D any = Physics2D::Raycast({0, 0}, {2, 0}, 10);  // direction need not be unit
+    ASSERT_TRUE(any);
+    EXPECT_EQ(any.node->Name(), "fishNear");
+}
+
+TEST_F(RaycastTest, ShortRayOrWrongDirectionHitsNothing) {
+    const int wall = LayerMask::GetMask({"Wall"});
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2, wall));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 10, wall));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 10, wall));
+}
+
+TEST_F(RaycastTest, SeesShapesWhereTheirNodesAreNow) {
+    world.FindPath("wallNear")->SetPosition({-3, 0, 0});
+    const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"Wall"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node->Name(), "wallFar");
+}
+
+TEST_F(RaycastTest, StartingInsideAShapeHitsItAtOnce) {
+    const RaycastHit2D hit = Physics2D::Raycast({3, 1}, {1, 0}, 10, LayerMask::GetMask({"Wall"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node->Name(), "wallNear");
+    EXPECT_EQ(hit.distance, 0);
+}
+
+TEST_F(RaycastTest, DisabledShapesAreNotHit) {
+    world.FindPath("wallNear")->GetComponent<Collider2D>()->SetEnabled(false);
+    const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"Wall"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node->Name(), "wallFar");
+}
+
+namespace {
+
+struct ClosestCase {
+    const char* label;
+    Vec2 from;
+    Vec2 expected;
+};
+
+class ClosestOnCircle : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
+class ClosestOnBox : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
+
+}  // namespace
+
+// Circle of radius 1 centred at (2, 0).
+TEST_P(ClosestOnCircle, NearestPoint) {
+    Node& n = Circle("c", {2, 0}, 1);
+    ExpectNear(n.GetComponent<Collider2D>()->ClosestPoint(GetParam().from), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ClosestOnCircle,
+                         ::testing::Values(ClosestCase{"Right", {5, 0}, {3, 0}}, ClosestCase{"Above", {2, 4}, {2, 1}},
+                                           ClosestCase{"Diagonal", {0, -2}, {2 - 0.7071f, -0.7071f}},
+                                           ClosestCase{"InsideGivesItself", {2.3f, 0.2f}, {2.3f, 0.2f}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A 2 x 1 box at the origin, offset by (1, 0) and turned 90 degrees: it spans x -0.5..0.5, y 0..2.
+TEST_P(ClosestOnBox, NearestPoint) {
+    Node& n = Box("b", {0, 0}, {2, 1});
+    n.GetComponent<BoxCollider2D>()->SetOffset({1, 0});
+    n.SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(n.GetComponent<Collider2D>()->ClosestPoint(GetParam().from), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ClosestOnBox,
+                         ::testing::Values(ClosestCase{"Corner", {3, 3}, {0.5f, 2}}, ClosestCase{"Side", {-4, 1}, {-0.5f, 1}},
+                                           ClosestCase{"Below", {0.2f, -3}, {0.2f, 0}},
+                                           ClosestCase{"InsideGivesItself", {0, 1}, {0, 1}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PhysicsTest, OverlapPointPicksTheShapeNearestTheCamera) {
+    Box("back", {0, 0}, {2, 2}, Moves::NoBody);
+    Node& front = Box("front", {0.5f, 0}, {2, 2}, Moves::NoBody);
+    front.SetPosition({0.5f, 0, -1});
+    Box("elsewhere", {10, 0}, {1, 1}, Moves::NoBody);
+    ASSERT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetNode().Name(), "front");
+    EXPECT_EQ(Physics2D::OverlapPoint({-0.8f, 0})->GetNode().Name(), "back");
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerMask::GetMask({"Wall"})), nullptr);
+}
+
+TEST_F(PhysicsTest, CapsuleAndPolygonShapes) {
+    Node& capsule = world.CreateNode("capsule");
+    auto& cap = capsule.AddComponent<CapsuleCollider2D>();
+    cap.SetSize({1, 3});  // vertical: round ends centred at y = +-1
+    EXPECT_TRUE(cap.OverlapPoint({0, 1.4f}));
+    EXPECT_FALSE(cap.OverlapPoint({0.45f, 1.4f}));  // outside the round end
+    EXPECT_TRUE(cap.OverlapPoint({0.45f, 0}));
+    ExpectNear(cap.ClosestPoint({0, 5}), {0, 1.5f});
+
+    Node& tri = world.CreateNode("triangle");
+    tri.SetPosition({10, 0, 0});
+    auto& poly = tri.AddComponent<PolygonCollider2D>();
+    poly.SetPoints({{0, 0}, {2, 0}, {0, 2}});
+    EXPECT_TRUE(poly.OverlapPoint({10.5f, 0.5f}));
+    EXPECT_FALSE(poly.OverlapPoint({11.5f, 1.5f}));
+    const Rect bounds = poly.Bounds();
+    EXPECT_NEAR(bounds.x, 10, 1e-4f);
+    EXPECT_NEAR(bounds.w, 2, 1e-4f);
+}
+
+TEST_F(PhysicsTest, MirroredNodeMirrorsItsShape) {
+    Node& fish = world.CreateNode("fish");
+    auto& poly = fish.AddComponent<PolygonCollider2D>();
+    poly.SetPoints({{0, 0}, {2, 0}, {0, 1}});  // a wedge pointing right
+    fish.SetLocalEulerAngles({0, 180, 0});    // facing left
+    EXPECT_TRUE(poly.OverlapPoint({-1.5f, 0.1f}));
+    EXPECT_FALSE(poly.OverlapPoint({1.5f, 0.1f}));
+}
