@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/Text.h"
 #include "platform/TempFolder.h"
@@ -31,6 +32,7 @@ protected:
         for (const char* name : {"UIClick.wav", "Bell.wav"}) std::ofstream(folder / "Audio" / name) << "RIFF";
         Resources::SetRoot(folder.Path());
         Resources::ClearCache();
+        TextureCache::RegisterLoaders();  // no window here, and each test may run alone
         Log::SetQuiet(true);  // pictures the gallery asks for and this root lacks
         world.RegisterScene("gallery", BuildGalleryScene);
         world.LoadScene(1);
