@@ -1,0 +1,17 @@
+#pragma once
+// The notice popup: a message from the crew, opened from the main screen's notice button and
+// closed by its close button.
+#include "view/ViewBase.h"
+
+class Notice : public ViewBase {
+public:
+    /// Set when the view is created.
+    static Notice* Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show();
+    void Hide();
+    void ClickClose();
+};

@@ -1,0 +1,20 @@
+#include "view/Share/ShareView.h"
+
+#include "engine/core/Node.h"
+
+ShareView* ShareView::Instance = nullptr;
+
+void ShareView::Awake() {
+    Instance = this;
+    if (auto* c = content.Get()) c->SetActive(false);
+}
+
+void ShareView::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ShareView::Show() { AnimPopupShow(); }
+
+void ShareView::Hide() { AnimPopupHide(); }
+
+void ShareView::ClickShare() {}

@@ -1,0 +1,18 @@
+#pragma once
+// The share panel, opened from the main screen's stop-recording button. Sharing a recording is
+// not offered on this platform, so its button does nothing.
+#include "view/ViewBase.h"
+
+class ShareView : public ViewBase {
+public:
+    /// Set when the view is created.
+    static ShareView* Instance;
+
+    /// Registers the instance and hides the panel.
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show();
+    void Hide();
+    void ClickShare();
+};
