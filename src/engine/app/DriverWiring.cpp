@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
+// The camera the player sees the node through: the last one drawn that shows its layer.
 std::optional<Vec2> WorldCenter(const Node& node) {
-    for (Camera* cam : Camera::AllByDepth())
-        if (cam->Draws(node.Layer())) return cam->WorldToScreenPoint(node.Position());
+    if (Camera* cam = Camera::ForLayer(node.Layer())) return cam->WorldToScreenPoint(node.Position());
     return std::nullopt;
 }
 
