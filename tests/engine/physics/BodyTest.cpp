@@ -57,11 +57,11 @@ struct BadShape {
     std::string message;
 };
 
-class BadShapes : public PhysicsTest, public ::testing::WithParamInterface<BadShape> {};
+class PhysicsBadShapes : public PhysicsTest, public ::testing::WithParamInterface<BadShape> {};
 
 }  // namespace
 
-TEST_P(BadShapes, AreRefusedWithAnErrorNamingTheNode) {
+TEST_P(PhysicsBadShapes, AreRefusedWithAnErrorNamingTheNode) {
     std::vector<std::string> errors;
     Log::SetQuiet(true);
     const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
@@ -84,7 +84,7 @@ TEST_P(BadShapes, AreRefusedWithAnErrorNamingTheNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, BadShapes,
+    Shapes, PhysicsBadShapes,
     ::testing::Values(
         BadShape{"ZeroRadius", [](Node& n) { n.AddComponent<CircleCollider2D>().SetRadius(0); }, "CircleCollider2D"},
         BadShape{"NegativeBox", [](Node& n) { n.AddComponent<BoxCollider2D>().SetSize({1, -2}); }, "BoxCollider2D"},

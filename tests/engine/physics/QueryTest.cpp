@@ -17,7 +17,7 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 
 }  // namespace
 
-TEST(LayerMaskTest, WallIsLayerEightWithMask256) {
+TEST(PhysicsLayerMask, WallIsLayerEightWithMask256) {
     EXPECT_EQ(LayerMask::NameToLayer("Wall"), 8);
     EXPECT_EQ(LayerMask::GetMask({"Wall"}), 256);
     EXPECT_EQ(LayerMask::GetMask({"Default", "Wall"}), 257);
@@ -86,32 +86,32 @@ struct ClosestCase {
     Vec2 expected;
 };
 
-class ClosestOnCircle : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
-class ClosestOnBox : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
+class PhysicsClosestOnCircle : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
+class PhysicsClosestOnBox : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
 
 }  // namespace
 
 // Circle of radius 1 centred at (2, 0).
-TEST_P(ClosestOnCircle, NearestPoint) {
+TEST_P(PhysicsClosestOnCircle, NearestPoint) {
     Node& n = Circle("c", {2, 0}, 1);
     ExpectNear(n.GetComponent<Collider2D>()->ClosestPoint(GetParam().from), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, ClosestOnCircle,
+INSTANTIATE_TEST_SUITE_P(Points, PhysicsClosestOnCircle,
                          ::testing::Values(ClosestCase{"Right", {5, 0}, {3, 0}}, ClosestCase{"Above", {2, 4}, {2, 1}},
                                            ClosestCase{"Diagonal", {0, -2}, {2 - 0.7071f, -0.7071f}},
                                            ClosestCase{"InsideGivesItself", {2.3f, 0.2f}, {2.3f, 0.2f}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A 2 x 1 box at the origin, offset by (1, 0) and turned 90 degrees: it spans x -0.5..0.5, y 0..2.
-TEST_P(ClosestOnBox, NearestPoint) {
+TEST_P(PhysicsClosestOnBox, NearestPoint) {
     Node& n = Box("b", {0, 0}, {2, 1});
     n.GetComponent<BoxCollider2D>()->SetOffset({1, 0});
     n.SetLocalEulerAngles({0, 0, 90});
     ExpectNear(n.GetComponent<Collider2D>()->ClosestPoint(GetParam().from), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, ClosestOnBox,
+INSTANTIATE_TEST_SUITE_P(Points, PhysicsClosestOnBox,
                          ::testing::Values(ClosestCase{"Corner", {3, 3}, {0.5f, 2}}, ClosestCase{"Side", {-4, 1}, {-0.5f, 1}},
                                            ClosestCase{"Below", {0.2f, -3}, {0.2f, 0}},
                                            ClosestCase{"InsideGivesItself", {0, 1}, {0, 1}}),

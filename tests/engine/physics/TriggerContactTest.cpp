@@ -186,12 +186,12 @@ struct KnifeCase {
     Calls expected;
 };
 
-class FastKnife : public PhysicsTest, public ::testing::WithParamInterface<KnifeCase> {};
+class PhysicsFastKnife : public PhysicsTest, public ::testing::WithParamInterface<KnifeCase> {};
 
 }  // namespace
 
 // A knife moved 3 units in one frame across a 0.2-unit tile: only the sweeping knife sees it.
-TEST_P(FastKnife, StrokeAcrossAThinTile) {
+TEST_P(PhysicsFastKnife, StrokeAcrossAThinTile) {
     Node& knife = Box("knife", {-1.5f, 0}, {0.1f, 0.1f});
     knife.GetComponent<Rigidbody2D>()->SetCollisionDetection(GetParam().mode);
     Box("tile", {0, 0}, {0.2f, 0.2f}, Moves::NoBody);
@@ -202,7 +202,7 @@ TEST_P(FastKnife, StrokeAcrossAThinTile) {
     EXPECT_EQ(Take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FastKnife,
+INSTANTIATE_TEST_SUITE_P(Modes, PhysicsFastKnife,
                          ::testing::Values(KnifeCase{"Continuous", CollisionDetectionMode2D::Continuous,
                                                      {"knife.Enter:tile", "tile.Enter:knife", "knife.Exit:tile", "tile.Exit:knife"}},
                                            KnifeCase{"Discrete", CollisionDetectionMode2D::Discrete, {}}),
