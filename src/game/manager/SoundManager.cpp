@@ -42,7 +42,7 @@ void SoundManager::Awake() {
     soundvolume = isSoundOn ? soundSetting : 0;
 }
 
-void SoundManager::OnDestroy() {
+SoundManager::~SoundManager() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -56,7 +56,8 @@ public:
     /// Reads the switches and volumes from the preferences.
     void Awake() override;
     void Start() override { Init(); }
-    void OnDestroy() override;
+    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
+    ~SoundManager() override;
 
     /// Sets up both channels once: volumes in force and switches.
     void Init();

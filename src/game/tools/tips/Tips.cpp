@@ -13,7 +13,7 @@ void Tips::Awake() {
     if (auto* no = btnNo.Get()) no->onClick.Add([this] { OnClickNo(); });
 }
 
-void Tips::OnDestroy() {
+Tips::~Tips() {
     if (instance == this) instance = nullptr;
 }
 

@@ -46,7 +46,8 @@ public:
 
     /// Claims the instance and binds the dialog buttons.
     void Awake() override;
-    void OnDestroy() override;
+    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
+    ~Tips() override;
 
     /// A toast of `mes` at height `offset` (canvas units above the template's place), unless
     /// the last one came less than TipGap ago. It lives TipLife seconds.

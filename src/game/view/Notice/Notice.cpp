@@ -4,7 +4,7 @@ Notice* Notice::Instance = nullptr;
 
 void Notice::Awake() { Instance = this; }
 
-void Notice::OnDestroy() {
+Notice::~Notice() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -9,7 +9,8 @@ public:
     static Notice* Instance;
 
     void Awake() override;
-    void OnDestroy() override;
+    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
+    ~Notice() override;
 
     void Show();
     void Hide();

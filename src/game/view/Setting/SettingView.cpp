@@ -26,7 +26,7 @@ void SettingView::Awake() {
     isSoundOn = DataCenter::GetInt("SoundOn", 1) == 1;
 }
 
-void SettingView::OnDestroy() {
+SettingView::~SettingView() {
     if (Instance == this) Instance = nullptr;
 }
 

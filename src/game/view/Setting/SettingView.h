@@ -21,7 +21,8 @@ public:
 
     /// Registers the instance and reads both switches from the preferences.
     void Awake() override;
-    void OnDestroy() override;
+    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
+    ~SettingView() override;
 
     /// Refreshes the switches, plays "ShopOpen", then the popup show.
     void Show();

@@ -9,7 +9,7 @@ void ShareView::Awake() {
     if (auto* c = content.Get()) c->SetActive(false);
 }
 
-void ShareView::OnDestroy() {
+ShareView::~ShareView() {
     if (Instance == this) Instance = nullptr;
 }
 

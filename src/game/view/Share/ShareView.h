@@ -10,7 +10,8 @@ public:
 
     /// Registers the instance and hides the panel.
     void Awake() override;
-    void OnDestroy() override;
+    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
+    ~ShareView() override;
 
     void Show();
     void Hide();
