@@ -1,0 +1,108 @@
+#include "templates/FishTemplates.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "csv/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Prefabs.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Debris.h"
+#include "game/FishMove.h"
+#include "game/GameConfig.h"
+#include "manager/ResourceManager.h"
+#include "scenes/SceneryLayout.h"
+
+namespace {
+
+// Bottom dwellers and drifters that should crawl rather than dart.
+const std::set<std::string> SlowSwimmers = {"shrimp",    "crab",       "lobster",           "jellyfish",
+                                            "octopus",   "blue_lobster", "crimson_jellyfish", "kraken"};
+
+float FishSpeed(const IFishConfig& fish) {
+    // Larger fish cruise a little faster, as a player expects of a shark next to a sardine.
+    const float speed = 1.6f + 0.4f * fish.size;
+    return SlowSwimmers.contains(fish.name) ? speed * 0.6f : speed;
+}
+
+constexpr float DebrisSpeed = 0.8f;
+// Share of the picture that the body covers; the rest is the emoji's transparent margin.
+constexpr engine::Vec2 BodyShare{0.8f, 0.5f};
+// Size of the box when the picture is missing (a 256-pixel picture at 100 pixels per unit).
+constexpr engine::Vec2 FallbackPicture{2.56f, 2.56f};
+
+// The picture is loaded at the first copy and kept, so a missing one is reported once.
+struct Picture {
+    std::string key;
+    bool tried = false;
+    std::shared_ptr<engine::Sprite> sprite;
+
+    const std::shared_ptr<engine::Sprite>& Get() {
+        if (!tried) {
+            tried = true;
+            sprite = ResourceManager::Single().LoadSprite(key);
+        }
+        return sprite;
+    }
+};
+
+void Build(engine::Node& root, const IFishConfig& fish, Picture& picture) {
+    root.SetTag("Fish");
+    auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(picture.Get());
+    renderer.SetSortingLayer(SceneryLayout::Actors);
+
+    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& shape = root.AddComponent<engine::BoxCollider2D>();
+    shape.SetIsTrigger(true);
+    const engine::Vec2 drawn = renderer.GetSprite() ? renderer.GetSprite()->Size() : FallbackPicture;
+    shape.SetSize({drawn.x * BodyShare.x, drawn.y * BodyShare.y});
+
+    FishBase* behaviour = nullptr;
+    if (fish.type == static_cast<int>(GameConfig::FishType::Debris)) {
+        auto& debris = root.AddComponent<Debris>();
+        debris.speed = DebrisSpeed;
+        behaviour = &debris;
+    } else {
+        auto& move = root.AddComponent<FishMove>();
+        move.speed = FishSpeed(fish);
+        behaviour = &move;
+    }
+    behaviour->spriteRenderer = &renderer;
+    behaviour->fishCollider = &shape;
+}
+
+}  // namespace
+
+void RegisterFishTemplates(const std::vector<IFishConfig>& species) {
+    for (const IFishConfig& fish : species) {
+        if (fish.type != static_cast<int>(GameConfig::FishType::Fish) &&
+            fish.type != static_cast<int>(GameConfig::FishType::Debris))
+            continue;
+        auto picture = std::make_shared<Picture>(Picture{.key = fmt::format("Image/fish/{}/{}", fish.type, fish.id)});
+        engine::Prefabs::Register(fmt::format("prefab/fishswim/{}/{}", fish.type, fish.id),
+                                  [fish, picture](engine::Node& root) { Build(root, fish, *picture); });
+    }
+}
+
+void RegisterFishTemplates() {
+    const std::string key = "csv/FishConfig";
+    const auto text = ResourceManager::Single().LoadTextAsset(key);
+    if (!text) {
+        engine::Log::Error("鱼的模板没有注册：读不到 {}", key);
+        return;
+    }
+    auto species = ParseFishConfig(text->text, key);
+    if (!species.Ok()) {
+        engine::Log::Error("鱼的模板没有注册：{}", species.Error());
+        return;
+    }
+    RegisterFishTemplates(species.Value());
+}
