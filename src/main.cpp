@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/platform/AppFolders.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
+#include "engine/tilemap/Tile.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ struct Options {
     std::string assets;
     std::string scene;
     bool debug = false;
+    bool debugPhysics = false;
 };
 
 struct WindowSize {
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", o.assets, "Assets root instead of the one next to the executable");
     cli.add_option("--scene", o.scene, "Scene to start instead of the first");
     cli.add_flag("--debug", o.debug, "Show debug commands");
+    cli.add_flag("--debug-physics", o.debugPhysics, "Outline contact shapes (F3 toggles)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
         std::cerr << "kelpmoor: the window cannot be opened: " << error << "\n";
         return 1;
     }
+    engine::Tile::RegisterLoader();
+    engine::PhysicsDebugDraw physicsDebug(renderer, o.debugPhysics);
     engine::InputSystem input;
     engine::UiSystem ui;  // after input: widgets take the pointer before world objects
     RegisterGame(world);
