@@ -1,0 +1,1 @@
+#include "tools/platform/TTSidebarManager.h"
