@@ -64,7 +64,7 @@ engine::Node& MakeTipItem(engine::Node& parent) {
     back.SetColor({0.16f, 0.10f, 0.05f, 0.85f});
     back.SetRaycastTarget(false);  // toasts never take a press meant for the screen below
     tip.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
-    tip.AddComponent<TipMotion>();
+    tip.AddComponent<TipMotion>().life = Tips::TipLife;
     UiKit::Label(tip, "tipTxt", "", 40, engine::Color::White());
     return tip;
 }
@@ -99,13 +99,13 @@ engine::Node& BuildNotice(engine::Node& canvasRoot) {
 
 engine::Node& BuildSettingView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
-    auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 680}, "设置");
+    auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 560}, "设置");
     auto& view = AttachView<SettingView>(parts);
-    view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "ClickMusicSwitch", 100,
+    view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "ClickMusicSwitch", 50,
                                   [&view](bool on) { view.ClickMusicSwitch(on); });
-    view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "ClickSoundSwitch", -40,
+    view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "ClickSoundSwitch", -90,
                                   [&view](bool on) { view.ClickSoundSwitch(on); });
-    auto& kefu = UiKit::SecondaryButton(parts.anim, "btnKefu", "联系客服", {0.5f, 0}, {360, 112}, {0, 60});
+    auto& kefu = UiKit::SecondaryButton(parts.anim, "btnKefu", "联系客服", {0.5f, 0}, {360, 96}, {0, 30});
     UiKit::ClickSound(kefu).onClick.Add([&view] { view.ClickService(); });
     view.btnKefu = kefu.GetNode().Ref();
     // Hide plays the click itself.
@@ -129,16 +129,6 @@ engine::Node& BuildTips() {
     engine::Node& root = engine::World::Get().CreateNode("Tips");
     root.AddComponent<engine::Canvas>().SetSortOrder(TipsSortOrder);
     auto& tips = root.AddComponent<Tips>();
-
-    engine::Node& toasts = root.CreateChild("toasts");
-    toasts.AddComponent<engine::RectTransform>().Stretch();
-    engine::Node& tipObj = MakeTipItem(toasts);
-    tips.tipObj = tipObj.Ref();
-    tips.tipTxt = [&] {
-        auto* label = tipObj.Find("tipTxt")->GetComponent<engine::Text>();
-        return label->RefAs(label);
-    }();
-    tips.makeTip = MakeTipItem;
 
     engine::Node* waitPanel = nullptr;
     engine::Node& waitObj = Modal(root, "waitObj", {640, 220}, waitPanel);
@@ -167,5 +157,16 @@ engine::Node& BuildTips() {
     tips.btnNo = no.RefAs(&no);
     tips.btnOkTxt = captionOf(ok);
     tips.btnNoTxt = captionOf(no);
+
+    // Last, so toasts stay readable over the dialog and the waiting indicator.
+    engine::Node& toasts = root.CreateChild("toasts");
+    toasts.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& tipObj = MakeTipItem(toasts);
+    tips.tipObj = tipObj.Ref();
+    tips.tipTxt = [&] {
+        auto* label = tipObj.Find("tipTxt")->GetComponent<engine::Text>();
+        return label->RefAs(label);
+    }();
+    tips.makeTip = MakeTipItem;
     return root;
 }
