@@ -1,9 +1,17 @@
 #include "GameSetup.h"
 
+#include "data/GameState.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/World.h"
+#include "scenes/FishingBoatsScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/LoadingState.h"
 
 void RegisterGame(engine::World& world) {
-    // The game's loading and main scenes are not in yet: start the engine demo.
+    // Build indices follow this order: the loading scene must be 0, the game's start.
+    world.RegisterScene(LoadingSceneName, BuildLoadingScene);
+    world.RegisterScene("FishingBoats", BuildFishingBoatsScene);
     world.RegisterScene("Demo", engine::BuildDemoScene);
+    RegisterGameState();
+    RegisterLoadingState();
 }

@@ -1,0 +1,44 @@
+#include "scenes/FishingBoatsScene.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameCheck.h"
+#include "scenes/DeckScenery.h"
+#include "scenes/SceneryLayout.h"
+#include "scenes/SkyScenery.h"
+#include "scenes/WaterColumnScenery.h"
+
+namespace {
+
+namespace L = SceneryLayout;
+
+void Scenery(engine::Scene& scene) {
+    engine::Node& scenery = scene.CreateRoot("Scenery");
+    BuildSkyScenery(scenery);
+    BuildDeckScenery(scenery);
+    BuildWaterColumnScenery(scenery);
+    scenery.CreateChild("playerCameraPos").SetLocalPosition({L::PlayerCamera.x, L::PlayerCamera.y, 0});
+    scenery.CreateChild("customerParent").SetLocalPosition({L::CustomerPoint.x, L::CustomerPoint.y, 0});
+}
+
+void CameraRig(engine::Scene& scene) {
+    engine::Node& rig = scene.CreateRoot("CameraRig");
+    rig.SetLocalPosition({L::PlayerCamera.x, L::PlayerCamera.y, L::CameraZ});
+    auto& camera = rig.CreateChild("Main Camera").AddComponent<engine::Camera>();
+    const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    camera.SetOrthographicSize(aspect > 1.5f ? L::WideHalfHeight : L::NarrowHalfHeight);
+    // Above the sky tiles and below the seabed nothing is drawn; the sky's top colour hides that.
+    camera.SetBackgroundColor(engine::Color::Hex(0xA8E6F4));
+}
+
+}  // namespace
+
+void BuildFishingBoatsScene(engine::Scene& scene) {
+    scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
+    Scenery(scene);
+    CameraRig(scene);
+    scene.CreateRoot("Canvas").AddComponent<engine::Canvas>();
+}

@@ -1,0 +1,40 @@
+#include "scenes/LoadingScene.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ConfigInit.h"
+#include "game/GameStatus.h"
+#include "game/StartLoading.h"
+#include "scenes/LoadingScreen.h"
+#include "tools/localization/LocalInit.h"
+
+void BuildLoadingScene(engine::Scene& scene) {
+    scene.CreateRoot("ConfigInit").AddComponent<ConfigInit>();
+    scene.CreateRoot("GameStatus").AddComponent<GameStatus>();
+    scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
+
+    engine::Node& screen = scene.CreateRoot("StartLoading");
+    screen.AddComponent<engine::Canvas>();
+    const LoadingScreenWidgets widgets = BuildLoadingScreen(screen);
+    auto& loading = screen.AddComponent<StartLoading>();
+    auto bar = widgets.progressSlider->RefAs(widgets.progressSlider);
+    loading.showProgress = [bar](float value, float seconds) {
+        engine::Slider* slider = bar.Get();
+        if (!slider) return;
+        // A stage that follows at once takes the bar over from the previous stage's tween.
+        engine::Tweens::Kill(bar);
+        if (seconds <= 0) return slider->SetValue(value);
+        engine::Tweens::To<float>([slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); },
+                                  value, seconds, bar)
+            .SetEase(engine::Ease::Linear)
+            .SetUpdate(true);
+    };
+    auto label = widgets.progressTxt->RefAs(widgets.progressTxt);
+    loading.showLabel = [label](const std::string& text) {
+        if (label) label->SetText(text);
+    };
+}
