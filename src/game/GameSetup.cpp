@@ -6,6 +6,7 @@
 #include "scenes/FishingBoatsScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LoadingState.h"
+#include "view/ViewState.h"
 
 void RegisterGame(engine::World& world) {
     // Build indices follow this order: the loading scene must be 0, the game's start.
@@ -14,4 +15,5 @@ void RegisterGame(engine::World& world) {
     world.RegisterScene("Demo", engine::BuildDemoScene);
     RegisterGameState();
     RegisterLoadingState();
+    RegisterViewState();
 }

@@ -6,10 +6,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameCheck.h"
+#include "manager/SoundManager.h"
 #include "scenes/DeckScenery.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SkyScenery.h"
 #include "scenes/WaterColumnScenery.h"
+#include "templates/Popups.h"
 
 namespace {
 
@@ -40,5 +42,10 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
     Scenery(scene);
     CameraRig(scene);
-    scene.CreateRoot("Canvas").AddComponent<engine::Canvas>();
+    BuildSoundManager();
+    engine::Node& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    BuildNotice(canvas);
+    BuildSettingView(canvas);
+    BuildShareView(canvas);
 }

@@ -4,7 +4,9 @@
 //
 // Roots: "GameCheck" (first, so the guard wakes before anything else), "Scenery" (see
 // SkyScenery.h, DeckScenery.h, WaterColumnScenery.h, plus the markers "playerCameraPos" and
-// "customerParent"), "CameraRig" with the world camera "Main Camera", and "Canvas".
+// "customerParent"), "CameraRig" with the world camera "Main Camera", "SoundManager", and
+// "Canvas" with the small popups ("Notice", "SettingView", "ShareView", hidden) on which the
+// screens build.
 namespace engine {
 class Scene;
 }

@@ -9,13 +9,19 @@
 #include "game/ConfigInit.h"
 #include "game/GameStatus.h"
 #include "game/StartLoading.h"
+#include "manager/SoundManager.h"
 #include "scenes/LoadingScreen.h"
+#include "templates/Popups.h"
 #include "tools/localization/LocalInit.h"
+#include "tools/tips/Tips.h"
 
 void BuildLoadingScene(engine::Scene& scene) {
     scene.CreateRoot("ConfigInit").AddComponent<ConfigInit>();
     scene.CreateRoot("GameStatus").AddComponent<GameStatus>();
     scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
+    BuildTips();
+    // The retry dialog's buttons click.
+    BuildSoundManager();
 
     engine::Node& screen = scene.CreateRoot("StartLoading");
     screen.AddComponent<engine::Canvas>();
@@ -32,6 +38,12 @@ void BuildLoadingScene(engine::Scene& scene) {
                                   value, seconds, bar)
             .SetEase(engine::Ease::Linear)
             .SetUpdate(true);
+    };
+    loading.showDialog = [](const std::string& mes, std::function<void()> okBack, std::function<void()> noBack,
+                            const std::string& title, const std::string& okTxt, const std::string& noTxt,
+                            bool showNo) {
+        if (Tips* tips = Tips::single())
+            tips->ShowDialog(mes, std::move(okBack), std::move(noBack), title, okTxt, noTxt, showNo);
     };
     auto label = widgets.progressTxt->RefAs(widgets.progressTxt);
     loading.showLabel = [label](const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // The loading scene (build index 0): the services that survive into the main scene
-// ("ConfigInit", "GameStatus", "LocalInit", "Tips", each its own root) and the loading screen
-// "StartLoading", whose controller runs the start-up chain.
+// ("ConfigInit", "GameStatus", "LocalInit", "Tips", each its own root), a "SoundManager", and
+// the loading screen "StartLoading", whose controller runs the start-up chain.
 namespace engine {
 class Scene;
 }
