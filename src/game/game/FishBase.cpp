@@ -10,21 +10,15 @@
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/FishingLogic.h"
 #include "game/GameStatus.h"
 #include "manager/SoundManager.h"
-
-// FishingLogic is being written alongside; switched on once its header is in.
-#define KELPMOOR_FISHING_LOGIC 0
-#if KELPMOOR_FISHING_LOGIC
-#include "game/FishingLogic.h"
-#endif
 
 namespace {
 
 // Beyond this many units above or below the camera rig a creature is off screen.
 constexpr float SightWindow = 20.0f;
 
-#if KELPMOOR_FISHING_LOGIC
 void ReportCatch(int id, int type) {
     if (FishingLogic::Instance) FishingLogic::Instance->AddFish(id, type);
 }
@@ -42,12 +36,6 @@ std::optional<float> CameraRigY() {
     if (!logic || !logic->cameraFollow) return std::nullopt;
     return logic->cameraFollow->GetNode().Position().y;
 }
-#else
-void ReportCatch(int, int) {}
-void StopCast() {}
-void ShakeFishingCamera() {}
-std::optional<float> CameraRigY() { return std::nullopt; }
-#endif
 
 }  // namespace
 

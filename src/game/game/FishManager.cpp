@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
 #include "game/ConfigInit.h"
 #include "game/FishBase.h"
@@ -82,7 +83,8 @@ void RegisterFishState() {
         if (!FishManager::Instance) return living;
         for (const FishList& list : FishManager::Instance->fishLists) {
             int alive = 0;
-            for (const auto& entry : list.fishs) alive += entry ? 1 : 0;
+            for (const auto& entry : list.fishs)
+                if (entry && !(entry->fishCollider && !entry->fishCollider->Enabled())) ++alive;
             living[std::to_string(list.fishId)] = alive;
         }
         return living;

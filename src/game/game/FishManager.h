@@ -38,6 +38,6 @@ public:
     FishBase* CreateFish(const IFishConfig& fish);
 };
 
-/// Adds the driver's state field "fish": living individuals per species id ({"11001": 8, …}),
-/// empty without a manager.
+/// Adds the driver's state field "fish": living individuals per species id ({"11001": 8, …});
+/// a caught one drops out at once, before its shrink ends. Empty without a manager.
 void RegisterFishState();
