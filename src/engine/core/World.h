@@ -28,6 +28,8 @@ public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+    /// Frees every node without OnDisable/OnDestroy (test bodies' state is gone by then);
+    /// components that publish themselves in a static must forget it in their destructor.
     ~World();
 
     /// The world of this process. Exactly one exists while the game (or a test) runs.
