@@ -238,6 +238,12 @@ void FishingLogic::StopFishing() {
     const auto self = RefAs(this);
     engine::Tweens::Move(node, {0, 0, 0}, std::max(seconds, ShortestReel), engine::Space::Local)
         .SetEase(engine::Ease::Linear)
+        // Tweens move the hook after LateUpdate: redraw the line so it does not trail a frame.
+        .OnUpdate([self] {
+            FishingLogic* logic = self.Get();
+            Hook* reeled = logic ? logic->hook.Get() : nullptr;
+            if (reeled) logic->ReelLine(*reeled);
+        })
         .OnComplete([self] {
             if (FishingLogic* logic = self.Get()) logic->EndReel();
         });
