@@ -13,6 +13,7 @@
 #include "scenes/LoadingScreen.h"
 #include "templates/Popups.h"
 #include "tools/localization/LocalInit.h"
+#include "tools/platform/SDK.h"
 #include "tools/tips/Tips.h"
 
 void BuildLoadingScene(engine::Scene& scene) {
@@ -20,6 +21,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     scene.CreateRoot("GameStatus").AddComponent<GameStatus>();
     scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
     BuildTips();
+    BuildAdBackend();
     // The retry dialog's buttons click.
     BuildSoundManager();
 

@@ -1,10 +1,10 @@
 #include "scenes/SceneryParts.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/Wall.h"
 #include "manager/ResourceManager.h"
 
 namespace SceneryParts {
@@ -38,20 +38,13 @@ std::shared_ptr<engine::Sprite> TextureCut(const std::string& key, engine::Rect 
     return sprite;
 }
 
-engine::BoxCollider2D& MakeWall(engine::Node& node, engine::Vec2 size, engine::Vec2 offset) {
-    node.SetTag("Wall");
-    node.SetLayer(engine::LayerMask::NameToLayer("Wall"));
+void MakeWall(engine::Node& node, engine::Vec2 size, engine::Vec2 offset, const std::vector<engine::Vec2>& points) {
     auto& box = node.AddComponent<engine::BoxCollider2D>();
-    box.SetIsTrigger(true);
     box.SetSize(size);
     box.SetOffset(offset);
-    return box;
-}
-
-engine::Node& AddWallPoint(engine::Node& wall, int index, engine::Vec2 at) {
-    engine::Node& point = wall.CreateChild("point_" + std::to_string(index));
-    point.SetPosition({at.x, at.y, 0});
-    return point;
+    std::vector<engine::Vec3> at;
+    for (engine::Vec2 p : points) at.push_back({p.x, p.y, 0});
+    AttachWall(node, at);
 }
 
 }  // namespace SceneryParts

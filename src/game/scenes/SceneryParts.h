@@ -2,12 +2,12 @@
 // Small builders shared by the scenery: pictures at a place and size, and wall shapes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
 namespace engine {
-class BoxCollider2D;
 class SpriteRenderer;
 struct Sprite;
 }  // namespace engine
@@ -33,10 +33,9 @@ engine::SpriteRenderer& AddSprite(engine::Node& parent, std::string name, std::s
 /// height as fractions of the picture. nullptr when the picture is missing.
 std::shared_ptr<engine::Sprite> TextureCut(const std::string& key, engine::Rect share);
 
-/// Makes `node` a wall for fish, debris and the hook: tag "Wall", physics layer "Wall", and a
-/// trigger box of `size` centred at `offset` (node-local units).
-engine::BoxCollider2D& MakeWall(engine::Node& node, engine::Vec2 size, engine::Vec2 offset = {});
-/// An escape point of a wall, a child named "point_<index>" at the world point `at`.
-engine::Node& AddWallPoint(engine::Node& wall, int index, engine::Vec2 at);
+/// Makes `node` a wall for fish, debris and the hook: a box of `size` centred at `offset`
+/// (node-local units), tagged and layered "Wall", with one escape point "point_<i>" per entry
+/// of `points` (world units, inside the water).
+void MakeWall(engine::Node& node, engine::Vec2 size, engine::Vec2 offset, const std::vector<engine::Vec2>& points);
 
 }  // namespace SceneryParts

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
@@ -88,11 +89,12 @@ void SideWall(engine::Node& column, bool left) {
                         .size = {OuterRockWidth, ColumnDepth},
                         .layer = L::Column,
                         .order = 0});
-    SceneryParts::MakeWall(wall, {L::WallThickness, ColumnDepth}, {side * L::WallThickness / 2, -ColumnDepth / 2});
-    int index = 0;
+    std::vector<engine::Vec2> points;
     for (float y = L::SurfaceY - WallPointSpacing / 2; y > L::ColumnBottomY + WallPointSpacing / 2;
          y -= WallPointSpacing)
-        if (!BehindRock(left, y)) SceneryParts::AddWallPoint(wall, index++, {inner - side * WallPointInset, y});
+        if (!BehindRock(left, y)) points.push_back({inner - side * WallPointInset, y});
+    SceneryParts::MakeWall(wall, {L::WallThickness, ColumnDepth}, {side * L::WallThickness / 2, -ColumnDepth / 2},
+                           points);
 }
 
 void Rocks(engine::Node& column) {
@@ -109,11 +111,10 @@ void Rocks(engine::Node& column) {
             fmt::format("Image/scene/rock_{}_{}", r.left ? "left" : "right", r.picture);
         AddSprite(rock, "picture", picture,
                   Placement{.position = {}, .size = size, .layer = L::Column, .order = 2});
-        SceneryParts::MakeWall(rock, {size.x, size.y * 0.7f});
         // Fish that bump into a rock swim off above or below its tip.
         const float tipX = side * (L::ColumnHalfWidth - r.reach - 2.0f);
-        SceneryParts::AddWallPoint(rock, 0, {tipX, r.y + size.y * 0.5f + 2.0f});
-        SceneryParts::AddWallPoint(rock, 1, {tipX, r.y - size.y * 0.5f - 2.0f});
+        SceneryParts::MakeWall(rock, {size.x, size.y * 0.7f}, {},
+                               {{tipX, r.y + size.y * 0.5f + 2.0f}, {tipX, r.y - size.y * 0.5f - 2.0f}});
     }
 }
 
@@ -130,9 +131,9 @@ void Seabed(engine::Node& column) {
                             .colour = engine::Color::Hex(0x8A94A6),
                             .flipX = i % 2 == 1});
     }
-    SceneryParts::MakeWall(bed, {2 * (L::ColumnHalfWidth + L::WallThickness), 4.0f}, {0, -0.5f});
-    for (int i = 0; i < 5; ++i)
-        SceneryParts::AddWallPoint(bed, i, {-20.0f + 10.0f * static_cast<float>(i), L::ColumnBottomY + 8.0f});
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 5; ++i) points.push_back({-20.0f + 10.0f * static_cast<float>(i), L::ColumnBottomY + 8.0f});
+    SceneryParts::MakeWall(bed, {2 * (L::ColumnHalfWidth + L::WallThickness), 4.0f}, {0, -0.5f}, points);
 }
 
 void DepthLines(engine::Node& column) {

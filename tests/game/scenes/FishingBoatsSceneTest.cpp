@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ConfigInit.h"
 #include "game/GameStatus.h"
+#include "game/Wall.h"
 #include "manager/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
 
@@ -170,16 +171,16 @@ TEST_F(FishingBoatsSceneTest, EveryWallOffersEscapePointsInsideTheColumn) {
                                         &At("Scenery/Column/Seabed")};
     for (engine::Node* rock : At("Scenery/Column/Rocks").Children()) walls.push_back(rock);
     for (engine::Node* wall : walls) {
-        int points = 0;
-        for (engine::Node* child : wall->Children()) {
-            if (child->Name().rfind("point_", 0) != 0) continue;
-            ++points;
-            const engine::Vec3 p = child->Position();
+        auto* behaviour = wall->GetComponent<Wall>();
+        ASSERT_NE(behaviour, nullptr) << wall->Name();
+        EXPECT_FALSE(behaviour->points.empty()) << wall->Name();
+        for (const engine::NodeRef& point : behaviour->points) {
+            ASSERT_TRUE(point) << wall->Name();
+            const engine::Vec3 p = point->Position();
             // Fish only take points with |x| < 25, and a point inside a wall would trap them.
-            EXPECT_LT(std::abs(p.x), GameStatus::horizontalLimit) << wall->Name() << "/" << child->Name();
-            EXPECT_EQ(engine::Physics2D::OverlapPoint(p.xy(), 256), nullptr) << wall->Name() << "/" << child->Name();
+            EXPECT_LT(std::abs(p.x), GameStatus::horizontalLimit) << wall->Name() << "/" << point->Name();
+            EXPECT_EQ(engine::Physics2D::OverlapPoint(p.xy(), 256), nullptr) << wall->Name() << "/" << point->Name();
         }
-        EXPECT_GT(points, 0) << wall->Name();
     }
 }
 
