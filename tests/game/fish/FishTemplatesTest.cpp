@@ -21,9 +21,19 @@ class FishTemplatesTest : public FishWorldTest {
 protected:
     void SetUp() override {
         FishWorldTest::SetUp();
-        engine::Resources::SetRoot(std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets");
+        previousRoot = engine::Resources::Root();
+        UseRoot(std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets");
+    }
+    void TearDown() override {
+        UseRoot(previousRoot);
+        FishWorldTest::TearDown();
+    }
+    static void UseRoot(const std::filesystem::path& root) {
+        engine::Resources::SetRoot(root);
         ResourceManager::Single().Dispose();
     }
+
+    std::filesystem::path previousRoot;
 };
 
 }  // namespace
@@ -79,10 +89,7 @@ TEST_F(FishTemplatesTest, TheFullShippedPopulationFillsTheColumn) {
 }
 
 TEST_F(FishTemplatesTest, AnUnreadableTableRegistersNothingAndSaysSo) {
-    engine::Resources::SetRoot(std::filesystem::temp_directory_path() / "kelpmoor-no-assets");
-    ResourceManager::Single().Dispose();
+    UseRoot(std::filesystem::temp_directory_path() / "kelpmoor-no-assets");
     RegisterFishTemplates();
     EXPECT_TRUE(Logged("csv/FishConfig"));
-    engine::Resources::SetRoot(std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets");
-    ResourceManager::Single().Dispose();
 }
