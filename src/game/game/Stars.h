@@ -1,0 +1,18 @@
+#pragma once
+// A row of star pictures: a species' stars in the album and in the catch result. Each picture
+// is greyed through its own copy of its material ("_Grayscale"), so greying one row never
+// touches another that shares the picture.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/NodeRef.h"
+
+class Stars : public engine::Component {
+public:
+    /// One object per star picture, in display order; each carries the picture (a Graphic).
+    std::vector<engine::NodeRef> stars;
+
+    /// Shows the first `count` pictures and hides the rest; all of them grey when `locked`,
+    /// in full colour otherwise.
+    void SetStar(int count, bool locked);
+};
