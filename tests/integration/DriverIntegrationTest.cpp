@@ -14,7 +14,7 @@ TEST(IntegrationDriver, ScriptRunsTheRealGameAndAnswersEachLine) {
         "state\n"
         "quit\n"
         "wait 1\n",
-        "--seed 7 --clock \"2026-01-31 23:59:00\"");
+        "--scene Demo --seed 7 --clock \"2026-01-31 23:59:00\"");
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ASSERT_EQ(run.answers.size(), 7u) << run.log;
     EXPECT_EQ(run.answers[0], "ok t=2.000");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -79,7 +80,8 @@ bool World::LoadScene(int buildIndex) {
         Log::Error("scene build index {} is not registered", buildIndex);
         return false;
     }
-    if (inFrame)
+    // Inside a frame or a build, the current nodes are still in use: switch at the frame's end.
+    if (inFrame || Deferring() || flushingAwake)
         pendingSwitch = buildIndex;
     else
         SwitchTo(buildIndex);
@@ -204,12 +206,14 @@ void World::Deactivate(Component* c) {
 
 void World::FlushPendingAwake() {
     // Awake may build more objects; keep going until none wait.
+    const bool outer = std::exchange(flushingAwake, true);
     while (!pendingAwake.empty()) {
         auto batch = std::move(pendingAwake);
         pendingAwake.clear();
         for (Component* c : batch)
             if (!c->destroyed) Activate(c);
     }
+    flushingAwake = outer;
 }
 
 World::BuildScope::BuildScope() { ++World::Get().buildDepth; }

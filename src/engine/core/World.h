@@ -41,7 +41,8 @@ public:
     int SceneCountInBuild() const { return static_cast<int>(registry.size()); }
     /// Build index of a registered scene, or -1.
     int SceneIndex(const std::string& name) const;
-    /// Switches at the end of the current frame (at once when called outside a frame).
+    /// Switches at the end of the current frame (at once when called outside a frame and
+    /// outside a build scope).
     bool LoadScene(int buildIndex);
     /// Loads in the background and switches when loaded (end of the next frame).
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
@@ -118,6 +119,7 @@ private:
     int nextHookId = 1;
     int buildDepth = 0;
     bool inFrame = false;
+    bool flushingAwake = false;
     int pendingSwitch = -1;
     std::shared_ptr<SceneLoad> pendingAsync;
     bool registryHasHoles = false;

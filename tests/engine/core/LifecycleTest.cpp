@@ -158,3 +158,17 @@ TEST_F(WorldTest, FindPathMatchesDoubleStarAndPrefersParents) {
     EXPECT_EQ(world.FindPath("View/**/panel"), &panel);
     EXPECT_EQ(world.FindPath("View/missing"), nullptr);
 }
+
+TEST_F(WorldTest, LoadingASceneWhileOneIsBeingBuiltWaitsForTheFrameEnd) {
+    struct Guard : Component {
+        void Awake() override { World::Get().LoadScene(0); }  // e.g. "this scene needs start-up first"
+    };
+    world.RegisterScene("Main", [](Scene& s) {
+        s.CreateRoot("guard").AddComponent<Guard>();
+        s.CreateRoot("other").AddComponent<Guard>();
+    });
+    world.LoadScene(1);
+    EXPECT_EQ(world.ActiveScene()->Name(), "Main");
+    Frames(1);
+    EXPECT_EQ(world.ActiveScene()->Name(), "Test");
+}
