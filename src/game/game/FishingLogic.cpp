@@ -52,6 +52,14 @@ void Call(const F& hook, A&&... args) {
     if (hook) hook(std::forward<A>(args)...);
 }
 
+void Follow(engine::Component* rig, engine::Node* target) {
+    if (auto* follow = dynamic_cast<CameraFollow*>(rig)) follow->target = target ? target->Ref() : engine::NodeRef{};
+}
+
+void FollowSpeed(engine::Component* rig, float speed) {
+    if (auto* follow = dynamic_cast<CameraFollow*>(rig)) follow->speed = speed;
+}
+
 }  // namespace
 
 void FishingLogic::Awake() { Instance = this; }
@@ -129,8 +137,8 @@ void FishingLogic::StartFishing() {
     made->hookConfig = hookRecord;
     if (engine::Node* ray = made->rayPoint.Get()) rayLength = ray->LocalPosition().xy().Length();
 
-    Call(screens.followSpeed, SinkingCameraSpeed);
-    Call(screens.followTarget, &made->GetNode());
+    FollowSpeed(cameraFollow.Get(), SinkingCameraSpeed);
+    Follow(cameraFollow.Get(), &made->GetNode());
     made->HookIn();
     data.SaveData();
 }
@@ -219,7 +227,7 @@ void FishingLogic::StopFishing() {
     if (data.dataMap.maxDepth < deepest) data.SetMaxDepth(deepest);
     data.SaveData();
 
-    Call(screens.followSpeed, ReelingCameraSpeed);
+    FollowSpeed(cameraFollow.Get(), ReelingCameraSpeed);
     Hook* current = hook.Get();
     if (current) current->HookBack();
     isHitWall = false;
@@ -253,7 +261,7 @@ void FishingLogic::EndReel() {
     PlayMusic("AboveWater");
     PlaySound("HookSplashOut");
     Call(screens.goFishing, false);
-    Call(screens.followTarget, playerCameraPos.Get());
+    Follow(cameraFollow.Get(), playerCameraPos.Get());
     if (GameStatus* status = GameStatus::Instance) {
         status->isFishing = false;
         status->isTakeBack = false;
@@ -261,7 +269,7 @@ void FishingLogic::EndReel() {
     if (Hook* current = hook.Get()) engine::World::Get().Destroy(current->GetNode());
     hook = {};
     Call(screens.showResult);
-    Call(screens.followSpeed, SinkingCameraSpeed);
+    FollowSpeed(cameraFollow.Get(), SinkingCameraSpeed);
 }
 
 void FishingLogic::ToLeft(bool down) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+#include "common/CameraFollow.h"
 #include "csv/IHookMatConfig.h"
 #include "csv/IRodConfig.h"
 #include "engine/core/Component.h"
@@ -23,9 +24,9 @@ class Tourist;
 
 class FishingLogic : public engine::Component {
 public:
-    /// What a cast asks of the screens and of the camera rig around it. The main scene binds
-    /// them to MainView (goFishing … refreshUI), ResultView (showResult), BaitView (showBait)
-    /// and the rig's CameraFollow (followTarget, followSpeed); an empty one is skipped.
+    /// What a cast asks of the screens around it. The main scene binds them to MainView
+    /// (goFishing … refreshUI), ResultView (showResult) and BaitView (showBait); an empty one
+    /// is skipped.
     struct Screens {
         std::function<void(bool fishing)> goFishing;
         std::function<void(int count, int maxCount)> setFishCount;
@@ -36,10 +37,6 @@ public:
         std::function<void()> refreshUI;
         std::function<void()> showResult;
         std::function<void()> showBait;
-        /// The node the camera rig follows.
-        std::function<void(engine::Node* target)> followTarget;
-        /// How fast the rig catches up with its target.
-        std::function<void(float speed)> followSpeed;
     };
 
     /// The controller of the loaded main scene, set in Awake; nullptr otherwise.
@@ -47,7 +44,8 @@ public:
 
     /// Where the camera rig looks when no cast is under way.
     engine::NodeRef playerCameraPos;
-    /// The camera rig's follow behaviour; fish and debris read its node's height.
+    /// The camera rig's follow behaviour (a CameraFollow: the cast sets its target and speed);
+    /// also read by fish and debris for their distance test, through its node.
     engine::ComponentRef<engine::Component> cameraFollow;
     /// Catches of this cast by species id: species already in the album before the cast…
     std::map<int, int> captureFish;

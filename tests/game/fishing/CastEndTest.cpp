@@ -92,7 +92,9 @@ TEST_F(CastTest, TheReelInDrawsTheLineAndHandsTheCatchToTheResult) {
     EXPECT_TRUE(hook->hookLine->IsActiveAndEnabled());
     const engine::Vec3 up = HookNode().Up();
     EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "turned to face the rod tip";
-    EXPECT_EQ(journal, (std::vector<std::string>{"followSpeed(16)", "refreshUI"}));
+    EXPECT_EQ(journal, std::vector<std::string>{"refreshUI"});
+    EXPECT_FLOAT_EQ(rig->speed, 16.0f);
+    EXPECT_EQ(rig->target.Get(), &HookNode());
     int logged = 0;
     for (const auto& l : infos) logged += l.rfind("回收时间：", 0) == 0;
     EXPECT_EQ(logged, 1);
@@ -104,8 +106,9 @@ TEST_F(CastTest, TheReelInDrawsTheLineAndHandsTheCatchToTheResult) {
     EXPECT_TRUE(Fishing());
 
     ReelSeconds();
-    EXPECT_EQ(journal, (std::vector<std::string>{"followSpeed(16)", "refreshUI", "goFishing(false)",
-                                                 "followTarget(playerCameraPos)", "showResult", "followSpeed(6)"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"refreshUI", "goFishing(false)", "showResult"}));
+    EXPECT_EQ(rig->target.Get(), cameraPos) << "back to the deck view";
+    EXPECT_FLOAT_EQ(rig->speed, 6.0f);
     EXPECT_EQ(CurrentHook(), nullptr);
     Frames(1);
     EXPECT_EQ(tip->ChildCount(), 0);

@@ -1,7 +1,8 @@
 #pragma once
 // A main scene cut down to what a cast touches: the tables (one rod, one hook and one hook
 // material level), the shared flags, the toasts, the rod tip and the controller, with the
-// player record in a fresh data folder. The screens are recorded into `journal`. The clock is
+// player record in a fresh data folder, and the camera rig. The screens are recorded into
+// `journal`. The clock is
 // run past the toasts' first half second, so every tip shows.
 #include <gtest/gtest.h>
 
@@ -62,6 +63,11 @@ protected:
             logic = &world.CreateNode("FishingLogic").AddComponent<FishingLogic>();
             logic->hookPoint = tip->Ref();
             logic->playerCameraPos = cameraPos->Ref();
+            engine::Node& rigNode = world.CreateNode("CameraRig");
+            auto& camera = rigNode.CreateChild("Main Camera").AddComponent<engine::Camera>();
+            rig = &AttachCameraFollow(rigNode, camera, *cameraPos, -20, 20);
+            logic->cameraFollow = rig->RefAs(static_cast<engine::Component*>(rig));
+            logic->cameraWord = camera.RefAs(&camera);
             Record(logic->screens);
         }
         RegisterHookTemplates(config->hookConfigs);
@@ -109,8 +115,6 @@ protected:
         s.refreshUI = [this] { journal.push_back("refreshUI"); };
         s.showResult = [this] { journal.push_back("showResult"); };
         s.showBait = [this] { journal.push_back("showBait"); };
-        s.followTarget = [this](engine::Node* n) { journal.push_back("followTarget(" + (n ? n->Name() : "none") + ")"); };
-        s.followSpeed = [this](float v) { journal.push_back(fmt::format("followSpeed({})", v)); };
     }
 
     GameData& Data() { return GameData::Single(); }
@@ -157,6 +161,7 @@ protected:
     GameStatus* status = nullptr;
     engine::Node* tip = nullptr;
     engine::Node* cameraPos = nullptr;
+    CameraFollow* rig = nullptr;
     FishingLogic* logic = nullptr;
     std::vector<std::string> journal;
     std::string fishCount, depth;

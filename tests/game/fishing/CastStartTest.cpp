@@ -64,7 +64,9 @@ TEST_F(CastTest, AStartedCastHangsTheHookFromTheRodTipAndSaves) {
     EXPECT_EQ(logic->layerWall, 256);
     EXPECT_TRUE(hook->hookCollider->Enabled());
     EXPECT_FALSE(hook->hookLine->IsActiveAndEnabled());
-    EXPECT_EQ(journal, (std::vector<std::string>{"goFishing(true)", "followSpeed(6)", "followTarget(hook_1)"}));
+    EXPECT_EQ(journal, std::vector<std::string>{"goFishing(true)"});
+    EXPECT_EQ(rig->target.Get(), &hook->GetNode()) << "the camera rig follows the hook";
+    EXPECT_FLOAT_EQ(rig->speed, 6.0f);
     EXPECT_TRUE(std::filesystem::exists(folder / "gamedata_local.dt"));
     EXPECT_EQ(status->season, 1);
 }
