@@ -162,7 +162,7 @@ Hook* FishingLogic::MakeHook(const IHookConfig& record) {
 void FishingLogic::LateUpdate() {
     const GameStatus* status = GameStatus::Instance;
     Hook* current = hook.Get();
-    if (!status || !status->isFishing || !current) return;
+    if (!status || !status->isFishing || !current || !rodConfig || !hookMatConfig) return;
     current->AudioStatu(!isHitWall);
     if (status->isTakeBack) {
         ReelLine(*current);
