@@ -26,6 +26,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
+#include "tools/platform/SDK.h"
 #include "engine/tilemap/Tile.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct Options {
     std::string scene;
     bool debug = false;
     bool debugPhysics = false;
+    std::string ads = "none";
 };
 
 struct WindowSize {
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Scene to start instead of the first");
     cli.add_flag("--debug", o.debug, "Show debug commands");
     cli.add_flag("--debug-physics", o.debugPhysics, "Outline contact shapes (F3 toggles)");
+    cli.add_option("--ads", o.ads, "Advertising host: none (rewards at once), simulated or fail")
+        ->check(CLI::IsMember({"none", "simulated", "fail"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
     world.RegisterScene("gallery", engine::BuildGalleryScene);
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
 
+    SetAdsMode(o.ads);
     const int first = o.scene.empty() ? 0 : world.SceneIndex(o.scene);
     if (first < 0) return UsageError(cli, "--scene \"" + o.scene + "\" is not a registered scene");
     world.LoadScene(first);

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "game/FishManager.h"
+#include "game/FishingLogic.h"
 #include "game/GameCheck.h"
 #include "manager/SoundManager.h"
 #include "scenes/DeckScenery.h"
@@ -36,12 +38,27 @@ void CameraRig(engine::Scene& scene) {
     camera.SetBackgroundColor(engine::Color::Hex(0xA8E6F4));
 }
 
+// The spawner and the cast controller. Depth counts from the rod tip, so the fish live under a
+// parent at its height.
+void Fishing(engine::Scene& scene) {
+    engine::Node& fishParent = scene.CreateRoot("fishParent");
+    fishParent.SetLocalPosition({0, L::RodTip.y, 0});
+    scene.CreateRoot("FishManager").AddComponent<FishManager>().fishParent = fishParent.Ref();
+
+    auto& logic = scene.CreateRoot("FishingLogic").AddComponent<FishingLogic>();
+    logic.hookPoint = scene.Find("Scenery/Deck/Rod/hookPoint")->Ref();
+    logic.playerCameraPos = scene.Find("Scenery/playerCameraPos")->Ref();
+    auto* camera = scene.Find("CameraRig/Main Camera")->GetComponent<engine::Camera>();
+    logic.cameraWord = camera->RefAs(camera);
+}
+
 }  // namespace
 
 void BuildFishingBoatsScene(engine::Scene& scene) {
     scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
     Scenery(scene);
     CameraRig(scene);
+    Fishing(scene);
     BuildSoundManager();
     engine::Node& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();
