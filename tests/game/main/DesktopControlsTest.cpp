@@ -10,51 +10,46 @@
 
 TEST_F(MainViewTest, DesktopKeysHoldTheArrowsOfThePanelShown) {
     Build();
-    LinkAll();
     struct Case {
         const char* key;
         bool fishing;
-        std::vector<std::string> calls;  // on deck: the walk handler, down then up
-        const char* arrow;               // during a cast: the steering arrow dimmed while held
+        int walk;           // on deck: the figure's walk direction while held
+        const char* arrow;  // during a cast: the steering arrow, dimmed while held
     };
     const Case cases[] = {
-        {"Left", false, {"moveLeft(true)", "moveLeft(false)"}, nullptr},
-        {"A", false, {"moveLeft(true)", "moveLeft(false)"}, nullptr},
-        {"Right", false, {"moveRight(true)", "moveRight(false)"}, nullptr},
-        {"D", false, {"moveRight(true)", "moveRight(false)"}, nullptr},
-        {"Left", true, {}, "leftArrow"},
-        {"A", true, {}, "leftArrow"},
-        {"D", true, {}, "rightArrow"},
+        {"Left", false, -1, nullptr},   {"A", false, -1, nullptr},      {"Right", false, 1, nullptr},
+        {"D", false, 1, nullptr},       {"Left", true, 0, "leftArrow"}, {"A", true, 0, "leftArrow"},
+        {"D", true, 0, "rightArrow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.fishing ? " fishing" : " deck"));
         view->GoFishing(c.fishing);
-        journal.clear();
+        const engine::Image* arrow =
+            c.arrow ? world.FindPath(std::string("MainView/fishPanel/") + c.arrow)->GetComponent<engine::Image>()
+                    : nullptr;
         const int clicks = Clicks();
         Key(c.key, true);
         EXPECT_EQ(Clicks() - clicks, 1) << "as a press of the button";
-        const engine::Image* arrow = c.arrow ? world.FindPath(std::string("MainView/fishPanel/") + c.arrow)
-                                                   ->GetComponent<engine::Image>()
-                                             : nullptr;
+        Frames(5);
+        EXPECT_EQ(player->direction, c.walk);
         if (arrow) {
             EXPECT_FLOAT_EQ(arrow->GetColor().a, 0.5f);
         }
-        Frames(5);
         Key(c.key, false);
+        EXPECT_EQ(player->direction, 0);
         if (arrow) {
             EXPECT_FLOAT_EQ(arrow->GetColor().a, 1.0f);
         }
-        EXPECT_EQ(journal, c.calls);
     }
 }
 
 TEST_F(MainViewTest, DesktopKeyHeldAcrossACastStartReleasesTheWalk) {
     Build();
-    LinkAll();
     Key("A", true);
+    EXPECT_EQ(player->direction, -1);
     view->GoFishing(true);
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"moveLeft(true)", "moveLeft(false)"}));
+    EXPECT_EQ(player->direction, 0);
     Key("A", false);
     EXPECT_FLOAT_EQ(view->leftArrow->GetColor().a, 1.0f) << "the key that walked does not steer";
 }
@@ -98,6 +93,7 @@ TEST_F(MainViewTest, DesktopEscapeClosesThePopupAndPopupsTakeTheDeckKeys) {
     Key("Space", true);
     Key("Space", false);
     Key("Left", true);
+    EXPECT_EQ(player->direction, 0);
     Key("Left", false);
     EXPECT_TRUE(journal.empty()) << "keys stay with the popup";
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main screen as the scene builds it, over the popup fixture (sound, pointer, canvas), with
-// a fresh player record in the test's folder, the shared flags, a few fish species, the toasts
-// and the notice popup. Calls to the screens of later issues are journaled once linked. The
-// clock is run past the toasts' first half second, so every tip shows.
+// a fresh player record in the test's folder, the shared flags, a few fish species, the toasts,
+// the deck figure and the notice popup. Calls to the screens of later issues are journaled once
+// linked. The clock is run past the toasts' first half second, so every tip shows.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,9 +14,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/SpriteRenderer.h"
 #include "event/EventManager.h"
 #include "game/ConfigInit.h"
 #include "game/GameStatus.h"
+#include "game/PlayerMove.h"
 #include "game/view/PopupFixture.h"
 #include "templates/Popups.h"
 #include "tools/platform/AdsBridge.h"
@@ -41,6 +43,9 @@ protected:
             status = &world.CreateNode("GameStatus").AddComponent<GameStatus>();
             config = &world.CreateNode("ConfigInit").AddComponent<ConfigInit>();
             config->fishConfigs = {Species(11001, 1), Species(30001, 3), Species(11002, 1), Species(20001, 2)};
+            player = &world.CreateNode("PlayerMove").AddComponent<PlayerMove>();
+            auto& bubble = player->GetNode().CreateChild("feedIcon").AddComponent<engine::SpriteRenderer>();
+            player->feedIcon = bubble.RefAs(&bubble);
         }
         BuildNotice(*canvas);
     }
@@ -77,11 +82,6 @@ protected:
         l.customerBusy = [this] { return customerBusy; };
         l.showBusyTip = note("showBusyTip");
         l.getNextCustomer = note("getNextCustomer");
-        l.moveLeft = [this](bool down) { journal.push_back(fmt::format("moveLeft({})", down)); };
-        l.moveRight = [this](bool down) { journal.push_back(fmt::format("moveRight({})", down)); };
-        l.setFeedIcon = [this](std::shared_ptr<engine::Sprite> icon, int index) {
-            journal.push_back(fmt::format("setFeedIcon({},{})", icon == view->actions[index], index));
-        };
     }
 
     static IFishConfig Species(int id, int type) {
@@ -121,7 +121,11 @@ protected:
     }
     int Clicks() const { return engine::Audio::PlayCount("UIClick"); }
 
+    /// The sprite the deck figure's feed bubble shows.
+    const std::shared_ptr<engine::Sprite>& FeedBubble() const { return player->feedIcon->GetSprite(); }
+
     GameStatus* status = nullptr;
+    PlayerMove* player = nullptr;
     ConfigInit* config = nullptr;
     MainView* view = nullptr;
     std::vector<std::string> journal;

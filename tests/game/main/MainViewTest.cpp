@@ -78,24 +78,20 @@ TEST_F(MainViewTest, BagButtonShowsBelowTheLargestBag) {
 
 TEST_F(MainViewTest, ZonesSetTheActionItsIconAndTheFeedAdButton) {
     Build();
-    LinkAll();
     struct Case {
         int zone;
         bool needHelp;
         int actionIndex;
         bool feedWithAd;
-        const char* feedBubble;  // what the deck figure is told, or "" when nothing
+        int feedBubble;  // the action icon the deck figure's feed bubble is given; 0 none
     };
     const Case cases[] = {
-        {1, false, 1, false, "setFeedIcon(true,3)"},
-        {2, true, 2, false, "setFeedIcon(true,4)"},
-        {3, false, 3, true, "setFeedIcon(true,3)"},
-        {3, true, 4, false, "setFeedIcon(true,4)"},
-        {0, false, 0, false, ""},
+        {1, false, 1, false, 3}, {2, true, 2, false, 4}, {3, false, 3, true, 3}, {3, true, 4, false, 4},
+        {0, false, 0, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone * 10 + c.needHelp);
-        journal.clear();
+        player->feedIcon->SetSprite(nullptr);
         status->needHelp = c.needHelp;
         const auto before = view->actionIcon->GetSprite();
         view->RefreshActionUI(c.zone);
@@ -105,22 +101,20 @@ TEST_F(MainViewTest, ZonesSetTheActionItsIconAndTheFeedAdButton) {
         EXPECT_FLOAT_EQ(view->action->LocalScale().x, c.zone == 0 ? 0.0f : 1.0f);
         EXPECT_EQ(view->actionIcon->GetSprite(), c.zone == 0 ? before : view->actions[c.actionIndex])
             << "leaving a zone keeps the icon";
-        EXPECT_EQ(journal, c.feedBubble[0] ? std::vector<std::string>{c.feedBubble} : std::vector<std::string>{});
+        EXPECT_EQ(FeedBubble(), c.feedBubble ? view->actions[c.feedBubble] : nullptr);
     }
 }
 
 TEST_F(MainViewTest, NewCustomerAtTheCounterSwitchesFeedAndHelpInPlace) {
     Build();
-    LinkAll();
     view->RefreshActionUI(3);
     for (const bool help : {true, false, true}) {
-        journal.clear();
         status->needHelp = help;
         view->JustSetFeedIcon();
         EXPECT_EQ(view->actionIndex, help ? 4 : 3);
         EXPECT_EQ(view->actionIcon->GetSprite(), view->actions[help ? 4 : 3]);
         EXPECT_EQ(Active("MainView/mainPanel/feedWithAd"), !help);
-        EXPECT_EQ(journal, std::vector<std::string>{fmt::format("setFeedIcon(true,{})", help ? 4 : 3)});
+        EXPECT_EQ(FeedBubble(), view->actions[help ? 4 : 3]);
     }
 }
 

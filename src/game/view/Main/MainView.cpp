@@ -15,6 +15,7 @@
 #include "game/FishingLogic.h"
 #include "game/GameConfig.h"
 #include "game/GameStatus.h"
+#include "game/PlayerMove.h"
 #include "manager/SoundManager.h"
 #include "tools/localization/LocalInit.h"
 #include "tools/platform/AdsBridge.h"
@@ -162,7 +163,7 @@ void MainView::JustSetFeedIcon() {
         if (auto* image = actionIcon.Get()) image->SetSprite(icon(actionIndex));
     }
     if (auto* ad = feedWithAd.Get()) ad->GetNode().SetActive(actionIndex == 3 && !help);
-    if (links.setFeedIcon) links.setFeedIcon(icon(help ? 4 : 3), help ? 4 : 3);
+    if (PlayerMove::Instance) PlayerMove::Instance->SetFeedIcon(icon(help ? 4 : 3), help ? 4 : 3);
 }
 
 void MainView::SetFishCount(int count, int maxCount) { SetText(tMaxFish, fmt::format("{}/{}", count, maxCount)); }
@@ -242,9 +243,13 @@ void MainView::PressRight(bool down) {
     SteerArrow(rightArrow.Get(), down);
 }
 
-void MainView::PressPlayerLeft(bool down) { Ask(links.moveLeft, "甲板行走", down); }
+void MainView::PressPlayerLeft(bool down) {
+    if (PlayerMove::Instance) PlayerMove::Instance->MoveLeft(down);
+}
 
-void MainView::PressPlayerRight(bool down) { Ask(links.moveRight, "甲板行走", down); }
+void MainView::PressPlayerRight(bool down) {
+    if (PlayerMove::Instance) PlayerMove::Instance->MoveRight(down);
+}
 
 void MainView::ClickDoubleBag() {
     auto self = RefAs(this);

@@ -20,7 +20,7 @@
 class MainView : public ViewBase {
 public:
     /// What the view asks of screens and behaviours that the scene wires to it (shop, album,
-    /// inventory, bait panel, scraping screen, tutorial guide, customer queue, deck figure).
+    /// inventory, bait panel, scraping screen, tutorial guide, customer queue).
     /// A missing one is logged and the press changes nothing; a press that would open a popup
     /// still answers with "UIClick".
     struct Links {
@@ -41,10 +41,6 @@ public:
         std::function<bool()> customerBusy;
         std::function<void()> showBusyTip;
         std::function<void()> getNextCustomer;
-        /// The deck figure: walking while held, and the feed bubble's icon (index 3 feed, 4 help).
-        std::function<void(bool down)> moveLeft;
-        std::function<void(bool down)> moveRight;
-        std::function<void(std::shared_ptr<engine::Sprite> icon, int index)> setFeedIcon;
     };
 
     /// The bag stops growing at this capacity (four expansions of 10 from 10).
