@@ -64,8 +64,14 @@ void ResultView::Calculate() {
 
 engine::Routine ResultView::Init() {
     SetShown(btnOK, false);
-    for (auto& row : objs)
-        if (auto* node = row.Get()) engine::World::Get().Destroy(*node);
+    for (auto& row : objs) {
+        engine::Node* node = row.Get();
+        if (!node) continue;
+        // Out of the list's layout at once: it would otherwise still arrange the row until the
+        // end of the frame.
+        node->SetActive(false);
+        engine::World::Get().Destroy(*node);
+    }
     objs.clear();
     debris.clear();
 
