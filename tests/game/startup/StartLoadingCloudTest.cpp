@@ -147,14 +147,14 @@ TEST_F(StartLoadingCloudTest, AnEmptyRemoteRecordStillEntersTheGameWithANewRecor
 TEST_F(StartLoadingCloudTest, FailuresOpenTheRetryDialogAndConfirmingRunsTheStageAgain) {
     struct Case {
         const char* name;
-        void (StartLoading::*stage)();
+        std::function<void(StartLoading&)> stage;
         bool failConfig;
         Shown stageShown;
         std::string message;
     };
     const Case cases[] = {
-        {"config", &StartLoading::GetServerConfig, true, ServerConfig, "服务器配置解析错误"},
-        {"record", &StartLoading::GetGameData, false, GameDataStage, "获取云端存档失败，请重试!\n错误代码：timeout"},
+        {"config", [](StartLoading& l) { l.GetServerConfig(); }, true, ServerConfig, "服务器配置解析错误"},
+        {"record", [](StartLoading& l) { l.GetGameData(); }, false, GameDataStage, "获取云端存档失败，请重试!\n错误代码：timeout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +164,7 @@ TEST_F(StartLoadingCloudTest, FailuresOpenTheRetryDialogAndConfirmingRunsTheStag
         (c.failConfig ? cloud.configFailures : cloud.dataFailures) = {c.failConfig ? "服务器配置解析错误" : "timeout",
                                                                      "again"};
         loading->cloud = cloud.Client();
-        (loading->*c.stage)();
+        c.stage(*loading);
         cloud.Answer();
         ASSERT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(dialogs[0].mes, c.message);
