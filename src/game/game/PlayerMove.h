@@ -18,8 +18,8 @@
 
 class PlayerMove : public engine::Component {
 public:
-    /// What the figure asks of the main screen. The scene binds them to
-    /// MainView::RefreshActionUI and MainView::ClickGoFishing; an empty one is skipped.
+    /// What the figure asks of the main screen: MainView::RefreshActionUI and
+    /// MainView::ClickGoFishing, as BuildDeckPlayer binds them; an empty one is skipped.
     struct MainScreen {
         /// 1, 2 or 3 when a spot is touched, 0 when it is left.
         std::function<void(int index)> refreshActionUI;

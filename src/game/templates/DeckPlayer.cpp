@@ -16,6 +16,7 @@
 #include "game/PlayerMove.h"
 #include "manager/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
+#include "view/Main/MainView.h"
 
 namespace {
 
@@ -135,6 +136,13 @@ PlayerMove& BuildDeckPlayer(engine::Node& deck) {
     engine::Node* spots[] = {fishing, scrape, feed};
     for (int i = 0; i < 3; ++i)
         if (spots[i]) PressToWalk(*spots[i], player, i + 1);
+    // Looked up at each call: the main screen is built after the deck.
+    player.mainScreen.refreshActionUI = [](int index) {
+        if (MainView::Instance) MainView::Instance->RefreshActionUI(index);
+    };
+    player.mainScreen.clickGoFishing = [] {
+        if (MainView::Instance) MainView::Instance->ClickGoFishing();
+    };
     if (fishing) player.colliderFishing = fishing->Ref();
     if (scrape) player.colliderScrape = scrape->Ref();
     if (feed) {

@@ -15,5 +15,5 @@ class PlayerMove;
 
 /// Adds the figure to `deck`, the parent of "colliderFishing", "colliderScrape" and
 /// "colliderFeed", standing on the fishing spot. Missing spots are logged and leave the figure
-/// without them. The caller binds `mainScreen` of the result to the main screen.
+/// without them. Its `mainScreen` calls go to MainView::Instance (none while there is no view).
 PlayerMove& BuildDeckPlayer(engine::Node& deck);
