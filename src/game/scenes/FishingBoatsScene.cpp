@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "common/CameraFollow.h"
 #include "game/FishManager.h"
 #include "game/FishingLogic.h"
 #include "game/GameCheck.h"
@@ -13,6 +14,7 @@
 #include "scenes/SceneryLayout.h"
 #include "scenes/SkyScenery.h"
 #include "scenes/WaterColumnScenery.h"
+#include "templates/DeckPlayer.h"
 #include "templates/Popups.h"
 
 namespace {
@@ -22,13 +24,13 @@ namespace L = SceneryLayout;
 void Scenery(engine::Scene& scene) {
     engine::Node& scenery = scene.CreateRoot("Scenery");
     BuildSkyScenery(scenery);
-    BuildDeckScenery(scenery);
+    BuildDeckPlayer(BuildDeckScenery(scenery));
     BuildWaterColumnScenery(scenery);
     scenery.CreateChild("playerCameraPos").SetLocalPosition({L::PlayerCamera.x, L::PlayerCamera.y, 0});
     scenery.CreateChild("customerParent").SetLocalPosition({L::CustomerPoint.x, L::CustomerPoint.y, 0});
 }
 
-void CameraRig(engine::Scene& scene) {
+CameraFollow& CameraRig(engine::Scene& scene) {
     engine::Node& rig = scene.CreateRoot("CameraRig");
     rig.SetLocalPosition({L::PlayerCamera.x, L::PlayerCamera.y, L::CameraZ});
     auto& camera = rig.CreateChild("Main Camera").AddComponent<engine::Camera>();
@@ -36,11 +38,13 @@ void CameraRig(engine::Scene& scene) {
     camera.SetOrthographicSize(aspect > 1.5f ? L::WideHalfHeight : L::NarrowHalfHeight);
     // Above the sky tiles and below the seabed nothing is drawn; the sky's top colour hides that.
     camera.SetBackgroundColor(engine::Color::Hex(0xA8E6F4));
+    // ±12 keeps the view inside the walls on screens up to about 2.2:1.
+    return AttachCameraFollow(rig, camera, *scene.Find("Scenery/playerCameraPos"), -12, 12);
 }
 
 // The spawner and the cast controller. Depth counts from the rod tip, so the fish live under a
 // parent at its height.
-void Fishing(engine::Scene& scene) {
+void Fishing(engine::Scene& scene, CameraFollow& follow) {
     engine::Node& fishParent = scene.CreateRoot("fishParent");
     fishParent.SetLocalPosition({0, L::RodTip.y, 0});
     scene.CreateRoot("FishManager").AddComponent<FishManager>().fishParent = fishParent.Ref();
@@ -50,6 +54,7 @@ void Fishing(engine::Scene& scene) {
     logic.playerCameraPos = scene.Find("Scenery/playerCameraPos")->Ref();
     auto* camera = scene.Find("CameraRig/Main Camera")->GetComponent<engine::Camera>();
     logic.cameraWord = camera->RefAs(camera);
+    logic.cameraFollow = follow.RefAs(static_cast<engine::Component*>(&follow));
 }
 
 }  // namespace
@@ -57,8 +62,7 @@ void Fishing(engine::Scene& scene) {
 void BuildFishingBoatsScene(engine::Scene& scene) {
     scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
     Scenery(scene);
-    CameraRig(scene);
-    Fishing(scene);
+    Fishing(scene, CameraRig(scene));
     BuildSoundManager();
     engine::Node& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/MaterialAnim.h"
 #include "engine/core/Node.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SceneryParts.h"
@@ -19,19 +20,22 @@ constexpr float WaveTile = 10.0f;
 constexpr float WaveHeight = 1.25f;
 constexpr int WaveTiles = 10;
 
-// A row of wave strips whose crests sit at `crestY`, from x = -50.
+// A row of wave strips whose crests sit at `crestY`, from x = -50, its texture drifting sideways
+// at `drift` texture widths per second.
 void WaveRow(engine::Node& sea, const std::string& name, float crestY, float shift, int layer, int order,
-             engine::Color colour) {
+             engine::Color colour, float drift) {
     engine::Node& row = sea.CreateChild(name);
     // The crests run through the picture's upper middle.
     const float centreY = crestY - 0.1f * WaveHeight;
-    for (int i = 0; i < WaveTiles; ++i)
-        AddSprite(row, "wave_" + std::to_string(i), "Image/scene/waves",
-                  Placement{.position = {-50.0f + WaveTile * (static_cast<float>(i) + 0.5f) + shift, centreY},
-                            .size = {WaveTile, WaveHeight},
-                            .layer = layer,
-                            .order = order,
-                            .colour = colour});
+    for (int i = 0; i < WaveTiles; ++i) {
+        auto& tile = AddSprite(row, "wave_" + std::to_string(i), "Image/scene/waves",
+                               Placement{.position = {-50.0f + WaveTile * (static_cast<float>(i) + 0.5f) + shift, centreY},
+                                         .size = {WaveTile, WaveHeight},
+                                         .layer = layer,
+                                         .order = order,
+                                         .colour = colour});
+        ScrollTexture(tile, {drift, 0});
+    }
 }
 
 }  // namespace
@@ -50,6 +54,6 @@ void BuildSkyScenery(engine::Node& scenery) {
     }
 
     engine::Node& sea = scenery.CreateChild("Sea");
-    WaveRow(sea, "wavesBack", L::SurfaceY + 0.25f, WaveTile / 2, L::Backdrop, 2, engine::Color::Hex(0xB8F2EE));
-    WaveRow(sea, "wavesFront", L::SurfaceY - 0.15f, 0, L::Front, 0, {1, 1, 1, 0.92f});
+    WaveRow(sea, "wavesBack", L::SurfaceY + 0.25f, WaveTile / 2, L::Backdrop, 2, engine::Color::Hex(0xB8F2EE), 0.015f);
+    WaveRow(sea, "wavesFront", L::SurfaceY - 0.15f, 0, L::Front, 0, {1, 1, 1, 0.92f}, -0.025f);
 }
