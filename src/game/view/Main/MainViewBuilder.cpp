@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
@@ -25,8 +26,8 @@ constexpr engine::Color SoftBrown = engine::Color::Hex(0x8A6A4A);
 
 // Canvas units of the 1920x1080 reference; offsets from the anchored corner, y up.
 constexpr float Margin = 36;
-constexpr Vec2 CounterSize{250, 84};
-constexpr Vec2 StockSize{220, 84};
+constexpr Vec2 CounterSize{230, 84};
+constexpr Vec2 StockSize{210, 84};
 constexpr float RowStep = 96;
 constexpr float ColumnTop = 252;
 constexpr float ColumnStep = 138;
@@ -36,6 +37,8 @@ constexpr float WalkButton = 170;
 constexpr float ActionButton = 250;
 constexpr float SideButton = 130;
 constexpr float SteerArrow = 280;
+// The counter's x from the screen's centre on deck.
+constexpr float CounterX = 565;
 
 void Click() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
@@ -87,6 +90,10 @@ engine::Button& RoundButton(engine::Node& parent, const std::string& name, const
 engine::HoldButton& HoldArrow(engine::Node& parent, const std::string& name, const std::string& key, Vec2 anchor,
                               float size, Vec2 offset) {
     engine::Node& node = UiKit::Box(parent, name, anchor, {size, size}, offset);
+    // Pivot in the middle, so a held arrow shrinks in place.
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(offset + Vec2{0.5f - anchor.x, 0.5f - anchor.y} * size);
     UiKit::Picture(node, key).SetPreserveAspect(true);
     return node.AddComponent<engine::HoldButton>();
 }
@@ -134,7 +141,7 @@ void TopLeft(engine::Node& panel, MainView& view) {
 }
 
 void TopCentreAndRight(engine::Node& panel, MainView& view) {
-    engine::Node& depth = UiKit::Box(panel, "maxDepth", {0.5f, 1}, {460, 84}, {0, -24});
+    engine::Node& depth = UiKit::Box(panel, "maxDepth", {0.5f, 1}, {400, 84}, {0, -24});
     Card(depth).SetRaycastTarget(false);
     auto& label = UiKit::Label(depth, "tMaxDepth", "", 42);
     view.tMaxDepth = Ref(label);
@@ -197,6 +204,11 @@ void BottomRight(engine::Node& panel, MainView& view) {
                                                   {ActionButton, ActionButton}, {-60, 56});
     auto& icon = Icon(action.GetNode(), "actionIcon", "Image/ui/action_fish", {0.5f, 0.5f}, {150, 150}, {0, 8});
     action.GetNode().SetLocalScale({0, 0, 1});  // no action offered until the figure reaches a spot
+    // The icon breathes, so the one button that matters draws the eye.
+    engine::Tweens::Scale(icon.GetNode(), 1.08f, 0.9f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
     view.action = action.GetNode().Ref();
     view.actionIcon = icon.RefAs(&icon);
     Clicked(action, [&view] { view.ClickGoFishing(); });
@@ -211,9 +223,10 @@ void BottomRight(engine::Node& panel, MainView& view) {
     view.feedWithAd = ad.RefAs(&ad);
     Clicked(ad, [&view] { view.ClickFeedWithAd(); });
 
-    // Above the counter at the deck's right end, where the customers come.
+    // Above the counter at the deck's right end, where the customers come; the deck is centred
+    // on screen at every width, so the button is placed from the centre too.
     Clicked(RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
-                        {1, 1}, SideButton, {-330, -36}),
+                        {0.5f, 1}, SideButton, {CounterX, -36}),
             [&view] { view.ClickNextCustomer(); });
 }
 
@@ -227,7 +240,7 @@ void Debug(engine::Node& panel, MainView& view) {
     const Entry entries[] = {
         {"ClickClearFish", "清空鱼", [&view] { view.ClickClearFish(); }},
         {"ClickClearMeat", "清空肉", [&view] { view.ClickClearMeat(); }},
-        {"ClickAddFish", "加满鱼种", [&view] { view.ClickAddFish(); }},
+        {"ClickAddFish", "添加全部鱼", [&view] { view.ClickAddFish(); }},
     };
     float x = 0;
     for (const Entry& e : entries) {
