@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ConfigInit.h"
 #include "game/FishingLogic.h"
 #include "game/GameConfig.h"
@@ -113,5 +114,7 @@ bool ResultView::AddRow(int id, int count, bool isNew) {
     objs.push_back(row.Ref());
     if (auto* filler = row.GetComponent<ResultItem>()) filler->RefreshUI(*record, count, isNew);
     if (record->type == static_cast<int>(GameConfig::FishType::Debris)) debris.push_back(*record);
+    // A long catch scrolls along, so every row is seen as it pops in.
+    if (auto* scroll = parent->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
     return true;
 }

@@ -17,12 +17,14 @@
 namespace {
 
 constexpr engine::Vec2 PanelSize{1160, 900};
-constexpr engine::Vec2 ListSize{1040, 500};
-constexpr float ListOffsetY = -20;
+constexpr engine::Vec2 ListSize{1040, 460};
+constexpr float ListOffsetY = -24;
 constexpr float RowHeight = 136;
 constexpr int StarSlots = 5;  // the most stars a species carries
 constexpr float StarSize = 50;
 constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
+constexpr engine::Color ChipBrown{0.29f, 0.17f, 0.07f, 0.88f};
+constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
 
 Stars& StarRow(engine::Node& row) {
     engine::Node& box = UiKit::Box(row, "star", {0, 0.5f}, {StarSlots * StarSize, StarSize}, {170, 0});
@@ -61,20 +63,29 @@ engine::Node& MakeRow(engine::Node& parent) {
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     filler.tNum = count.RefAs(&count);
 
+    // The label's parent is the whole coin display, shown only for debris.
     engine::Node& coin = UiKit::Box(row, "coin", {1, 0.5f}, {260, 90}, {-36, 0});
     UiKit::Picture(UiKit::Box(coin, "icon", {0, 0.5f}, {76, 76}), "Image/ui/coin").SetPreserveAspect(true);
-    auto& money = UiKit::Label(UiKit::Box(coin, "value", {1, 0.5f}, {170, 90}), "moneyLabel", "", 52, MoneyYellow);
+    auto& money = UiKit::Label(coin, "moneyLabel", "", 52, MoneyYellow);
+    money.GetNode().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {170, 90});
     money.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     money.SetOutline(3, UiKit::Brown);
     filler.moneyLabel = money.RefAs(&money);
 
     engine::Node& ribbon = UiKit::Box(row, "newTip", {0, 1}, {132, 50}, {-6, 8});
     UiKit::Picture(ribbon, "Image/ui/ribbon_new").SetRaycastTarget(false);
+    UiKit::Label(ribbon, "Text", "NEW", 30, engine::Color::White()).SetOutline(2, UiKit::Brown);
     filler.newTip = ribbon.Ref();
     return row;
 }
 
 engine::Node& List(engine::Node& panel) {
+    // A sunken well, so rows scrolled under its edges look tucked away rather than cut.
+    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0.5f}, {ListSize.x + 24, ListSize.y + 24});
+    auto& wellPicture = UiKit::Picture(well, "Image/ui/card");
+    wellPicture.SetType(engine::ImageType::Sliced);
+    wellPicture.SetBorder({40, 40, 40, 40});
+    wellPicture.SetColor(WellTint);
     engine::Node& viewport = UiKit::Box(panel, "scroll", {0.5f, 0.5f}, ListSize);
     viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});  // takes the drags between rows
     viewport.AddComponent<engine::RectMask>();
@@ -85,7 +96,7 @@ engine::Node& List(engine::Node& panel) {
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({0, 0});
     // Room at the top for the first row's ribbon, which overhangs its card.
-    content.AddComponent<engine::VerticalLayout>().SetPadding({0, 0, 14, 8});
+    content.AddComponent<engine::VerticalLayout>().SetPadding({16, 16, 18, 12});
     scroll.SetContent(&content);
     return content;
 }
@@ -99,7 +110,13 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     view.content = parts.content.Ref();
     view.anim = parts.anim.Ref();
 
-    auto& depth = UiKit::Label(UiKit::Box(parts.anim, "depth", {0.5f, 1}, {900, 64}, {0, -146}), "tMaxDepth", "", 44);
+    // A dark chip under the depth line, so the money-yellow number reads on the cream panel.
+    engine::Node& chip = UiKit::Box(parts.anim, "depth", {0.5f, 1}, {560, 88}, {0, -136});
+    auto& chipPicture = UiKit::Picture(chip, "Image/ui/card");
+    chipPicture.SetType(engine::ImageType::Sliced);
+    chipPicture.SetBorder({40, 40, 40, 40});
+    chipPicture.SetColor(ChipBrown);
+    auto& depth = UiKit::Label(chip, "tMaxDepth", "", 42, engine::Color::White());
     view.tMaxDepth = depth.RefAs(&depth);
 
     engine::Node& panelGet = UiKit::Box(parts.anim, "panelGet", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
@@ -110,10 +127,13 @@ engine::Node& BuildResultView(engine::Node& canvas) {
 
     engine::Node& panelNo = UiKit::Box(parts.anim, "panelNo", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
     panelNo.SetActive(false);
-    UiKit::Label(panelNo, "Text", "这一竿什么也没钓到……\n换个深度再试试吧！", 48);
+    UiKit::Picture(UiKit::Box(panelNo, "icon", {0.5f, 0.5f}, {180, 180}, {0, 90}), "Image/hook/yugou_1")
+        .SetPreserveAspect(true);
+    UiKit::Label(UiKit::Box(panelNo, "message", {0.5f, 0.5f}, {900, 160}, {0, -110}), "Text",
+                 "这一竿什么也没钓到……\n换个深度再试试吧！", 48);
     view.panelNo = panelNo.Ref();
 
-    auto& ok = UiKit::PrimaryButton(parts.anim, "btnOK", "收下", {0.5f, 0}, {360, 112}, {0, 40});
+    auto& ok = UiKit::PrimaryButton(parts.anim, "btnOK", "好的", {0.5f, 0}, {360, 112}, {0, 40});
     UiKit::ClickSound(ok).onClick.Add([&view] { view.ClickClose(); });
     ok.GetNode().SetActive(false);
     view.btnOK = ok.GetNode().Ref();
