@@ -94,10 +94,9 @@ void MainView::Start() {
     Show();
 }
 
-// Also when the world goes without destroy callbacks, so the event bus, which outlives every
-// scene, never calls a view that is gone.
+void MainView::OnDestroy() { EventManager::Single().RemoveListener(EventKeys::refresh_money, CountersListener(this)); }
+
 MainView::~MainView() {
-    EventManager::Single().RemoveListener(EventKeys::refresh_money, CountersListener(this));
     if (Instance == this) Instance = nullptr;
 }
 

@@ -90,7 +90,7 @@ public:
     void Awake() override;
     /// Debug panel per SetDebugCommands, deck panel, recording widgets hidden, then Show.
     void Start() override;
-    /// Leaves the event bus and clears `Instance`.
+    void OnDestroy() override;
     ~MainView() override;
 
     /// Music "AboveWater", shown at once, RefreshUI.
