@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/driver/Driver.h"
+#include "event/EventKeys.h"
 #include "game/FishingLogic.h"
 #include "game/main/MainViewFixture.h"
 #include "tools/platform/IAdsBridge.h"
@@ -370,4 +371,24 @@ TEST_F(MainViewTest, DriverStateCarriesActionAndLabels) {
     EXPECT_EQ(state["tCapAdCount"], "0/4");
     EXPECT_EQ(state["fish"], "0/10");
     engine::Driver::ClearStateFields();
+}
+
+TEST(MainViewLifeTest, WorldEndingWithoutDestroyCallbacksLeavesTheEventBus) {
+    engine::Log::SetQuiet(true);
+    EventManager::Single().EventDic.clear();
+    {
+        engine::World world;
+        world.RegisterScene("Test", [](engine::Scene& scene) {
+            scene.CreateRoot("Canvas").AddComponent<engine::Canvas>();
+        });
+        world.LoadScene(0);
+        BuildMainView(*world.FindPath("Canvas"));
+        world.Step(1.0f / 60);
+        ASSERT_NE(MainView::Instance, nullptr);
+    }
+    EXPECT_EQ(MainView::Instance, nullptr);
+    GameData::Single().AddMoney(1);  // would reach the view's freed counters
+    EXPECT_TRUE(EventManager::Single().EventDic[EventKeys::refresh_money].empty());
+    EventManager::Single().EventDic.clear();
+    engine::Log::SetQuiet(false);
 }

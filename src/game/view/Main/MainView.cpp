@@ -94,9 +94,10 @@ void MainView::Start() {
     Show();
 }
 
-void MainView::OnDestroy() { EventManager::Single().RemoveListener(EventKeys::refresh_money, CountersListener(this)); }
-
+// Also when the world goes without destroy callbacks, so the event bus, which outlives every
+// scene, never calls a view that is gone.
 MainView::~MainView() {
+    EventManager::Single().RemoveListener(EventKeys::refresh_money, CountersListener(this));
     if (Instance == this) Instance = nullptr;
 }
 

@@ -90,7 +90,7 @@ public:
     void Awake() override;
     /// Debug panel per SetDebugCommands, deck panel, recording widgets hidden, then Show.
     void Start() override;
-    void OnDestroy() override;
+    /// Leaves the event bus and clears `Instance`.
     ~MainView() override;
 
     /// Music "AboveWater", shown at once, RefreshUI.
