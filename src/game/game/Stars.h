@@ -1,7 +1,5 @@
 #pragma once
-// A row of star pictures: a species' stars in the album and in the catch result. Each picture
-// is greyed through its own copy of its material ("_Grayscale"), so greying one row never
-// touches another that shares the picture.
+// A row of star pictures: a species' stars in the album and in the catch result.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,7 +7,7 @@
 
 class Stars : public engine::Component {
 public:
-    /// One object per star picture, in display order; each carries the picture (a Graphic).
+    /// One object per star picture, in display order; each carries a GrayscaleController.
     std::vector<engine::NodeRef> stars;
 
     /// Shows the first `count` pictures and hides the rest; all of them grey when `locked`,

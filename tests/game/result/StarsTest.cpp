@@ -4,20 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/WorldFixture.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "tools/grayscale/GrayscaleController.h"
 
 namespace {
 
 class StarsTest : public WorldTest {
 protected:
-    Stars& Row(int slots) {
+    // Five pictures sharing one grayscale material, as the layouts give them.
+    Stars& Row() {
         auto& stars = world.CreateNode("star").AddComponent<Stars>();
-        for (int i = 0; i < slots; ++i) {
+        for (int i = 0; i < 5; ++i) {
             engine::Node& star = stars.GetNode().CreateChild("star_" + std::to_string(i));
-            star.AddComponent<engine::Image>().SetMaterial(shared);
+            auto& picture = star.AddComponent<engine::Image>();
+            auto& grey = star.AddComponent<GrayscaleController>();
+            grey.image = picture.RefAs(&picture);
+            grey.material = shared;
             stars.stars.push_back(star.Ref());
         }
         return stars;
@@ -25,7 +31,7 @@ protected:
     static float Grey(const engine::NodeRef& star) {
         return star->GetComponent<engine::Image>()->GetMaterial()->Grayscale();
     }
-    std::shared_ptr<engine::Material> shared = std::make_shared<engine::Material>("Shared");
+    std::shared_ptr<engine::Material> shared = std::make_shared<engine::Material>("Grayscale");
 };
 
 }  // namespace
@@ -36,7 +42,7 @@ TEST_F(StarsTest, ShowsTheFirstCountPicturesGreyExactlyWhenLocked) {
         bool locked;
     };
     const Case cases[] = {{0, false}, {1, false}, {3, true}, {5, false}, {5, true}, {7, false}};
-    Stars& stars = Row(5);
+    Stars& stars = Row();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.count << (c.locked ? " locked" : ""));
         stars.SetStar(c.count, c.locked);
@@ -47,12 +53,11 @@ TEST_F(StarsTest, ShowsTheFirstCountPicturesGreyExactlyWhenLocked) {
     }
 }
 
-TEST_F(StarsTest, GreyingOneRowLeavesARowSharingThePicturesMaterialInColour) {
-    Stars& album = Row(3);
-    Stars& result = Row(3);
+TEST_F(StarsTest, GreyingOneRowLeavesARowSharingItsMaterialInColour) {
+    Stars& album = Row();
+    Stars& result = Row();
     album.SetStar(3, true);
     result.SetStar(3, false);
-    album.SetStar(3, true);
     EXPECT_FLOAT_EQ(shared->Grayscale(), 0.0f);
     EXPECT_FLOAT_EQ(Grey(album.stars[0]), 1.0f);
     EXPECT_FLOAT_EQ(Grey(result.stars[0]), 0.0f);

@@ -1,9 +1,11 @@
 #include "view/Result/ResultViewBuilder.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "game/Stars.h"
 #include "templates/UiKit.h"
+#include "tools/grayscale/GrayscaleController.h"
 #include "view/Result/ResultItem.h"
 #include "view/Result/ResultView.h"
 
@@ -32,7 +35,11 @@ Stars& StarRow(engine::Node& row) {
     for (int i = 0; i < StarSlots; ++i) {
         engine::Node& star = UiKit::Box(box, "star_" + std::to_string(i), {0, 0.5f}, {StarSize, StarSize},
                                         {i * StarSize, 0});
-        UiKit::Picture(star, "Image/ui/star").SetPreserveAspect(true);
+        auto& picture = UiKit::Picture(star, "Image/ui/star");
+        picture.SetPreserveAspect(true);
+        auto& grey = star.AddComponent<GrayscaleController>();
+        grey.image = picture.RefAs(&picture);
+        grey.material = std::make_shared<engine::Material>("Grayscale");
         stars.stars.push_back(star.Ref());
     }
     return stars;
