@@ -1,5 +1,8 @@
 #include "view/Main/DesktopControls.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"

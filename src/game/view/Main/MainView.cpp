@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/World.h"
 #include "engine/driver/Driver.h"
 #include "engine/tween/Tweens.h"
 #include "event/EventKeys.h"
