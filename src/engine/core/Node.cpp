@@ -176,6 +176,10 @@ Vec3 Node::LossyScale() const {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node = this;
+    if (destroyed) {  // goes with its node at the end of the frame, never wakes
+        c->destroyed = true;
+        c->life->target = nullptr;
+    }
     components.push_back(std::move(component));
     World::Get().Register(c);
 }

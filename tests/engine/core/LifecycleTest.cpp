@@ -172,3 +172,14 @@ TEST_F(WorldTest, LoadingASceneWhileOneIsBeingBuiltWaitsForTheFrameEnd) {
     Frames(1);
     EXPECT_EQ(world.ActiveScene()->Name(), "Test");
 }
+
+TEST_F(WorldTest, ComponentAddedToADestroyedNodeNeverRunsAndGoesWithIt) {
+    Journal j;
+    Node& n = world.CreateNode("n");
+    world.Destroy(n);
+    auto& late = n.AddComponent<Recorder>(j);
+    EXPECT_TRUE(late.IsDestroyed());
+    Frames(2);
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(world.ComponentCount(), 0u);
+}
