@@ -16,6 +16,9 @@
 #include "scenes/WaterColumnScenery.h"
 #include "templates/DeckPlayer.h"
 #include "templates/Popups.h"
+#include "view/Result/ResultView.h"
+#include "view/Result/ResultViewBuilder.h"
+#include "view/Reward/CoinRewardViewBuilder.h"
 
 namespace {
 
@@ -55,6 +58,9 @@ void Fishing(engine::Scene& scene, CameraFollow& follow) {
     auto* camera = scene.Find("CameraRig/Main Camera")->GetComponent<engine::Camera>();
     logic.cameraWord = camera->RefAs(camera);
     logic.cameraFollow = follow.RefAs(static_cast<engine::Component*>(&follow));
+    logic.screens.showResult = [] {
+        if (ResultView::Instance) ResultView::Instance->Show();
+    };
 }
 
 }  // namespace
@@ -69,4 +75,6 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildNotice(canvas);
     BuildSettingView(canvas);
     BuildShareView(canvas);
+    BuildResultView(canvas);
+    BuildCoinRewardView(canvas);
 }
