@@ -27,6 +27,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
 #include "tools/platform/SDK.h"
+#include "view/Main/MainView.h"
 #include "engine/tilemap/Tile.h"
 
 namespace {
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
 
     SetAdsMode(o.ads);
+    SetDebugCommands(o.debug);
     const int first = o.scene.empty() ? 0 : world.SceneIndex(o.scene);
     if (first < 0) return UsageError(cli, "--scene \"" + o.scene + "\" is not a registered scene");
     world.LoadScene(first);

@@ -10,6 +10,7 @@
 #include "scenes/LoadingState.h"
 #include "templates/FishTemplates.h"
 #include "templates/HookTemplates.h"
+#include "view/Main/MainView.h"
 #include "view/ViewState.h"
 
 void RegisterGame(engine::World& world) {
@@ -24,4 +25,5 @@ void RegisterGame(engine::World& world) {
     RegisterFishingState();
     RegisterLoadingState();
     RegisterViewState();
+    RegisterMainViewState();
 }

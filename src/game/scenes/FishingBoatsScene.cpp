@@ -16,6 +16,7 @@
 #include "scenes/WaterColumnScenery.h"
 #include "templates/DeckPlayer.h"
 #include "templates/Popups.h"
+#include "view/Main/MainViewBuilder.h"
 #include "view/Result/ResultView.h"
 #include "view/Result/ResultViewBuilder.h"
 #include "view/Reward/CoinRewardViewBuilder.h"
@@ -58,6 +59,7 @@ void Fishing(engine::Scene& scene, CameraFollow& follow) {
     auto* camera = scene.Find("CameraRig/Main Camera")->GetComponent<engine::Camera>();
     logic.cameraWord = camera->RefAs(camera);
     logic.cameraFollow = follow.RefAs(static_cast<engine::Component*>(&follow));
+    BindCastScreens(logic.screens);
     logic.screens.showResult = [] {
         if (ResultView::Instance) ResultView::Instance->Show();
     };
@@ -77,4 +79,5 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildShareView(canvas);
     BuildResultView(canvas);
     BuildCoinRewardView(canvas);
+    BuildMainView(canvas);
 }
