@@ -27,7 +27,7 @@ public:
 
     /// Faces back into the water past x = ±25 (else along `direction`) at once, tilt kept,
     /// and draws a new wobble frequency.
-    void GetNextPoint();
+    void GetNextPoint() override;
 
 private:
     void Face(int newDirection);

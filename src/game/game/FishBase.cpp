@@ -96,3 +96,15 @@ void FishBase::Swim(float speed, float sinSpeed) {
     const auto clock = static_cast<float>(engine::Time::TimeSinceStart());
     node.Translate(node.Right() * (speed * dt * speedAdd) + node.Up() * (std::sin(clock * sinSpeed) * 0.5f * dt));
 }
+
+void FishBase::Wander(float& waitTime) {
+    const float dt = engine::Time::DeltaTime();
+    if (waitTime > 0) {
+        waitTime -= dt;
+    } else {
+        waitTime = engine::Random::Range(2.0f, 6.0f);
+        GetNextPoint();
+        if (engine::Random::Range(0, 100) < 50) speedAdd = engine::Random::Range(1.0f, 4.0f);
+    }
+    if (speedAdd > 1) speedAdd -= dt;
+}

@@ -65,15 +65,7 @@ void FishMove::LateUpdate() {
     Swim(speed, sinSpeed);
     if (moveTagert) return;
 
-    const float dt = engine::Time::DeltaTime();
-    if (waitTime > 0) {
-        waitTime -= dt;
-    } else {
-        waitTime = engine::Random::Range(2.0f, 6.0f);
-        GetNextPoint();
-        if (engine::Random::Range(0, 100) < 50) speedAdd = engine::Random::Range(1.0f, 4.0f);
-    }
-    if (speedAdd > 1) speedAdd -= dt;
+    Wander(waitTime);
 }
 
 void FishMove::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -32,7 +32,7 @@ public:
 
     /// Picks a new heading (back into the water past x = ±25, back into the depth band) and
     /// starts a 1 s turn to it.
-    void GetNextPoint();
+    void GetNextPoint() override;
 
 private:
     /// Turns to (0, yaw, tilt) in `seconds` the shortest way; `isRotating` until it ends.

@@ -85,7 +85,9 @@ TEST_F(LoadingSceneTest, AFreshInstallShowsEachStageThenEntersTheMainScene) {
     std::vector<std::string> labels;
     float reachedInTables = 0;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        if (i > 0) EXPECT_GE(seen[i].bar, seen[i - 1].bar) << "frame " << i;
+        if (i > 0) {
+            EXPECT_GE(seen[i].bar, seen[i - 1].bar) << "frame " << i;
+        }
         if (labels.empty() || labels.back() != seen[i].label) labels.push_back(seen[i].label);
         if (seen[i].label == "加载配置文件..") reachedInTables = seen[i].bar;
     }
