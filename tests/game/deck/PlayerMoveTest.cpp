@@ -119,21 +119,24 @@ TEST_F(PlayerMoveTest, WalkingAcrossTheDeckOffersEachSpotInTurn) {
 TEST_F(PlayerMoveTest, FacingFollowsTheWalkAndIdleKeepsIt) {
     Frames(1);
     struct Step {
-        void (PlayerMove::*press)(bool);
+        bool right;
         bool down;
         const char* anim;
         bool mirrored;
     };
     const Step steps[] = {
-        {&PlayerMove::MoveRight, true, "walk", false},
-        {&PlayerMove::MoveRight, false, "idle", false},
-        {&PlayerMove::MoveLeft, true, "walk", true},
-        {&PlayerMove::MoveLeft, false, "idle", true},
-        {&PlayerMove::MoveRight, true, "walk", false},
+        {true, true, "walk", false},
+        {true, false, "idle", false},
+        {false, true, "walk", true},
+        {false, false, "idle", true},
+        {true, true, "walk", false},
     };
     for (const auto& s : steps) {
-        (player->*s.press)(s.down);
-        EXPECT_EQ(player->direction, s.down ? (s.press == &PlayerMove::MoveLeft ? -1 : 1) : 0);
+        if (s.right)
+            player->MoveRight(s.down);
+        else
+            player->MoveLeft(s.down);
+        EXPECT_EQ(player->direction, s.down ? (s.right ? 1 : -1) : 0);
         EXPECT_EQ(player->spriteAnim->nowName, s.anim);
         EXPECT_EQ(player->roleIcon->FlipX(), s.mirrored);
     }
