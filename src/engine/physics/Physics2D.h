@@ -33,6 +33,11 @@ public:
     /// World units per second squared; (0, -9.81) unless changed. Kept across Worlds.
     static Vec2 Gravity();
     static void SetGravity(Vec2 value);
+
+    /// Shapes on layers `a` and `b` never report contacts to each other (e.g. a crowd of
+    /// swimmers that only care about walls and the hook). Kept across Worlds, like gravity.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Debris.h"
@@ -37,6 +39,9 @@ constexpr engine::Vec2 BodyShare{0.8f, 0.5f};
 // Size of the box when the picture is missing (a 256-pixel picture at 100 pixels per unit).
 constexpr engine::Vec2 FallbackPicture{2.56f, 2.56f};
 
+// Layer of fish and debris.
+constexpr int FishLayer = 9;
+
 // The picture is loaded at the first copy and kept, so a missing one is reported once.
 struct Picture {
     std::string key;
@@ -54,6 +59,7 @@ struct Picture {
 
 void Build(engine::Node& root, const IFishConfig& fish, Picture& picture) {
     root.SetTag("Fish");
+    root.SetLayer(FishLayer);
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(picture.Get());
     renderer.SetSortingLayer(SceneryLayout::Actors);
@@ -82,6 +88,9 @@ void Build(engine::Node& root, const IFishConfig& fish, Picture& picture) {
 }  // namespace
 
 void RegisterFishTemplates(const std::vector<IFishConfig>& species) {
+    // Swimmers only care about walls and the hook; a shoal brushing past itself is noise.
+    engine::LayerMask::SetLayerName(FishLayer, "Fish");
+    engine::Physics2D::IgnoreLayerCollision(FishLayer, FishLayer);
     for (const IFishConfig& fish : species) {
         if (fish.type != static_cast<int>(GameConfig::FishType::Fish) &&
             fish.type != static_cast<int>(GameConfig::FishType::Debris))

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/core/World.h"
 #include "engine/input/WorldPointer.h"
 #include "engine/physics/Collider2D.h"
@@ -383,6 +384,8 @@ void PhysicsWorld::FindTouchingPairs() {
             if (self->kind == RigidbodyType2D::Static && other->kind == RigidbodyType2D::Static) return true;
             if (!self->collider->IsTrigger() && !other->collider->IsTrigger()) return true;
             if (&self->collider->GetNode() == &other->collider->GetNode()) return true;
+            if (Physics2D::GetIgnoreLayerCollision(self->collider->GetNode().Layer(), other->collider->GetNode().Layer()))
+                return true;
             if (self->attached && self->attached == other->attached) return true;
             world->candidates.push_back({TriggerContacts::Key(*self, *other), self, other});
             return true;
