@@ -18,8 +18,8 @@
 #include "game/Debris.h"
 #include "game/FishMove.h"
 #include "game/GameConfig.h"
-#include "manager/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
+#include "templates/TemplateParts.h"
 
 namespace {
 
@@ -42,22 +42,8 @@ constexpr engine::Vec2 FallbackPicture{2.56f, 2.56f};
 // Layer of fish and debris.
 constexpr int FishLayer = 9;
 
-// The picture is loaded at the first copy and kept, so a missing one is reported once.
-struct Picture {
-    std::string key;
-    bool tried = false;
-    std::shared_ptr<engine::Sprite> sprite;
 
-    const std::shared_ptr<engine::Sprite>& Get() {
-        if (!tried) {
-            tried = true;
-            sprite = ResourceManager::Single().LoadSprite(key);
-        }
-        return sprite;
-    }
-};
-
-void Build(engine::Node& root, const IFishConfig& fish, Picture& picture) {
+void Build(engine::Node& root, const IFishConfig& fish, LazyPicture& picture) {
     root.SetTag("Fish");
     root.SetLayer(FishLayer);
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
@@ -95,23 +81,12 @@ void RegisterFishTemplates(const std::vector<IFishConfig>& species) {
         if (fish.type != static_cast<int>(GameConfig::FishType::Fish) &&
             fish.type != static_cast<int>(GameConfig::FishType::Debris))
             continue;
-        auto picture = std::make_shared<Picture>(Picture{.key = fmt::format("Image/fish/{}/{}", fish.type, fish.id)});
+        auto picture = std::make_shared<LazyPicture>(LazyPicture{.key = fmt::format("Image/fish/{}/{}", fish.type, fish.id)});
         engine::Prefabs::Register(fmt::format("prefab/fishswim/{}/{}", fish.type, fish.id),
                                   [fish, picture](engine::Node& root) { Build(root, fish, *picture); });
     }
 }
 
 void RegisterFishTemplates() {
-    const std::string key = "csv/FishConfig";
-    const auto text = ResourceManager::Single().LoadTextAsset(key);
-    if (!text) {
-        engine::Log::Error("鱼的模板没有注册：读不到 {}", key);
-        return;
-    }
-    auto species = ParseFishConfig(text->text, key);
-    if (!species.Ok()) {
-        engine::Log::Error("鱼的模板没有注册：{}", species.Error());
-        return;
-    }
-    RegisterFishTemplates(species.Value());
+    if (auto species = ReadTemplateTable("csv/FishConfig", ParseFishConfig, "鱼")) RegisterFishTemplates(*species);
 }

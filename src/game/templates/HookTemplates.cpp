@@ -17,8 +17,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/Hook.h"
-#include "manager/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
+#include "templates/TemplateParts.h"
 
 namespace {
 
@@ -32,22 +32,8 @@ constexpr engine::Color TrailHead{0.85f, 0.95f, 1.0f, 0.55f};
 constexpr engine::Color LineColour{0.95f, 0.95f, 0.9f, 0.9f};
 constexpr float LineWidth = 0.06f;
 
-// The picture is loaded at the first copy and kept, so a missing one is reported once.
-struct Picture {
-    std::string key;
-    bool tried = false;
-    std::shared_ptr<engine::Sprite> sprite;
 
-    const std::shared_ptr<engine::Sprite>& Get() {
-        if (!tried) {
-            tried = true;
-            sprite = ResourceManager::Single().LoadSprite(key);
-        }
-        return sprite;
-    }
-};
-
-void Build(engine::Node& root, Picture& picture) {
+void Build(engine::Node& root, LazyPicture& picture) {
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(picture.Get());
     renderer.SetSize(PictureSize);
@@ -96,23 +82,12 @@ void RegisterHookTemplates(const std::vector<IHookConfig>& hooks) {
     std::set<int> tiers;
     for (const IHookConfig& hook : hooks) tiers.insert(hook.id);
     for (int id : tiers) {
-        auto picture = std::make_shared<Picture>(Picture{.key = fmt::format("Image/hook/yugou_{}", id)});
+        auto picture = std::make_shared<LazyPicture>(LazyPicture{.key = fmt::format("Image/hook/yugou_{}", id)});
         engine::Prefabs::Register(fmt::format("prefab/hook/hook_{}", id),
                                   [picture](engine::Node& root) { Build(root, *picture); });
     }
 }
 
 void RegisterHookTemplates() {
-    const std::string key = "csv/HookConfig";
-    const auto text = ResourceManager::Single().LoadTextAsset(key);
-    if (!text) {
-        engine::Log::Error("鱼钩的模板没有注册：读不到 {}", key);
-        return;
-    }
-    auto hooks = ParseHookConfig(text->text, key);
-    if (!hooks.Ok()) {
-        engine::Log::Error("鱼钩的模板没有注册：{}", hooks.Error());
-        return;
-    }
-    RegisterHookTemplates(hooks.Value());
+    if (auto hooks = ReadTemplateTable("csv/HookConfig", ParseHookConfig, "鱼钩")) RegisterHookTemplates(*hooks);
 }
