@@ -29,7 +29,8 @@ constexpr float ContactRadius = 0.45f;
 constexpr engine::Vec3 RayPoint{0, -1.2f, 0};
 constexpr float TrailSeconds = 0.6f;
 constexpr engine::Color TrailHead{0.85f, 0.95f, 1.0f, 0.55f};
-constexpr engine::Color LineColour{0.95f, 0.95f, 0.9f, 0.9f};
+// Dark, so the line reads against both the pale sky and the bright water.
+constexpr engine::Color LineColour{0.22f, 0.18f, 0.14f, 0.85f};
 constexpr float LineWidth = 0.06f;
 
 
