@@ -10,6 +10,7 @@
 #include "game/FishingLogic.h"
 #include "game/GameCheck.h"
 #include "manager/SoundManager.h"
+#include "scenes/Bubbles.h"
 #include "scenes/DeckScenery.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SkyScenery.h"
@@ -30,6 +31,7 @@ void Scenery(engine::Scene& scene) {
     BuildSkyScenery(scenery);
     BuildDeckPlayer(BuildDeckScenery(scenery));
     BuildWaterColumnScenery(scenery);
+    BuildBubbles(scenery);
     scenery.CreateChild("playerCameraPos").SetLocalPosition({L::PlayerCamera.x, L::PlayerCamera.y, 0});
     scenery.CreateChild("customerParent").SetLocalPosition({L::CustomerPoint.x, L::CustomerPoint.y, 0});
 }
