@@ -140,7 +140,9 @@ std::string ShippedTable(const char* name) { return ReadText(kSource + "/assets/
 // Every key the game's code asks the table for.
 std::vector<std::string> RequiredKeys() {
     std::vector<std::string> keys = {"maxdepth", "depthappear", "fish",    "food",     "feed",       "help",
-                                     "Unlimited", "knifeDesc", "rodDesc", "hookDesc", "hookMatDesc"};
+                                     "Unlimited", "knifeDesc", "rodDesc", "hookDesc", "hookMatDesc",
+                                     // captions of the main screen's localised labels
+                                     "shop", "album", "fishbasket", "nextcustomer", "depth", "catch", "time"};
     for (const auto& k : ParseKnifeConfig(ShippedTable("KnifeConfig"), "csv/KnifeConfig").Value()) keys.push_back("knife_" + std::to_string(k.id));
     for (const auto& r : ParseRodConfig(ShippedTable("RodConfig"), "csv/RodConfig").Value()) keys.push_back("rod_" + std::to_string(r.id));
     for (const auto& h : ParseHookConfig(ShippedTable("HookConfig"), "csv/HookConfig").Value()) keys.push_back("hook_" + std::to_string(h.id));

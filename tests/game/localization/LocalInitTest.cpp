@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "tools/localization/LocalTxt.h"
 #include "tools/platform/DataCenter.h"
 
 namespace {
@@ -161,3 +163,37 @@ TEST(LocalInitIndex, TwoEntryLanguageChoice) {
 }
 
 }  // namespace
+
+TEST_F(LocalInitTest, LocalisedLabelsFillOnActivationAndFollowTheLanguage) {
+    DataCenter::SetString("LanguageName", "Chinese");
+    LocalInit& local = Make(Table());
+    local.Init(nullptr);
+    struct Case {
+        const char* key;
+        bool uper;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"fish", false, "小鱼", "Fish"},
+        {"Max Depth", true, "最大深度", "MAX DEPTH"},
+        {"nosuchkey", false, "原文", "原文"},  // the authored text stays
+    };
+    std::vector<engine::Text*> labels;
+    for (const Case& c : cases) {
+        engine::Node& node = world.CreateNode(c.key);
+        auto& text = node.AddComponent<engine::Text>();
+        text.SetText("原文");
+        Localise(text, c.key).uper = c.uper;
+        labels.push_back(&text);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->GetText(), cases[i].chinese) << cases[i].key;
+
+    labels[0]->GetNode().SetActive(false);  // inactive labels are refreshed when they come back
+    local.language = engine::SystemLanguage::English;
+    local.SaveLanguage();
+    EXPECT_EQ(labels[0]->GetText(), "小鱼");
+    for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(labels[i]->GetText(), cases[i].english) << cases[i].key;
+    labels[0]->GetNode().SetActive(true);
+    EXPECT_EQ(labels[0]->GetText(), "Fish");
+}

@@ -12,6 +12,7 @@
 #include "manager/ResourceManager.h"
 #include "manager/SoundManager.h"
 #include "templates/UiKit.h"
+#include "tools/localization/LocalTxt.h"
 #include "view/Main/DesktopControls.h"
 #include "view/Main/MainView.h"
 
@@ -78,12 +79,16 @@ engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::strin
 }
 
 // A round button with an icon and a caption across its lower rim.
+// `captionKey` names the caption in the localisation table; the authored caption is Chinese.
 engine::Button& RoundButton(engine::Node& parent, const std::string& name, const std::string& back,
                             const std::string& icon, const std::string& caption, Vec2 anchor, float size,
-                            Vec2 offset) {
+                            Vec2 offset, const std::string& captionKey = "") {
     auto& button = UiKit::PictureButton(parent, name, back, anchor, {size, size}, offset);
     Icon(button.GetNode(), "icon", icon, {0.5f, 0.5f}, {size * 0.6f, size * 0.6f}, {0, size * 0.04f});
-    if (!caption.empty()) Caption(button.GetNode(), caption, 28, {0.5f, 0}, {size + 40, 36}, {0, -14});
+    if (!caption.empty()) {
+        auto& text = Caption(button.GetNode(), caption, 28, {0.5f, 0}, {size + 40, 36}, {0, -14});
+        if (!captionKey.empty()) Localise(text, captionKey);
+    }
     return button;
 }
 
@@ -181,19 +186,20 @@ void LeftColumn(engine::Node& panel, MainView& view) {
         const char* name;
         const char* icon;
         const char* caption;
+        const char* captionKey;
         std::function<void()> handler;
     };
     const Entry entries[] = {
-        {"ClickShop", "Image/ui/icon_shop", "商店", [&view] { view.ClickShop(); }},
-        {"ClickAlbum", "Image/ui/icon_album", "图鉴", [&view] { view.ClickAlbum(); }},
-        {"ClickInventory_0", "Image/ui/icon_fish", "鱼篓", [&view] { view.ClickInventory(0); }},
-        {"ClickInventory_1", "Image/ui/icon_meat", "鱼肉", [&view] { view.ClickInventory(1); }},
-        {"ClickBait", "Image/ui/icon_bait", "鱼饵", [&view] { view.ClickBait(); }},
+        {"ClickShop", "Image/ui/icon_shop", "商店", "shop", [&view] { view.ClickShop(); }},
+        {"ClickAlbum", "Image/ui/icon_album", "图鉴", "album", [&view] { view.ClickAlbum(); }},
+        {"ClickInventory_0", "Image/ui/icon_fish", "鱼篓", "fishbasket", [&view] { view.ClickInventory(0); }},
+        {"ClickInventory_1", "Image/ui/icon_meat", "鱼肉", "food", [&view] { view.ClickInventory(1); }},
+        {"ClickBait", "Image/ui/icon_bait", "鱼饵", "bait", [&view] { view.ClickBait(); }},
     };
     float y = -ColumnTop;
     for (const Entry& e : entries) {
         Opens(RoundButton(panel, e.name, "Image/ui/round_secondary", e.icon, e.caption, {0, 1}, ColumnButton,
-                          {Margin, y}),
+                          {Margin, y}, e.captionKey),
               e.handler);
         y -= ColumnStep;
     }
@@ -226,7 +232,7 @@ void BottomRight(engine::Node& panel, MainView& view) {
     // Above the counter at the deck's right end, where the customers come; the deck is centred
     // on screen at every width, so the button is placed from the centre too.
     Clicked(RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
-                        {0.5f, 1}, SideButton, {CounterX, -36}),
+                        {0.5f, 1}, SideButton, {CounterX, -36}, "nextcustomer"),
             [&view] { view.ClickNextCustomer(); });
 }
 
@@ -266,10 +272,11 @@ engine::Node& DeckPanel(engine::Node& root, MainView& view) {
 
 // One cell of the fishing strip: a small caption over a large value.
 engine::ComponentRef<engine::Text> StripCell(engine::Node& strip, const std::string& name, const std::string& caption,
-                                             float x, engine::Color colour) {
+                                             const std::string& captionKey, float x, engine::Color colour) {
     engine::Node& cell = UiKit::Box(strip, name + "Cell", {0.5f, 0.5f}, {280, 110}, {x, 0});
     auto& small = UiKit::Label(UiKit::Box(cell, "caption", {0.5f, 1}, {280, 36}, {0, -8}), "Text", caption, 28, SoftBrown);
     small.SetRaycastTarget(false);
+    Localise(small, captionKey);
     auto& value = UiKit::Label(UiKit::Box(cell, "value", {0.5f, 0}, {280, 64}, {0, 8}), name, "", 50, colour);
     return Ref(value);
 }
@@ -279,9 +286,9 @@ engine::Node& FishingPanel(engine::Node& root, MainView& view) {
     panel.AddComponent<engine::RectTransform>().Stretch();
     engine::Node& strip = UiKit::Box(panel, "strip", {0.5f, 1}, {900, 124}, {0, -24});
     Card(strip).SetRaycastTarget(false);
-    view.tDepth = StripCell(strip, "tDepth", "深度", -300, DepthOrange);
-    view.tMaxFish = StripCell(strip, "tMaxFish", "渔获", 0, UiKit::Brown);
-    view.tTimer = StripCell(strip, "tTimer", "时间", 300, UiKit::Brown);
+    view.tDepth = StripCell(strip, "tDepth", "深度", "depth", -300, DepthOrange);
+    view.tMaxFish = StripCell(strip, "tMaxFish", "渔获", "catch", 0, UiKit::Brown);
+    view.tTimer = StripCell(strip, "tTimer", "时间", "time", 300, UiKit::Brown);
     Icon(*strip.Find("tMaxFishCell"), "icon", "Image/ui/icon_fish", {0, 0}, {60, 60}, {22, 12});
 
     auto& left = HoldArrow(panel, "leftArrow", "Image/ui/arrow_left", {0, 0}, SteerArrow, {70, 60});
