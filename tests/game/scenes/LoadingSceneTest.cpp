@@ -1,5 +1,6 @@
 // The real loading scene: what its bar and label show frame by frame on a fresh install, the
 // services it leaves behind for the main scene, and its retry dialog on the tips layer.
+#include "game/startup/FreshInstall.h"
 #include "scenes/LoadingScene.h"
 
 #include <gtest/gtest.h>
@@ -34,24 +35,9 @@ struct Seen {
 class LoadingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelpmoor-loading-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::AppFolders::SetPersistentDataPath(folder);
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
-        ResourceManager::Single().Dispose();
-        engine::Log::SetQuiet(true);
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().dataPath.clear();
         world.RegisterScene(LoadingSceneName, BuildLoadingScene);
         world.RegisterScene(StartLoading::MainScene, [](engine::Scene& s) { s.CreateRoot("MainMarker"); });
         world.LoadScene(0);
-    }
-    void TearDown() override {
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        engine::AppFolders::SetPersistentDataPath({});
-        std::filesystem::remove_all(folder);
     }
     // Steps one frame and notes what the loading screen shows after it; false once it is gone.
     bool Frame() {
@@ -63,8 +49,8 @@ protected:
         return true;
     }
 
+    FreshInstall install{KELPMOOR_ASSETS_DIR};
     engine::World world;
-    std::filesystem::path folder;
     std::vector<Seen> seen;
 };
 

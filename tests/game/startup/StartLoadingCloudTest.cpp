@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "FreshInstall.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -70,15 +71,6 @@ struct FakeCloud {
 class StartLoadingCloudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelpmoor-cloud-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::AppFolders::SetPersistentDataPath(folder);
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Resources::SetRoot(std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets");
-        ResourceManager::Single().Dispose();
-        engine::Log::SetQuiet(true);
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().dataPath.clear();
 
         // No localisation or tables here: the cloud stages are driven by hand.
         world.RegisterScene("Loading", [this](engine::Scene& scene) {
@@ -97,18 +89,12 @@ protected:
         world.RegisterScene(StartLoading::MainScene, [](engine::Scene&) {});
         world.LoadScene(0);
     }
-    void TearDown() override {
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        engine::AppFolders::SetPersistentDataPath({});
-        std::filesystem::remove_all(folder);
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
     }
 
+    FreshInstall install{std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets"};
     engine::World world;
-    std::filesystem::path folder;
     StartLoading* loading = nullptr;
     FakeCloud cloud;
     std::vector<Shown> shown;

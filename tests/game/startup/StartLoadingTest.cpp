@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshInstall.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,15 +31,6 @@ struct Shown {
 class StartLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelpmoor-start-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::AppFolders::SetPersistentDataPath(folder);
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Resources::SetRoot(std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets");
-        ResourceManager::Single().Dispose();
-        engine::Log::SetQuiet(true);
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().dataPath.clear();
 
         world.RegisterScene("Loading", [this](engine::Scene& scene) {
             scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
@@ -50,15 +43,9 @@ protected:
         world.RegisterScene(StartLoading::MainScene, [](engine::Scene&) {});
         world.LoadScene(0);
     }
-    void TearDown() override {
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        engine::AppFolders::SetPersistentDataPath({});
-        std::filesystem::remove_all(folder);
-    }
 
+    FreshInstall install{std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets"};
     engine::World world;
-    std::filesystem::path folder;
     std::vector<Shown> shown;
 };
 
@@ -84,7 +71,7 @@ TEST_F(StartLoadingTest, TheDefaultChainEndsInTheMainSceneWithTheLocalRecord) {
     EXPECT_NE(LocalInit::Instance, nullptr);
     EXPECT_NE(GameStatus::Instance, nullptr);
     EXPECT_EQ(world.FindPath("StartLoading"), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(folder / "gamedata_local.dt"));
+    EXPECT_FALSE(std::filesystem::exists(install.folder / "gamedata_local.dt"));
 }
 
 }  // namespace
