@@ -14,17 +14,6 @@ void GameCheck::Awake() {
     if (auto* scene = own->GetScene())
         for (engine::Node* root : scene->Roots())
             if (root != own) root->SetActive(false);
-    auto& world = engine::World::Get();
-    if (world.InFrame()) {
-        world.LoadScene(0);
-    } else {
-        // Opened as the first scene: the world is still building it, and a scene cannot be
-        // replaced from inside its own build.
-        StartCoroutine(LoadNextFrame());
-    }
-}
-
-engine::Routine GameCheck::LoadNextFrame() {
-    co_await engine::NextFrame{};
+    // Asked for while this scene is being built, the switch happens at the frame's end.
     engine::World::Get().LoadScene(0);
 }

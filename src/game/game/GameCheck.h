@@ -7,7 +7,4 @@
 class GameCheck : public engine::Component {
 public:
     void Awake() override;
-
-private:
-    engine::Routine LoadNextFrame();
 };
