@@ -19,7 +19,7 @@ void GridLayout::Arrange(Vec2 parentSize) {
     }
     int index = 0;
     for (Node* child : self.Children()) {
-        if (!child->ActiveSelf()) continue;
+        if (!child->ActiveSelf() || child->IsDestroyed()) continue;  // destroyed rows leave the layout at once
         auto* rt = child->GetComponent<RectTransform>();
         if (!rt) rt = &child->AddComponent<RectTransform>();
         const int row = index / cols, col = index % cols;

@@ -12,7 +12,7 @@ void VerticalLayout::Arrange(Vec2 parentSize) {
     float cursor = padding.top;
     int placed = 0;
     for (Node* child : self.Children()) {
-        if (!child->ActiveSelf()) continue;
+        if (!child->ActiveSelf() || child->IsDestroyed()) continue;  // destroyed rows leave the layout at once
         auto* rt = child->GetComponent<RectTransform>();
         if (!rt) rt = &child->AddComponent<RectTransform>();
         const Vec2 pivot = rt->Pivot();

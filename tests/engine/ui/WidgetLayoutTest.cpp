@@ -92,6 +92,11 @@ TEST_F(UiTest, VerticalListStacksChildrenFromTheTopAndFitsItsHeight) {
     EXPECT_FLOAT_EQ(bounds.w, 380);
     EXPECT_FLOAT_EQ(bounds.y, 20);
     EXPECT_FLOAT_EQ(WidgetLayout::Of(*rows[2])->ScreenBounds().y, 20 + 100 + 8);
+
+    world.Destroy(*rows[0]);  // a destroyed row leaves the list at once, before it is freed
+    EXPECT_FLOAT_EQ(WidgetLayout::Of(list)->rect.h, 20 + 100 + 20);
+    EXPECT_FLOAT_EQ(WidgetLayout::Of(*rows[2])->ScreenBounds().y, 20);
+    Frames(1);
 }
 
 TEST_F(UiTest, GridFillsRowsLeftToRight) {

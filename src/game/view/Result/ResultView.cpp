@@ -68,9 +68,6 @@ engine::Routine ResultView::Init() {
     for (auto& row : objs) {
         engine::Node* node = row.Get();
         if (!node) continue;
-        // Out of the list's layout at once: it would otherwise still arrange the row until the
-        // end of the frame.
-        node->SetActive(false);
         engine::World::Get().Destroy(*node);
     }
     objs.clear();
