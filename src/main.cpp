@@ -26,8 +26,8 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
-#include "tools/platform/SDK.h"
-#include "view/Main/MainView.h"
+#include "platform/SDK.h"
+#include "economy/MainView.h"
 #include "engine/tilemap/Tile.h"
 
 namespace {

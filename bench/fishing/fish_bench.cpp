@@ -7,19 +7,19 @@
 #include <filesystem>
 #include <string>
 
-#include "csv/ConfigTables.h"
+#include "tables/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Random.h"
-#include "game/ConfigInit.h"
-#include "game/FishManager.h"
-#include "game/FishingLogic.h"
-#include "game/GameStatus.h"
-#include "game/Wall.h"
-#include "manager/ResourceManager.h"
-#include "templates/FishTemplates.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishManager.h"
+#include "fishing/FishingLogic.h"
+#include "startup/GameStatus.h"
+#include "fishing/Wall.h"
+#include "services/ResourceManager.h"
+#include "fishing/FishTemplates.h"
 
 namespace {
 

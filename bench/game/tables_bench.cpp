@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "csv/ConfigTables.h"
+#include "tables/ConfigTables.h"
 
 namespace {
 

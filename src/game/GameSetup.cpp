@@ -1,17 +1,17 @@
 #include "GameSetup.h"
 
-#include "data/GameState.h"
-#include "game/FishManager.h"
-#include "game/FishingLogic.h"
+#include "save/GameState.h"
+#include "fishing/FishManager.h"
+#include "fishing/FishingLogic.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/World.h"
 #include "scenes/FishingBoatsScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LoadingState.h"
-#include "templates/FishTemplates.h"
-#include "templates/HookTemplates.h"
-#include "view/Main/MainView.h"
-#include "view/ViewState.h"
+#include "fishing/FishTemplates.h"
+#include "fishing/HookTemplates.h"
+#include "economy/MainView.h"
+#include "ui/ViewState.h"
 
 void RegisterGame(engine::World& world) {
     // Build indices follow this order: the loading scene must be 0, the game's start.

@@ -6,15 +6,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ConfigInit.h"
-#include "game/GameStatus.h"
-#include "game/StartLoading.h"
-#include "manager/SoundManager.h"
+#include "tables/ConfigInit.h"
+#include "startup/GameStatus.h"
+#include "startup/StartLoading.h"
+#include "services/SoundManager.h"
 #include "scenes/LoadingScreen.h"
-#include "templates/Popups.h"
-#include "tools/localization/LocalInit.h"
-#include "tools/platform/SDK.h"
-#include "tools/tips/Tips.h"
+#include "ui/Popups.h"
+#include "localization/LocalInit.h"
+#include "platform/SDK.h"
+#include "ui/Tips.h"
 
 void BuildLoadingScene(engine::Scene& scene) {
     scene.CreateRoot("ConfigInit").AddComponent<ConfigInit>();

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "manager/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Later parts of the game read these to line up with the art: the rod tip is where depth is
 // measured from, the walls close the water column, the deck spots bound the walk.
 #include "engine/core/Math.h"
-#include "game/GameStatus.h"
+#include "startup/GameStatus.h"
 
 namespace SceneryLayout {
 

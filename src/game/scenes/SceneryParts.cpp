@@ -4,8 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/Wall.h"
-#include "manager/ResourceManager.h"
+#include "fishing/Wall.h"
+#include "services/ResourceManager.h"
 
 namespace SceneryParts {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/MaterialAnim.h"
+#include "behaviours/MaterialAnim.h"
 #include "engine/core/Node.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SceneryParts.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "game/GameStatus.h"
+#include "startup/GameStatus.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SceneryParts.h"
 

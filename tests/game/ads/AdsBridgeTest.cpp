@@ -1,6 +1,6 @@
 // The ad facade and the host bridge: rewards without a backend, the host's confirmation
 // message, replaced and unconfirmed rewards, and the simulated desktop hosts.
-#include "tools/platform/AdsBridge.h"
+#include "platform/AdsBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "core/WorldFixture.h"
 #include "engine/core/Log.h"
-#include "tools/platform/SDK.h"
-#include "tools/platform/SimulatedAdHost.h"
+#include "platform/SDK.h"
+#include "platform/SimulatedAdHost.h"
 
 namespace {
 

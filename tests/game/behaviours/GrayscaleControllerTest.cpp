@@ -1,6 +1,6 @@
 // Greying an image: "_Grayscale" of the image's own copy of the material, clamped to [0, 1];
 // other images sharing the layout's material keep their colour.
-#include "tools/grayscale/GrayscaleController.h"
+#include "behaviours/GrayscaleController.h"
 
 #include <gtest/gtest.h>
 

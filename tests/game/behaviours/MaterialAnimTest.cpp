@@ -1,6 +1,6 @@
 // Texture scrolling: the offset runs at offsetSpeed per second, starts again from 0 past a
 // whole texture, and touches only the scrolled picture's own material copy.
-#include "common/MaterialAnim.h"
+#include "behaviours/MaterialAnim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Contact forwarding: the trigger enter, stay and exit of the listener's node reach the
 // callbacks with (own node, other node).
-#include "common/OnCollisionListener.h"
+#include "behaviours/OnCollisionListener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Presses on a world object: down, drag while held, up on release, for the mouse and for
 // fingers; a pointer over a widget lying above the object raises nothing.
-#include "common/OnMouseAction.h"
+#include "behaviours/OnMouseAction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Widget event forwarding: click, press, release, enter and exit reach their callbacks with
 // the widget's own node.
-#include "common/OnUIEvent.h"
+#include "behaviours/OnUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Random picture: one candidate, drawn from the game's seeded random source, shown on the
 // world picture and the widget image alike.
-#include "common/RandomSprite.h"
+#include "behaviours/RandomSprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // UV scrolling of a raw image: the rectangle's position runs at `speed` per second and starts
 // again from 0 past a whole texture; its size stays as laid out.
-#include "common/RawUVAnim.h"
+#include "behaviours/RawUVAnim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Constant turning: the rate in degrees per second about the normalised axis, about the
 // node's own axes or the world's.
-#include "common/RotateObject.h"
+#include "behaviours/RotateObject.h"
 
 #include <gtest/gtest.h>
 

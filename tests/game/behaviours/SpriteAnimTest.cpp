@@ -1,6 +1,6 @@
 // Frame animation: frames at the animation's seconds per frame, looping; switching by name
 // restarts only a different animation; an unknown name is logged and freezes the picture.
-#include "common/SpriteAnim.h"
+#include "behaviours/SpriteAnim.h"
 
 #include <gtest/gtest.h>
 

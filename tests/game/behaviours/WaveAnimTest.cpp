@@ -1,6 +1,6 @@
 // Stepping waves: every `speed` seconds the items move `speed` along local x; a negative
 // speed moves them by `speed` every frame.
-#include "game/WaveAnim.h"
+#include "fishing/WaveAnim.h"
 
 #include <gtest/gtest.h>
 

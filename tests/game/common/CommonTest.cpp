@@ -1,5 +1,5 @@
 // The utilities: the rules and edge cases each one promises.
-#include "common/Common.h"
+#include "services/Common.h"
 
 #include <gtest/gtest.h>
 

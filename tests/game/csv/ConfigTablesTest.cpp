@@ -1,11 +1,11 @@
-#include "csv/ConfigTables.h"
+#include "tables/ConfigTables.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "csv/TextLookup.h"
+#include "tables/TextLookup.h"
 
 namespace {
 

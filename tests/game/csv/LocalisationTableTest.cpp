@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "csv/ConfigTables.h"
+#include "tables/ConfigTables.h"
 #include "engine/platform/Crypto.h"
 
 namespace {

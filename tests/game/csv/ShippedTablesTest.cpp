@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "csv/ConfigTables.h"
-#include "game/GameConfig.h"
+#include "tables/ConfigTables.h"
+#include "tables/GameConfig.h"
 
 namespace {
 

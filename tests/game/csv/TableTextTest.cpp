@@ -1,4 +1,4 @@
-#include "csv/TableText.h"
+#include "tables/TableText.h"
 
 #include <gtest/gtest.h>
 

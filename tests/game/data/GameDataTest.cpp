@@ -1,6 +1,6 @@
 // The player record: its save format, the merge with a remote copy, the load-time checks and
 // the operations the screens call.
-#include "data/GameData.h"
+#include "save/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "game/data/SaveFixture.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/FileIO.h"
-#include "event/EventKeys.h"
-#include "tools/platform/DataCenter.h"
+#include "services/EventKeys.h"
+#include "platform/DataCenter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The save file survives damage, crashes and failed writes: the player loses at most the
 // last save, and every loss is logged.
-#include "data/RecordFile.h"
+#include "save/RecordFile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 
 #include "game/data/SaveFixture.h"
 #include "engine/platform/FileIO.h"
-#include "tools/platform/DataCenter.h"
+#include "platform/DataCenter.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
-#include "event/EventManager.h"
+#include "services/EventManager.h"
 
 class SaveFixture : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 // The camera rig: view size by screen shape at start, and the eased follow of its target with
 // x kept in bounds and the rig at zPoint.
-#include "common/CameraFollow.h"
+#include "fishing/CameraFollow.h"
 
 #include <gtest/gtest.h>
 

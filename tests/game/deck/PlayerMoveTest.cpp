@@ -1,7 +1,7 @@
 // The deck figure: the button walk between the outer spots, the spot contacts that set the
 // offered action, the walk to a pressed spot with its 0.5 s guard and the action at arrival
 // (at once when already there), the cast freeze, the facing, and the feed bubble.
-#include "game/PlayerMove.h"
+#include "fishing/PlayerMove.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/GameStatus.h"
-#include "templates/DeckPlayer.h"
-#include "tools/localization/LocalInit.h"
+#include "startup/GameStatus.h"
+#include "fishing/DeckPlayer.h"
+#include "localization/LocalInit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The cipher helpers: the save file's AES pair and the XOR scramble with its file header.
-#include "encryption/Encryption.h"
+#include "services/Encryption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The event bus: listeners run in subscription order over the live list.
-#include "event/EventManager.h"
+#include "services/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "FishFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "game/Debris.h"
-#include "game/Wall.h"
+#include "fishing/Debris.h"
+#include "fishing/Wall.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "FishFixture.h"
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
-#include "game/Debris.h"
-#include "game/FishMove.h"
-#include "game/FishingLogic.h"
-#include "game/GameStatus.h"
+#include "fishing/Debris.h"
+#include "fishing/FishMove.h"
+#include "fishing/FishingLogic.h"
+#include "startup/GameStatus.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "game/ConfigInit.h"
-#include "game/FishBase.h"
-#include "game/FishManager.h"
-#include "templates/FishTemplates.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishBase.h"
+#include "fishing/FishManager.h"
+#include "fishing/FishTemplates.h"
 
 class FishWorldTest : public WorldTest {
 protected:

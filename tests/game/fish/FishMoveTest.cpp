@@ -8,8 +8,8 @@
 #include "FishFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/FishMove.h"
-#include "game/Wall.h"
+#include "fishing/FishMove.h"
+#include "fishing/Wall.h"
 
 namespace {
 

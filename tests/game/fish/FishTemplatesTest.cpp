@@ -1,19 +1,19 @@
 // Every species of the shipped table that swims has its template.
-#include "templates/FishTemplates.h"
+#include "fishing/FishTemplates.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "FishFixture.h"
-#include "csv/ConfigTables.h"
+#include "tables/ConfigTables.h"
 #include "engine/core/Prefabs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Debris.h"
-#include "game/FishMove.h"
-#include "manager/ResourceManager.h"
+#include "fishing/Debris.h"
+#include "fishing/FishMove.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Walls of the water column and the depth marker lines.
-#include "game/Wall.h"
+#include "fishing/Wall.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "game/DeapLines.h"
+#include "fishing/DeapLines.h"
 
 namespace {
 

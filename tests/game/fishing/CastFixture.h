@@ -16,19 +16,19 @@
 #include <fmt/format.h>
 
 #include "core/WorldFixture.h"
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
-#include "event/EventManager.h"
-#include "game/ConfigInit.h"
-#include "game/FishingLogic.h"
-#include "game/GameStatus.h"
-#include "templates/HookTemplates.h"
-#include "templates/Popups.h"
-#include "tools/tips/Tips.h"
+#include "services/EventManager.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishingLogic.h"
+#include "startup/GameStatus.h"
+#include "fishing/HookTemplates.h"
+#include "ui/Popups.h"
+#include "ui/Tips.h"
 
 class CastTest : public WorldTest {
 protected:

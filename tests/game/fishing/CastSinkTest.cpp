@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "CastFixture.h"
-#include "game/Wall.h"
+#include "fishing/Wall.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace {

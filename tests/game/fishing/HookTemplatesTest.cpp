@@ -1,6 +1,6 @@
 // The hook templates: one per tier of the shipped hook table, each with everything the hook
 // behaviour is bound to.
-#include "templates/HookTemplates.h"
+#include "fishing/HookTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Hook.h"
-#include "manager/ResourceManager.h"
+#include "fishing/Hook.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The hook on its own: one blow per touch, the sinking and reeling set-ups, and the reel
 // sound on the hook's own source.
-#include "game/Hook.h"
+#include "fishing/Hook.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "engine/core/Prefabs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/FishBase.h"
+#include "fishing/FishBase.h"
 #include "game/sound/SoundFixture.h"
-#include "templates/HookTemplates.h"
+#include "fishing/HookTemplates.h"
 
 namespace {
 

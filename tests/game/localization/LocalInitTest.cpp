@@ -1,5 +1,5 @@
 // Localisation: the table format, the column choice and the lookups with their fallbacks.
-#include "tools/localization/LocalInit.h"
+#include "localization/LocalInit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "core/WorldFixture.h"
-#include "csv/IFishConfig.h"
+#include "tables/IFishConfig.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
-#include "tools/localization/LocalTxt.h"
-#include "tools/platform/DataCenter.h"
+#include "localization/LocalTxt.h"
+#include "platform/DataCenter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/main/MainViewFixture.h"
-#include "view/Notice/Notice.h"
+#include "ui/Notice.h"
 
 TEST_F(MainViewTest, DesktopKeysHoldTheArrowsOfThePanelShown) {
     Build();

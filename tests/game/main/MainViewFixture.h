@@ -9,22 +9,22 @@
 
 #include <fmt/format.h>
 
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/SpriteRenderer.h"
-#include "event/EventManager.h"
-#include "game/ConfigInit.h"
-#include "game/GameStatus.h"
-#include "game/PlayerMove.h"
+#include "services/EventManager.h"
+#include "tables/ConfigInit.h"
+#include "startup/GameStatus.h"
+#include "fishing/PlayerMove.h"
 #include "game/view/PopupFixture.h"
-#include "templates/Popups.h"
-#include "tools/platform/AdsBridge.h"
-#include "tools/tips/Tips.h"
-#include "view/Main/MainView.h"
-#include "view/Main/MainViewBuilder.h"
+#include "ui/Popups.h"
+#include "platform/AdsBridge.h"
+#include "ui/Tips.h"
+#include "economy/MainView.h"
+#include "economy/MainViewBuilder.h"
 
 class MainViewTest : public PopupTest {
 protected:

@@ -7,10 +7,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/driver/Driver.h"
-#include "event/EventKeys.h"
-#include "game/FishingLogic.h"
+#include "services/EventKeys.h"
+#include "fishing/FishingLogic.h"
 #include "game/main/MainViewFixture.h"
-#include "tools/platform/IAdsBridge.h"
+#include "platform/IAdsBridge.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The resource cache: one load per key, misses asked again and logged every time.
-#include "manager/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/platform/AppFolders.h"
-#include "event/EventManager.h"
-#include "game/ConfigInit.h"
-#include "game/FishingLogic.h"
+#include "services/EventManager.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishingLogic.h"
 #include "game/view/PopupFixture.h"
-#include "tools/platform/AdsBridge.h"
-#include "view/Result/ResultView.h"
-#include "view/Result/ResultViewBuilder.h"
-#include "view/Reward/CoinRewardView.h"
-#include "view/Reward/CoinRewardViewBuilder.h"
+#include "platform/AdsBridge.h"
+#include "fishing/ResultView.h"
+#include "fishing/ResultViewBuilder.h"
+#include "fishing/CoinRewardView.h"
+#include "fishing/CoinRewardViewBuilder.h"
 
 // Species of the test table.
 constexpr int Sardine = 11001;   // fish, 2 stars

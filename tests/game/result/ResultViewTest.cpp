@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "game/result/ResultFixture.h"
-#include "view/Result/ResultItem.h"
+#include "fishing/ResultItem.h"
 
 namespace {
 

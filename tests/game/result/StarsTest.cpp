@@ -1,5 +1,5 @@
 // A row of star pictures: how many show, and their grey when locked.
-#include "game/Stars.h"
+#include "collection/Stars.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "core/WorldFixture.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-#include "tools/grayscale/GrayscaleController.h"
+#include "behaviours/GrayscaleController.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
-#include "game/ConfigInit.h"
-#include "game/GameStatus.h"
-#include "game/Wall.h"
-#include "manager/ResourceManager.h"
+#include "tables/ConfigInit.h"
+#include "startup/GameStatus.h"
+#include "fishing/Wall.h"
+#include "services/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
 
 namespace {

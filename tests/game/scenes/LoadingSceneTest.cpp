@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -18,12 +18,12 @@
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ConfigInit.h"
-#include "game/GameStatus.h"
-#include "game/StartLoading.h"
-#include "manager/ResourceManager.h"
-#include "tools/localization/LocalInit.h"
-#include "tools/tips/Tips.h"
+#include "tables/ConfigInit.h"
+#include "startup/GameStatus.h"
+#include "startup/StartLoading.h"
+#include "services/ResourceManager.h"
+#include "localization/LocalInit.h"
+#include "ui/Tips.h"
 
 namespace {
 

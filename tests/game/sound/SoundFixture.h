@@ -6,8 +6,8 @@
 
 #include "audio/AudioFixture.h"
 #include "engine/platform/Preferences.h"
-#include "manager/ResourceManager.h"
-#include "manager/SoundManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 
 inline const std::vector<std::string> kMusicNames = {"AboveWater", "UnderWater"};
 inline const std::vector<std::string> kEffectNames = {

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/sound/SoundFixture.h"
-#include "tools/platform/DataCenter.h"
+#include "platform/DataCenter.h"
 
 using engine::Audio;
 using engine::AudioChannel;

@@ -1,6 +1,6 @@
 // Start-up's table stage: the nine shipped tables load one per frame, lookups answer, and a
 // defective table stops start-up with one clear error.
-#include "game/ConfigInit.h"
+#include "tables/ConfigInit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <fstream>
 
 #include "core/WorldFixture.h"
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "manager/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
-#include "manager/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 class FreshInstall {
 public:

@@ -1,6 +1,6 @@
 // The main scene's guard: opened without start-up it goes back to the loading scene, and
 // nothing else in it wakes meanwhile; after start-up it stays.
-#include "game/GameCheck.h"
+#include "startup/GameCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/ConfigInit.h"
+#include "tables/ConfigInit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/GameStatus.h"
+#include "startup/GameStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "FreshInstall.h"
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
-#include "game/StartLoading.h"
-#include "manager/ResourceManager.h"
+#include "startup/StartLoading.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

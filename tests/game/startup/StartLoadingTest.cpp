@@ -1,5 +1,5 @@
 // The default start-up chain, from the loading scene to the main scene.
-#include "game/StartLoading.h"
+#include "startup/StartLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/GameData.h"
+#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
-#include "game/ConfigInit.h"
-#include "game/GameStatus.h"
-#include "manager/ResourceManager.h"
-#include "tools/localization/LocalInit.h"
+#include "tables/ConfigInit.h"
+#include "startup/GameStatus.h"
+#include "services/ResourceManager.h"
+#include "localization/LocalInit.h"
 
 namespace {
 

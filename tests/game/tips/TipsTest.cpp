@@ -6,9 +6,9 @@
 #include "core/WorldFixture.h"
 #include "engine/core/Time.h"
 #include "platform/LogCapture.h"
-#include "templates/Popups.h"
-#include "tools/tips/Tips.h"
-#include "view/ViewState.h"
+#include "ui/Popups.h"
+#include "ui/Tips.h"
+#include "ui/ViewState.h"
 
 namespace {
 

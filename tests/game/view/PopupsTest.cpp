@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/view/PopupFixture.h"
-#include "templates/Popups.h"
-#include "tools/platform/DataCenter.h"
-#include "view/Notice/Notice.h"
-#include "view/Setting/SettingView.h"
-#include "view/Share/ShareView.h"
-#include "view/ViewState.h"
+#include "ui/Popups.h"
+#include "platform/DataCenter.h"
+#include "ui/Notice.h"
+#include "ui/SettingView.h"
+#include "ui/ShareView.h"
+#include "ui/ViewState.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/sound/SoundFixture.h"
-#include "view/ViewBase.h"
+#include "ui/ViewBase.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-#include "csv/IFishConfig.h"
-
-#include <fmt/format.h>
-
-#include "csv/TextLookup.h"
-
-std::string IFishConfig::FishName() const { return TextLookup::Get(name); }
-
-std::string IFishConfig::FishIcon() const { return fmt::format("Image/fish/{}/{}", type, id); }

@@ -1,0 +1,359 @@
+#include "economy/MainViewBuilder.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HoldButton.h"
+#include "engine/ui/RectTransform.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
+#include "ui/UiKit.h"
+#include "localization/LocalTxt.h"
+#include "economy/DesktopControls.h"
+#include "economy/MainView.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::SliceBorder CardBorder{40, 40, 40, 40};
+constexpr engine::SliceBorder ButtonBorder{48, 44, 48, 44};
+constexpr engine::Color DepthOrange = engine::Color::Hex(0xE37D23);
+constexpr engine::Color SoftBrown = engine::Color::Hex(0x8A6A4A);
+
+// Canvas units of the 1920x1080 reference; offsets from the anchored corner, y up.
+constexpr float Margin = 36;
+constexpr Vec2 CounterSize{230, 84};
+constexpr Vec2 StockSize{210, 84};
+constexpr float RowStep = 96;
+constexpr float ColumnTop = 252;
+constexpr float ColumnStep = 138;
+constexpr float ColumnButton = 116;
+constexpr float TopButton = 104;
+constexpr float WalkButton = 170;
+constexpr float ActionButton = 250;
+constexpr float SideButton = 130;
+constexpr float SteerArrow = 280;
+// The counter's x from the screen's centre on deck.
+constexpr float CounterX = 565;
+
+void Click() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
+}
+
+engine::Image& Card(engine::Node& node, const std::string& key = "Image/ui/card") {
+    auto& image = UiKit::Picture(node, key);
+    image.SetType(engine::ImageType::Sliced);
+    image.SetBorder(key == "Image/ui/card" ? CardBorder : ButtonBorder);
+    return image;
+}
+
+engine::Image& Icon(engine::Node& parent, const std::string& name, const std::string& key, Vec2 anchor, Vec2 size,
+                    Vec2 offset = {}) {
+    auto& image = UiKit::Picture(UiKit::Box(parent, name, anchor, size, offset), key);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& Caption(engine::Node& parent, const std::string& text, int size, Vec2 anchor, Vec2 box, Vec2 offset) {
+    auto& label = UiKit::Label(UiKit::Box(parent, "caption", anchor, box, offset), "Text", text, size,
+                               engine::Color::White());
+    label.SetOutline(3, UiKit::Brown);
+    return label;
+}
+
+// A cream pill with its icon overhanging on the left and a number: the stock counters.
+engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::string& name, const std::string& icon,
+                                           Vec2 size, Vec2 offset) {
+    engine::Node& pill = UiKit::Box(panel, name, {0, 1}, size, offset);
+    Card(pill).SetRaycastTarget(false);
+    Icon(pill, "icon", icon, {0, 0.5f}, {96, 96}, {-18, 0});
+    engine::Node& number = UiKit::Box(pill, "number", {1, 0.5f}, {size.x - 96, size.y});
+    auto& label = UiKit::Label(number, "numLabel", "0", 44);
+    return label.RefAs(&label);
+}
+
+// A round button with an icon and a caption across its lower rim.
+// `captionKey` names the caption in the localisation table; the authored caption is Chinese.
+engine::Button& RoundButton(engine::Node& parent, const std::string& name, const std::string& back,
+                            const std::string& icon, const std::string& caption, Vec2 anchor, float size,
+                            Vec2 offset, const std::string& captionKey = "") {
+    auto& button = UiKit::PictureButton(parent, name, back, anchor, {size, size}, offset);
+    Icon(button.GetNode(), "icon", icon, {0.5f, 0.5f}, {size * 0.6f, size * 0.6f}, {0, size * 0.04f});
+    if (!caption.empty()) {
+        auto& text = Caption(button.GetNode(), caption, 28, {0.5f, 0}, {size + 40, 36}, {0, -14});
+        if (!captionKey.empty()) Localise(text, captionKey);
+    }
+    return button;
+}
+
+engine::HoldButton& HoldArrow(engine::Node& parent, const std::string& name, const std::string& key, Vec2 anchor,
+                              float size, Vec2 offset) {
+    engine::Node& node = UiKit::Box(parent, name, anchor, {size, size}, offset);
+    // Pivot in the middle, so a held arrow shrinks in place.
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(offset + Vec2{0.5f - anchor.x, 0.5f - anchor.y} * size);
+    UiKit::Picture(node, key).SetPreserveAspect(true);
+    return node.AddComponent<engine::HoldButton>();
+}
+
+void Clicked(engine::Button& button, std::function<void()> handler) {
+    button.onClick.Add([handler = std::move(handler)] {
+        Click();
+        handler();
+    });
+}
+
+// Handlers whose popup clicks by itself.
+void Opens(engine::Button& button, std::function<void()> handler) { button.onClick.Add(std::move(handler)); }
+
+void Held(engine::HoldButton& button, std::function<void(bool)> handler) {
+    button.onHold.Add([handler = std::move(handler)](bool down) {
+        if (down) Click();
+        handler(down);
+    });
+}
+
+engine::ComponentRef<engine::Text> Ref(engine::Text& label) { return label.RefAs(&label); }
+
+void TopLeft(engine::Node& panel, MainView& view) {
+    view.counters.money = Counter(panel, "money", "Image/ui/icon_money", CounterSize, {Margin + 18, -24});
+    view.counters.bait = Counter(panel, "bait", "Image/ui/icon_bait", CounterSize, {Margin + 18, -24 - RowStep});
+    const float stocksX = Margin + 18 + CounterSize.x + 40;
+    view.counters.fish = Counter(panel, "fish", "Image/ui/icon_bag", StockSize, {stocksX, -24});
+    view.counters.meat = Counter(panel, "meat", "Image/ui/icon_meat", StockSize, {stocksX, -24 - RowStep});
+
+    // The +10 bag button: the bag with the advertisement mark, "+10" and the expansions taken.
+    engine::Node& bag = UiKit::Box(panel, "btnDoubleBag", {0, 1}, {170, 180}, {stocksX + StockSize.x + 22, -18});
+    Card(bag, "Image/ui/button_primary");
+    Icon(bag, "icon", "Image/ui/icon_bag", {0.5f, 1}, {76, 76}, {-8, -10});
+    Icon(bag, "ad", "Image/ui/icon_ad", {1, 1}, {62, 62}, {16, 16});
+    auto& plus = UiKit::Label(UiKit::Box(bag, "plus", {0.5f, 0.5f}, {170, 56}, {0, -16}), "Text", "+10", 46,
+                              engine::Color::White());
+    plus.SetOutline(3, UiKit::Brown);
+    auto& count = UiKit::Label(UiKit::Box(bag, "count", {0.5f, 0}, {170, 40}, {0, 10}), "tCapAdCount", "0/4", 30,
+                               engine::Color::White());
+    count.SetOutline(2, UiKit::Brown);
+    view.tCapAdCount = Ref(count);
+    view.btnDoubleBag = bag.Ref();
+    Clicked(bag.AddComponent<engine::Button>(), [&view] { view.ClickDoubleBag(); });
+}
+
+void TopCentreAndRight(engine::Node& panel, MainView& view) {
+    engine::Node& depth = UiKit::Box(panel, "maxDepth", {0.5f, 1}, {400, 84}, {0, -24});
+    Card(depth).SetRaycastTarget(false);
+    auto& label = UiKit::Label(depth, "tMaxDepth", "", 42);
+    view.tMaxDepth = Ref(label);
+
+    Opens(RoundButton(panel, "ClickSetting", "Image/ui/round_secondary", "Image/ui/icon_settings", "", {1, 1}, TopButton,
+                      {-Margin, -24}),
+          [&view] { view.ClickSetting(); });
+    engine::Button& notice = RoundButton(panel, "ClickNotice", "Image/ui/round_secondary", "Image/ui/icon_notice", "",
+                                         {1, 1}, TopButton, {-Margin - TopButton - 20, -24});
+    Opens(notice, [&view] { view.ClickNotice(); });
+
+    // Recording and the host's sidebar entrance exist for the mini-game hosts; hidden here.
+    engine::Node& record = UiKit::Box(panel, "recodePanel", {1, 1}, {260, 100}, {-Margin, -24 - TopButton - 24});
+    engine::Button& start = UiKit::PrimaryButton(record, "ClickRecord", "", {0, 0.5f}, {260, 100});
+    start.GetNode().Find("Text")->SetName("tRecordLabel");
+    auto* recordLabel = start.GetNode().Find("tRecordLabel")->GetComponent<engine::Text>();
+    recordLabel->SetText("录制分享");
+    view.tRecordLabel = Ref(*recordLabel);
+    auto& recordIcon = Icon(start.GetNode(), "recordIcon", "Image/ui/icon_record", {0, 0.5f}, {64, 64}, {-20, 0});
+    view.recordIcon = recordIcon.RefAs(&recordIcon);
+    Clicked(start, [&view] { view.ClickRecord(); });
+    Opens(RoundButton(record, "ClickStopRecord", "Image/ui/round_secondary", "Image/ui/icon_recording", "", {0, 0.5f},
+                      96, {-116, 0}),
+          [&view] { view.ClickStopRecord(); });
+    view.recodePanel = record.Ref();
+    view.recordSprites = {ResourceManager::Single().LoadSprite("Image/ui/icon_record"),
+                          ResourceManager::Single().LoadSprite("Image/ui/icon_recording")};
+
+    engine::Node& sidebar = UiKit::Box(panel, "ttRukou", {1, 1}, {TopButton, TopButton},
+                                       {-Margin - 2 * (TopButton + 20), -24});
+    UiKit::Picture(sidebar, "Image/ui/round_primary");
+    view.ttRukou = sidebar.Ref();
+}
+
+void LeftColumn(engine::Node& panel, MainView& view) {
+    struct Entry {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        const char* captionKey;
+        std::function<void()> handler;
+    };
+    const Entry entries[] = {
+        {"ClickShop", "Image/ui/icon_shop", "商店", "shop", [&view] { view.ClickShop(); }},
+        {"ClickAlbum", "Image/ui/icon_album", "图鉴", "album", [&view] { view.ClickAlbum(); }},
+        {"ClickInventory_0", "Image/ui/icon_fish", "鱼篓", "fishbasket", [&view] { view.ClickInventory(0); }},
+        {"ClickInventory_1", "Image/ui/icon_meat", "鱼肉", "food", [&view] { view.ClickInventory(1); }},
+        {"ClickBait", "Image/ui/icon_bait", "鱼饵", "bait", [&view] { view.ClickBait(); }},
+    };
+    float y = -ColumnTop;
+    for (const Entry& e : entries) {
+        Opens(RoundButton(panel, e.name, "Image/ui/round_secondary", e.icon, e.caption, {0, 1}, ColumnButton,
+                          {Margin, y}, e.captionKey),
+              e.handler);
+        y -= ColumnStep;
+    }
+}
+
+void BottomRight(engine::Node& panel, MainView& view) {
+    engine::Button& action = UiKit::PictureButton(panel, "action", "Image/ui/round_action", {1, 0},
+                                                  {ActionButton, ActionButton}, {-60, 56});
+    auto& icon = Icon(action.GetNode(), "actionIcon", "Image/ui/action_fish", {0.5f, 0.5f}, {150, 150}, {0, 8});
+    action.GetNode().SetLocalScale({0, 0, 1});  // no action offered until the figure reaches a spot
+    // The icon breathes, so the one button that matters draws the eye.
+    engine::Tweens::Scale(icon.GetNode(), 1.08f, 0.9f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
+    view.action = action.GetNode().Ref();
+    view.actionIcon = icon.RefAs(&icon);
+    Clicked(action, [&view] { view.ClickGoFishing(); });
+    for (const char* key : {"", "Image/ui/action_fish", "Image/ui/action_scrape", "Image/ui/action_feed",
+                            "Image/ui/action_help"})
+        view.actions.push_back(*key ? ResourceManager::Single().LoadSprite(key) : nullptr);
+
+    engine::Button& ad = RoundButton(panel, "feedWithAd", "Image/ui/round_secondary", "Image/ui/action_feed", "看广告",
+                                     {1, 0}, SideButton, {-60 - ActionButton - 30, 70});
+    Icon(ad.GetNode(), "ad", "Image/ui/icon_ad", {1, 1}, {56, 56}, {14, 14});
+    ad.GetNode().SetActive(false);
+    view.feedWithAd = ad.RefAs(&ad);
+    Clicked(ad, [&view] { view.ClickFeedWithAd(); });
+
+    // Above the counter at the deck's right end, where the customers come; the deck is centred
+    // on screen at every width, so the button is placed from the centre too.
+    Clicked(RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
+                        {0.5f, 1}, SideButton, {CounterX, -36}, "nextcustomer"),
+            [&view] { view.ClickNextCustomer(); });
+}
+
+void Debug(engine::Node& panel, MainView& view) {
+    engine::Node& editor = UiKit::Box(panel, "editorPanel", {0.5f, 0}, {720, 90}, {0, 28});
+    struct Entry {
+        const char* name;
+        const char* caption;
+        std::function<void()> handler;
+    };
+    const Entry entries[] = {
+        {"ClickClearFish", "清空鱼", [&view] { view.ClickClearFish(); }},
+        {"ClickClearMeat", "清空肉", [&view] { view.ClickClearMeat(); }},
+        {"ClickAddFish", "添加全部鱼", [&view] { view.ClickAddFish(); }},
+    };
+    float x = 0;
+    for (const Entry& e : entries) {
+        auto& button = UiKit::SecondaryButton(editor, e.name, e.caption, {0, 0.5f}, {225, 88}, {x, 0});
+        button.GetNode().Find("Text")->GetComponent<engine::Text>()->SetFontSize(34);
+        Clicked(button, e.handler);
+        x += 247;
+    }
+    view.editorPanel = editor.Ref();
+}
+
+engine::Node& DeckPanel(engine::Node& root, MainView& view) {
+    engine::Node& panel = root.CreateChild("mainPanel");
+    panel.AddComponent<engine::RectTransform>().Stretch();
+    TopLeft(panel, view);
+    TopCentreAndRight(panel, view);
+    LeftColumn(panel, view);
+    BottomRight(panel, view);
+    Debug(panel, view);
+    view.mainPanel = panel.Ref();
+    return panel;
+}
+
+// One cell of the fishing strip: a small caption over a large value.
+engine::ComponentRef<engine::Text> StripCell(engine::Node& strip, const std::string& name, const std::string& caption,
+                                             const std::string& captionKey, float x, engine::Color colour) {
+    engine::Node& cell = UiKit::Box(strip, name + "Cell", {0.5f, 0.5f}, {280, 110}, {x, 0});
+    auto& small = UiKit::Label(UiKit::Box(cell, "caption", {0.5f, 1}, {280, 36}, {0, -8}), "Text", caption, 28, SoftBrown);
+    small.SetRaycastTarget(false);
+    Localise(small, captionKey);
+    auto& value = UiKit::Label(UiKit::Box(cell, "value", {0.5f, 0}, {280, 64}, {0, 8}), name, "", 50, colour);
+    return Ref(value);
+}
+
+engine::Node& FishingPanel(engine::Node& root, MainView& view) {
+    engine::Node& panel = root.CreateChild("fishPanel");
+    panel.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& strip = UiKit::Box(panel, "strip", {0.5f, 1}, {900, 124}, {0, -24});
+    Card(strip).SetRaycastTarget(false);
+    view.tDepth = StripCell(strip, "tDepth", "深度", "depth", -300, DepthOrange);
+    view.tMaxFish = StripCell(strip, "tMaxFish", "渔获", "catch", 0, UiKit::Brown);
+    view.tTimer = StripCell(strip, "tTimer", "时间", "time", 300, UiKit::Brown);
+    Icon(*strip.Find("tMaxFishCell"), "icon", "Image/ui/icon_fish", {0, 0}, {60, 60}, {22, 12});
+
+    auto& left = HoldArrow(panel, "leftArrow", "Image/ui/arrow_left", {0, 0}, SteerArrow, {70, 60});
+    auto& right = HoldArrow(panel, "rightArrow", "Image/ui/arrow_right", {1, 0}, SteerArrow, {-70, 60});
+    auto* leftImage = left.GetNode().GetComponent<engine::Image>();
+    auto* rightImage = right.GetNode().GetComponent<engine::Image>();
+    view.leftArrow = leftImage->RefAs(leftImage);
+    view.rightArrow = rightImage->RefAs(rightImage);
+    Held(left, [&view](bool down) { view.PressLeft(down); });
+    Held(right, [&view](bool down) { view.PressRight(down); });
+    view.fishPanel = panel.Ref();
+    return panel;
+}
+
+template <typename T>
+engine::ComponentRef<T> RefOf(engine::Node& node) {
+    T* component = node.GetComponent<T>();
+    return component->RefAs(component);
+}
+
+}  // namespace
+
+engine::Node& BuildMainView(engine::Node& canvas) {
+    engine::World::BuildScope scope;
+    // A root of its own (the driver's paths start at "MainView"), drawn and pressed under the
+    // popups of `canvas`.
+    engine::Scene* scene = canvas.GetScene();
+    engine::Node& root = scene ? scene->CreateRoot("MainView") : engine::World::Get().CreateNode("MainView");
+    const auto* popups = canvas.GetComponent<engine::Canvas>();
+    root.AddComponent<engine::Canvas>().SetSortOrder((popups ? popups->SortOrder() : 0) - 1);
+    auto& view = root.AddComponent<MainView>();
+    view.content = root.Ref();
+    engine::Node& deck = DeckPanel(root, view);
+    FishingPanel(root, view);
+
+    auto& walkLeft = HoldArrow(deck, "PressPlayerLeft", "Image/ui/walk_left", {0, 0}, WalkButton, {210, 44});
+    auto& walkRight = HoldArrow(deck, "PressPlayerRight", "Image/ui/walk_right", {0, 0}, WalkButton,
+                                {210 + WalkButton + 30, 44});
+    Held(walkLeft, [&view](bool down) { view.PressPlayerLeft(down); });
+    Held(walkRight, [&view](bool down) { view.PressPlayerRight(down); });
+
+    auto& keys = root.AddComponent<DesktopControls>();
+    keys.view = view.RefAs(&view);
+    keys.steerLeft = RefOf<engine::HoldButton>(*root.Find("fishPanel/leftArrow"));
+    keys.steerRight = RefOf<engine::HoldButton>(*root.Find("fishPanel/rightArrow"));
+    keys.walkLeft = walkLeft.RefAs(&walkLeft);
+    keys.walkRight = walkRight.RefAs(&walkRight);
+    keys.action = RefOf<engine::Button>(*root.Find("mainPanel/action"));
+    return root;
+}
+
+void BindCastScreens(FishingLogic::Screens& screens) {
+    screens.goFishing = [](bool fishing) {
+        if (MainView::Instance) MainView::Instance->GoFishing(fishing);
+    };
+    screens.setFishCount = [](int count, int maxCount) {
+        if (MainView::Instance) MainView::Instance->SetFishCount(count, maxCount);
+    };
+    screens.setDepth = [](int dep, int maxDepth) {
+        if (MainView::Instance) MainView::Instance->SetDepth(dep, maxDepth);
+    };
+    screens.setTimer = [](float time) {
+        if (MainView::Instance) MainView::Instance->SetTimer(time);
+    };
+    screens.refreshUI = [] {
+        if (MainView::Instance) MainView::Instance->RefreshUI();
+    };
+}

@@ -1,0 +1,110 @@
+#include "fishing/FishBase.h"
+
+#include <cmath>
+#include <optional>
+
+#include "save/GameData.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "fishing/FishingLogic.h"
+#include "startup/GameStatus.h"
+#include "services/SoundManager.h"
+
+namespace {
+
+// Beyond this many units above or below the camera rig a creature is off screen.
+constexpr float SightWindow = 20.0f;
+
+void ReportCatch(int id, int type) {
+    if (FishingLogic::Instance) FishingLogic::Instance->AddFish(id, type);
+}
+void StopCast() {
+    if (FishingLogic::Instance) FishingLogic::Instance->StopFishing();
+}
+void ShakeFishingCamera() {
+    FishingLogic* logic = FishingLogic::Instance;
+    if (!logic || !logic->cameraWord) return;
+    engine::Tweens::ShakePosition(logic->cameraWord->GetNode(),
+                                  {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
+}
+std::optional<float> CameraRigY() {
+    const FishingLogic* logic = FishingLogic::Instance;
+    if (!logic || !logic->cameraFollow) return std::nullopt;
+    return logic->cameraFollow->GetNode().Position().y;
+}
+
+}  // namespace
+
+void FishBase::InitData() {
+    if (!fishConfig) return;
+    const float size = fishConfig->size;
+    GetNode().SetLocalScale({size, size, size});
+    health = fishConfig->hp;
+}
+
+void FishBase::OnHitFish(int damage) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound("FishHit");
+    StopCoroutine(hitRoutine);
+    hitRoutine = StartCoroutine(HitColor());
+    health -= damage;
+    if (health <= 0) {
+        OnCaptureFish();
+        return;
+    }
+    if (engine::Random::Range(1, 100) < 50) speedAdd = static_cast<float>(engine::Random::Range(3, 6));
+}
+
+engine::Routine FishBase::HitColor() {
+    if (spriteRenderer) spriteRenderer->SetColor({1, 0, 0, 1});
+    co_await engine::WaitForSeconds{0.1f};
+    if (spriteRenderer) spriteRenderer->SetColor({1, 1, 1, 1});
+}
+
+void FishBase::OnCaptureFish() {
+    if (fishCollider) fishCollider->SetEnabled(false);
+    inited = false;
+    if (fishConfig) ReportCatch(fishConfig->id, fishConfig->type);
+    // Cuts a running flash short: the catch keeps its red tint.
+    StopAllCoroutines();
+
+    engine::Node& node = GetNode();
+    engine::Tweens::Sequence(node)
+        .Append(engine::Tweens::Scale(node, node.LocalScale() * 1.1f, 0.1f))
+        .AppendCallback(ShakeFishingCamera)
+        .Append(engine::Tweens::Scale(node, 0.0f, 0.3f))
+        .OnComplete([&node] {
+            GameData& data = GameData::Single();
+            if (data.FishCount() >= data.dataMap.bagCapacity) StopCast();
+            engine::World::Get().Destroy(node);
+        });
+}
+
+bool FishBase::OutOfSight() const {
+    const GameStatus* status = GameStatus::Instance;
+    if (!status || !status->optimize) return false;
+    const std::optional<float> rigY = CameraRigY();
+    return rigY && std::fabs(GetNode().Position().y - *rigY) > SightWindow;
+}
+
+void FishBase::Swim(float speed, float sinSpeed) {
+    engine::Node& node = GetNode();
+    const float dt = engine::Time::DeltaTime();
+    const auto clock = static_cast<float>(engine::Time::TimeSinceStart());
+    node.Translate(node.Right() * (speed * dt * speedAdd) + node.Up() * (std::sin(clock * sinSpeed) * 0.5f * dt));
+}
+
+void FishBase::Wander(float& waitTime) {
+    const float dt = engine::Time::DeltaTime();
+    if (waitTime > 0) {
+        waitTime -= dt;
+    } else {
+        waitTime = engine::Random::Range(2.0f, 6.0f);
+        GetNextPoint();
+        if (engine::Random::Range(0, 100) < 50) speedAdd = engine::Random::Range(1.0f, 4.0f);
+    }
+    if (speedAdd > 1) speedAdd -= dt;
+}

@@ -1,0 +1,92 @@
+#include "fishing/FishManager.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Random.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishBase.h"
+#include "tables/GameConfig.h"
+#include "startup/GameStatus.h"
+#include "services/ResourceManager.h"
+
+FishManager* FishManager::Instance = nullptr;
+
+void FishManager::Awake() { Instance = this; }
+
+void FishManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+FishManager::~FishManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void FishManager::InitFishs() {
+    fishLists.clear();
+    if (!ConfigInit::Instance) {
+        engine::Log::Error("FishManager: 配置表未加载，水中没有鱼");
+        return;
+    }
+    for (const IFishConfig& fish : ConfigInit::Instance->fishConfigs) {
+        const bool spawnable = fish.type == static_cast<int>(GameConfig::FishType::Fish) ||
+                               fish.type == static_cast<int>(GameConfig::FishType::Debris);
+        if (!spawnable || fish.maxCount < 1 || fish.appear <= 0) continue;
+        if (engine::Random::Range(0.0f, 1.0f) > fish.appear) continue;
+
+        FishList list{.fishName = fish.name, .fishId = fish.id, .fishConfig = fish};
+        for (int i = 0; i < fish.maxCount; ++i)
+            if (FishBase* made = CreateFish(fish)) list.fishs.push_back(made->RefAs(made));
+        list.fishCount = static_cast<int>(list.fishs.size());
+        list.fishName = fmt::format("{} ({})", fish.name, list.fishCount);
+        fishLists.push_back(std::move(list));
+    }
+}
+
+void FishManager::CheckFishs() {
+    for (FishList& list : fishLists)
+        for (auto& entry : list.fishs)
+            if (!entry)
+                if (FishBase* made = CreateFish(list.fishConfig)) entry = made->RefAs(made);
+}
+
+FishBase* FishManager::CreateFish(const IFishConfig& fish) {
+    const std::string key = fmt::format("prefab/fishswim/{}/{}", fish.type, fish.id);
+    const auto prefab = ResourceManager::Single().LoadObject(key);
+    engine::Node* node = prefab ? prefab->Instantiate(fishParent.Get()) : nullptr;
+    if (!node) {
+        engine::Log::Error("FishManager: 物种 {} ({}) 没有模板 {}，跳过", fish.id, fish.name, key);
+        return nullptr;
+    }
+    auto* base = node->GetComponent<FishBase>();
+    if (!base) {
+        engine::Log::Error("FishManager: 模板 {} 没有 FishBase 行为，跳过", key);
+        engine::World::Get().Destroy(*node);
+        return nullptr;
+    }
+    base->fishConfig = fish;
+    const float x = engine::Random::Range(-GameStatus::horizontalLimit, GameStatus::horizontalLimit);
+    const int depth = engine::Random::Range(fish.minDepth, fish.maxDepth);
+    node->SetLocalPosition({x, static_cast<float>(depth) * -GameStatus::depthometer - 5.0f, 0});
+    base->InitData();
+    return base;
+}
+
+void RegisterFishState() {
+    engine::Driver::AddStateField("fish", [] {
+        engine::Json living = engine::Json::object();
+        if (!FishManager::Instance) return living;
+        for (const FishList& list : FishManager::Instance->fishLists) {
+            int alive = 0;
+            for (const auto& entry : list.fishs)
+                if (entry && !(entry->fishCollider && !entry->fishCollider->Enabled())) ++alive;
+            living[std::to_string(list.fishId)] = alive;
+        }
+        return living;
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Fills the water column with fish and debris once per visit of the main scene, and puts a new
+// individual in the place of each one caught before every cast. Which species appear is drawn
+// once from each species' `appear` chance; each that does gets `maxCount` individuals spread
+// over the width of the water and over its depth band. Main thread only.
+#include <vector>
+
+#include "tables/IFishConfig.h"
+#include "engine/core/Component.h"
+#include "engine/core/NodeRef.h"
+#include "fishing/FishList.h"
+
+class FishBase;
+
+class FishManager : public engine::Component {
+public:
+    /// The manager of the loaded main scene, or nullptr.
+    static FishManager* Instance;
+
+    /// Parent of every individual; spawn positions are local to it.
+    engine::NodeRef fishParent;
+    /// One entry per species that appeared, in the order of the species table.
+    std::vector<FishList> fishLists;
+
+    void Awake() override;
+    void OnDestroy() override;
+    ~FishManager() override;
+
+    /// Builds the visit's population from ConfigInit's species table. Species of type 2, or
+    /// without a positive `maxCount` and `appear`, never appear.
+    void InitFishs();
+    /// Replaces every caught individual in place, at a new place in its band; living ones
+    /// stay where they are.
+    void CheckFishs();
+    /// One individual of `fish` from its template "prefab/fishswim/{type}/{id}" under
+    /// `fishParent`, at x in [-25, 25] and at a whole depth in [minDepth, maxDepth) metres
+    /// (y = -0.7 d - 5). nullptr, logged, when the species has no usable template.
+    FishBase* CreateFish(const IFishConfig& fish);
+};
+
+/// Adds the driver's state field "fish": living individuals per species id ({"11001": 8, …});
+/// a caught one drops out at once, before its shrink ends. Empty without a manager.
+void RegisterFishState();

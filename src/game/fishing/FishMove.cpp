@@ -1,0 +1,90 @@
+#include "fishing/FishMove.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Random.h"
+#include "engine/tween/Tweens.h"
+#include "startup/GameStatus.h"
+#include "fishing/Wall.h"
+
+namespace {
+
+// Above this height a fish would show at the surface.
+constexpr float SurfaceGuardY = -8.0f;
+
+}  // namespace
+
+void FishMove::Start() {
+    speed = engine::Random::Range(0.8f * speed, 1.2f * speed);
+    direction = engine::Random::Range(0, 100) < 50 ? 1 : -1;
+    GetNextPoint();
+    inited = true;
+}
+
+void FishMove::GetNextPoint() {
+    const engine::Vec3 at = GetNode().Position();
+    const float limit = GameStatus::horizontalLimit;
+    float yaw = Yaw(direction);
+    if (at.x < -limit) {
+        direction = 1;
+        yaw = 0;
+    } else if (at.x > limit) {
+        direction = -1;
+        yaw = 180;
+    }
+
+    float tilt = engine::Random::Range(-45.0f, 45.0f);
+    if (fishConfig) {
+        const float k = GameStatus::depthometer;
+        if (at.y < -static_cast<float>(fishConfig->maxDepth) * k - offset)
+            tilt = 60;
+        else if (at.y > -static_cast<float>(fishConfig->minDepth) * k - offset)
+            tilt = -60;
+    }
+    sinSpeed = engine::Random::Range(1.0f, 2.0f);
+    TurnTo(yaw, tilt, 1.0f);
+}
+
+void FishMove::TurnTo(float yaw, float tilt, float seconds) {
+    // A new turn replaces the one under way instead of fighting it.
+    turn.Kill();
+    isRotating = true;
+    turn = engine::Tweens::Rotate(GetNode(), {0, yaw, tilt}, seconds, engine::RotateMode::Fast)
+               .OnComplete([this] { isRotating = false; });
+}
+
+void FishMove::LateUpdate() {
+    if (!inited || !fishConfig) return;
+    if (OutOfSight()) return;
+
+    engine::Node& node = GetNode();
+    if (node.Position().y > SurfaceGuardY) {
+        node.SetEulerAngles({0, Yaw(direction), -45});
+        node.Translate({0, -0.1f, 0});
+    }
+    Swim(speed, sinSpeed);
+    if (moveTagert) return;
+
+    Wander(waitTime);
+}
+
+void FishMove::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (isRotating) return;
+    engine::Node& otherNode = other.GetNode();
+    if (moveTagert.Get() == &otherNode || !otherNode.CompareTag("Wall")) return;
+    const Wall* wall = otherNode.GetComponent<Wall>();
+    if (!wall) return;
+    const engine::Vec3 at = GetNode().Position();
+    engine::Node* point = wall->NearestPoint(at.xy());
+    if (!point) return;
+
+    const engine::Vec3 target = point->Position();
+    moveTagert = point->Ref();
+    speedAdd = 5;
+    direction = target.x > at.x ? 1 : -1;
+    TurnTo(Yaw(direction), target.y > at.y ? 45.0f : -45.0f, 0.6f);
+}
+
+void FishMove::OnTriggerExit2D(engine::Collider2D& other) {
+    if (moveTagert && other.GetNode().CompareTag("Wall")) moveTagert = {};
+}

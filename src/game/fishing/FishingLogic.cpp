@@ -1,0 +1,337 @@
+#include "fishing/FishingLogic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "services/Common.h"
+#include "save/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishManager.h"
+#include "tables/GameConfig.h"
+#include "startup/GameStatus.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
+#include "ui/Tips.h"
+
+FishingLogic* FishingLogic::Instance = nullptr;
+
+namespace {
+
+// Share of the rod's speed at which the hook sinks.
+constexpr float SinkFactor = 0.8f;
+// Reel-in seconds per unit of distance from the rod tip, and the shortest reel-in.
+constexpr float ReelSecondsPerUnit = 0.01f;
+constexpr float ShortestReel = 1.0f;
+constexpr float SinkingCameraSpeed = 6.0f;
+constexpr float ReelingCameraSpeed = 16.0f;
+
+void ShowTip(const std::string& text) {
+    if (Tips* tips = Tips::single()) tips->ShowTip(text, 0);
+}
+
+void PlayMusic(const std::string& name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayMusic(name);
+}
+
+void PlaySound(const std::string& name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(name);
+}
+
+template <typename F, typename... A>
+void Call(const F& hook, A&&... args) {
+    if (hook) hook(std::forward<A>(args)...);
+}
+
+void Follow(engine::Component* rig, engine::Node* target) {
+    if (auto* follow = dynamic_cast<CameraFollow*>(rig)) follow->target = target ? target->Ref() : engine::NodeRef{};
+}
+
+void FollowSpeed(engine::Component* rig, float speed) {
+    if (auto* follow = dynamic_cast<CameraFollow*>(rig)) follow->speed = speed;
+}
+
+}  // namespace
+
+void FishingLogic::Awake() { Instance = this; }
+
+void FishingLogic::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+FishingLogic::~FishingLogic() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void FishingLogic::Start() {
+    if (GameStatus::Instance) GameStatus::Instance->isFishing = false;
+    layerWall = engine::LayerMask::GetMask({"Wall"});
+    ChangeSeason(1);
+}
+
+void FishingLogic::ChangeSeason(int season) {
+    if (GameStatus::Instance) GameStatus::Instance->season = season;
+    if (FishManager::Instance) FishManager::Instance->InitFishs();
+}
+
+void FishingLogic::StartFishing() {
+    GameData& data = GameData::Single();
+    if (data.FishCount() >= data.dataMap.bagCapacity) {
+        ShowTip("背包已达上限");
+        return;
+    }
+    if (data.dataMap.bait <= 0 && !data.IsBaitUnlimited()) {
+        ShowTip("鱼饵不足");
+        Call(screens.showBait);
+        return;
+    }
+
+    // Checked before anything is spent, so a record with a level the tables lack loses nothing.
+    GameStatus* status = GameStatus::Instance;
+    const ConfigInit* config = ConfigInit::Instance;
+    if (!status || !config || !hookPoint) {
+        engine::Log::Error("钓鱼没有开始：{}", !status ? "没有 GameStatus" : !config ? "没有 ConfigInit" : "没有 hookPoint");
+        return;
+    }
+    const IRodConfig* rod = config->GetRodConfigData(data.dataMap.rodLevel);
+    const IHookMatConfig* mat = config->GetHookMatConfigData(data.dataMap.matLevel);
+    const IHookConfig* hookRecord = config->GetHookConfigData(data.dataMap.hookLevel);
+    if (!rod || !mat || !hookRecord) {
+        engine::Log::Error("钓鱼没有开始：存档的等级没有配置（鱼竿 {}，鱼钩材质 {}，鱼钩 {}）", data.dataMap.rodLevel,
+                           data.dataMap.matLevel, data.dataMap.hookLevel);
+        return;
+    }
+    Hook* made = MakeHook(*hookRecord);
+    if (!made) return;
+
+    data.SetBait(data.dataMap.bait - 1);
+    if (FishManager::Instance) FishManager::Instance->CheckFishs();
+
+    isHitWall = false;
+    currentFishCount = 0;
+    lastTriggeredDepth = 0;
+    direction = 0;
+    lineLength = 0;
+    currentDepth = 0;
+    rodConfig = rod;
+    hookMatConfig = mat;
+    fishingTime = static_cast<float>(rod->time);
+    captureFish.clear();
+    captureFishNew.clear();
+
+    PlayMusic("UnderWater");
+    PlaySound("HookSplashIn");
+    Call(screens.goFishing, true);
+    status->isFishing = true;
+
+    hook = made->RefAs(made);
+    made->hookConfig = hookRecord;
+    if (engine::Node* ray = made->rayPoint.Get()) rayLength = ray->LocalPosition().xy().Length();
+
+    FollowSpeed(cameraFollow.Get(), SinkingCameraSpeed);
+    Follow(cameraFollow.Get(), &made->GetNode());
+    made->HookIn();
+    data.SaveData();
+}
+
+Hook* FishingLogic::MakeHook(const IHookConfig& record) {
+    const std::string key = fmt::format("prefab/hook/hook_{}", record.id);
+    const auto object = ResourceManager::Single().LoadObject(key);
+    engine::Node* node = object ? object->Instantiate(hookPoint.Get()) : nullptr;
+    if (!node) {
+        engine::Log::Error("钓鱼没有开始：等级为{}的鱼钩没有模板 {}", record.level, key);
+        return nullptr;
+    }
+    Hook* made = node->GetComponent<Hook>();
+    if (!made) {
+        engine::Log::Error("钓鱼没有开始：模板 {} 没有 Hook", key);
+        engine::World::Get().Destroy(*node);
+    }
+    return made;
+}
+
+void FishingLogic::LateUpdate() {
+    const GameStatus* status = GameStatus::Instance;
+    Hook* current = hook.Get();
+    if (!status || !status->isFishing || !current || !rodConfig || !hookMatConfig) return;
+    current->AudioStatu(!isHitWall);
+    if (status->isTakeBack) {
+        ReelLine(*current);
+        return;
+    }
+    Sink(*current);
+}
+
+void FishingLogic::ReelLine(Hook& current) {
+    engine::LineRenderer* line = current.hookLine.Get();
+    engine::Node* tip = hookPoint.Get();
+    if (!line || !line->IsActiveAndEnabled() || !tip) return;
+    line->SetPosition(0, tip->Position());
+    line->SetPosition(1, current.GetNode().Position());
+}
+
+void FishingLogic::Sink(Hook& current) {
+    const float dt = engine::Time::DeltaTime();
+    engine::Node& node = current.GetNode();
+    fishingTime -= dt;
+    if (direction != 0) {
+        engine::Vec3 euler = node.LocalEulerAngles();
+        euler.z += dt * hookRotateSpeed * static_cast<float>(direction);
+        node.SetLocalEulerAngles(euler);
+    }
+    moveDirection = node.Down().xy();
+    hookPos = node.Position().xy();
+
+    // Held at a wall: line, depth, messages, displays and the stop rules wait; the countdown runs.
+    isHitWall = static_cast<bool>(engine::Physics2D::Raycast(hookPos, moveDirection, rayLength, layerWall));
+    if (isHitWall) return;
+
+    const float d = rodConfig->speed * SinkFactor * dt;
+    node.Translate(node.Down() * d);
+    lineLength += d / GameStatus::depthometer;
+    currentDepth = -node.LocalPosition().y / GameStatus::depthometer;
+    maxDepth = std::max(maxDepth, currentDepth);
+
+    const int metres = static_cast<int>(currentDepth);
+    if (metres > 0 && metres % 100 == 0 && metres > lastTriggeredDepth) {
+        ShowTip(fmt::format("到达{}米！", metres));
+        lastTriggeredDepth = metres;
+    }
+
+    Call(screens.setFishCount, currentFishCount, hookMatConfig->maxFishCount);
+    Call(screens.setDepth, static_cast<int>(lineLength), rodConfig->length);
+    Call(screens.setTimer, fishingTime);
+
+    const GameData& data = GameData::Single();
+    if (lineLength >= static_cast<float>(rodConfig->length) || data.FishCount() >= data.dataMap.bagCapacity ||
+        currentFishCount >= hookMatConfig->maxFishCount)
+        StopFishing();
+}
+
+void FishingLogic::StopFishing() {
+    GameStatus* status = GameStatus::Instance;
+    if (!status || status->isTakeBack) return;
+    status->isTakeBack = true;
+
+    GameData& data = GameData::Single();
+    const int deepest = static_cast<int>(maxDepth);
+    if (data.dataMap.maxDepth < deepest) data.SetMaxDepth(deepest);
+    data.SaveData();
+
+    FollowSpeed(cameraFollow.Get(), ReelingCameraSpeed);
+    Hook* current = hook.Get();
+    if (current) current->HookBack();
+    isHitWall = false;
+    direction = 0;
+    Call(screens.refreshUI);
+    if (!current) {
+        // A hook destroyed from outside: nothing to reel, the cast ends here.
+        EndReel();
+        return;
+    }
+
+    engine::Node& node = current->GetNode();
+    const float seconds = node.LocalPosition().xy().Length() * ReelSecondsPerUnit;
+    engine::Log::Info("回收时间：{}", seconds);
+    if (engine::Node* tip = hookPoint.Get()) Common::LookUpForXY(&node, tip->Position());
+    const auto self = RefAs(this);
+    engine::Tweens::Move(node, {0, 0, 0}, std::max(seconds, ShortestReel), engine::Space::Local)
+        .SetEase(engine::Ease::Linear)
+        // Tweens move the hook after LateUpdate: redraw the line so it does not trail a frame.
+        .OnUpdate([self] {
+            FishingLogic* logic = self.Get();
+            Hook* reeled = logic ? logic->hook.Get() : nullptr;
+            if (reeled) logic->ReelLine(*reeled);
+        })
+        .OnComplete([self] {
+            if (FishingLogic* logic = self.Get()) logic->EndReel();
+        });
+}
+
+void FishingLogic::EndReel() {
+    PlayMusic("AboveWater");
+    PlaySound("HookSplashOut");
+    Call(screens.goFishing, false);
+    Follow(cameraFollow.Get(), playerCameraPos.Get());
+    if (GameStatus* status = GameStatus::Instance) {
+        status->isFishing = false;
+        status->isTakeBack = false;
+    }
+    if (Hook* current = hook.Get()) engine::World::Get().Destroy(current->GetNode());
+    hook = {};
+    Call(screens.showResult);
+    FollowSpeed(cameraFollow.Get(), SinkingCameraSpeed);
+}
+
+void FishingLogic::ToLeft(bool down) {
+    const GameStatus* status = GameStatus::Instance;
+    const bool sinking = status && status->isFishing && !status->isTakeBack;
+    direction = sinking && down ? -1 : 0;
+}
+
+void FishingLogic::ToRight(bool down) {
+    const GameStatus* status = GameStatus::Instance;
+    const bool sinking = status && status->isFishing && !status->isTakeBack;
+    direction = sinking && down ? 1 : 0;
+}
+
+void FishingLogic::AddFish(int fishId, int type) {
+    GameData& data = GameData::Single();
+    const auto& albums = data.Albums();
+    if (std::find(albums.begin(), albums.end(), fishId) == albums.end()) {
+        ++captureFishNew[fishId];
+    } else if (auto known = captureFishNew.find(fishId); known != captureFishNew.end()) {
+        ++known->second;
+    } else {
+        ++captureFish[fishId];
+    }
+    ++currentFishCount;
+    if (type == static_cast<int>(GameConfig::FishType::Debris)) {
+        data.AddDebris(fishId);
+    } else {
+        data.AddFish(fishId);
+    }
+}
+
+void FishingLogic::DoShakeCamera() {
+    engine::Camera* camera = cameraWord.Get();
+    if (!camera) return;
+    engine::Tweens::ShakePosition(camera->GetNode(),
+                                  {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
+}
+
+void RegisterFishingState() {
+    engine::Driver::AddStateField("fishing", [] {
+        engine::Json state = engine::Json::object();
+        const FishingLogic* logic = FishingLogic::Instance;
+        if (!logic) return state;
+        auto counts = [](const std::map<int, int>& map) {
+            engine::Json out = engine::Json::object();
+            for (const auto& [id, count] : map) out[std::to_string(id)] = count;
+            return out;
+        };
+        state["lineLength"] = logic->lineLength;
+        state["currentDepth"] = logic->currentDepth;
+        state["maxDepth"] = logic->maxDepth;
+        state["currentFishCount"] = logic->currentFishCount;
+        state["fishingTime"] = logic->fishingTime;
+        state["captureFish"] = counts(logic->captureFish);
+        state["captureFishNew"] = counts(logic->captureFishNew);
+        if (const Hook* current = logic->hook.Get()) {
+            const engine::Vec3 p = current->GetNode().Position();
+            state["hook"] = engine::Json::array({p.x, p.y});
+        } else {
+            state["hook"] = nullptr;
+        }
+        return state;
+    });
+}

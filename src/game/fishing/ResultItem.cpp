@@ -1,0 +1,25 @@
+#include "fishing/ResultItem.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
+#include "tables/GameConfig.h"
+#include "services/ResourceManager.h"
+
+void ResultItem::RefreshUI(const IFishConfig& config, int num, bool isNew) {
+    engine::Node& row = GetNode();
+    engine::Tweens::Kill(row);
+    row.SetLocalScale({0, 0, 1});
+    engine::Tweens::Scale(row, {1, 1, 1}, PopSeconds).SetUpdate(true);
+
+    if (auto* label = tNum.Get()) label->SetText("x" + std::to_string(num));
+    if (auto* mark = newTip.Get()) mark->SetActive(isNew);
+    if (auto* picture = icon.Get()) picture->SetSprite(ResourceManager::Single().LoadSprite(config.FishIcon()));
+    if (auto* stars = star.Get()) stars->SetStar(config.star, false);
+    if (auto* label = moneyLabel.Get()) {
+        if (engine::Node* coin = label->GetNode().Parent())
+            coin->SetActive(config.type == static_cast<int>(GameConfig::FishType::Debris));
+        label->SetText(std::to_string(config.cash));
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One row of the catch result: the species picture, its stars, the count, the "NEW" mark of a
+// species new to the album and, for debris, the money it pays when the result closes.
+#include "tables/IFishConfig.h"
+#include "engine/core/Component.h"
+#include "engine/core/NodeRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "collection/Stars.h"
+
+class ResultItem : public engine::Component {
+public:
+    /// Seconds of the pop-in from scale 0 to 1, on unscaled time.
+    static constexpr float PopSeconds = 0.4f;
+
+    /// The mark of a species new to the album.
+    engine::NodeRef newTip;
+    engine::ComponentRef<engine::Image> icon;
+    /// The count, "x{n}".
+    engine::ComponentRef<engine::Text> tNum;
+    engine::ComponentRef<Stars> star;
+    /// Optional: the money of a debris row; its parent (the coin display) shows only for debris.
+    engine::ComponentRef<engine::Text> moneyLabel;
+
+    /// Fills the row for `num` catches of `config` and pops it in.
+    void RefreshUI(const IFishConfig& config, int num, bool isNew);
+};

@@ -1,0 +1,117 @@
+#include "fishing/ResultView.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "save/GameData.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/ui/ScrollRect.h"
+#include "tables/ConfigInit.h"
+#include "fishing/FishingLogic.h"
+#include "tables/GameConfig.h"
+#include "localization/LocalInit.h"
+#include "fishing/ResultItem.h"
+
+ResultView* ResultView::Instance = nullptr;
+
+namespace {
+
+void SetShown(const engine::NodeRef& ref, bool shown) {
+    if (auto* node = ref.Get()) node->SetActive(shown);
+}
+
+std::string DepthLine(float maxDepth) {
+    const std::string caption = LocalInit::Instance ? LocalInit::Instance->Get("maxdepth") : std::string();
+    return fmt::format("{}: <color=#F5D62E>{}</color> m", caption, static_cast<int>(maxDepth));
+}
+
+}  // namespace
+
+void ResultView::Awake() { Instance = this; }
+
+void ResultView::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+ResultView::~ResultView() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ResultView::Show() {
+    SetShown(item, false);
+    ShowWithoutAnim();
+    StopCoroutine(initRoutine);
+    initRoutine = StartCoroutine(Init());
+}
+
+void ResultView::Hide() { HideWithoutAnim(); }
+
+void ResultView::ClickClose() {
+    Calculate();
+    HideWithoutAnim();
+}
+
+void ResultView::Calculate() {
+    int sum = 0;
+    for (const auto& record : debris) sum += record.cash;
+    debris.clear();
+    if (sum == 0) return;
+    GameData::Single().AddMoney(sum);
+    // Kept at once: nothing else saves before the next cast.
+    GameData::Single().SaveData();
+}
+
+engine::Routine ResultView::Init() {
+    SetShown(btnOK, false);
+    for (auto& row : objs) {
+        engine::Node* node = row.Get();
+        if (!node) continue;
+        engine::World::Get().Destroy(*node);
+    }
+    objs.clear();
+    debris.clear();
+
+    const FishingLogic* logic = FishingLogic::Instance;
+    if (auto* label = tMaxDepth.Get()) label->SetText(DepthLine(logic ? logic->maxDepth : 0));
+
+    if (!logic || (logic->captureFishNew.empty() && logic->captureFish.empty())) {
+        SetShown(panelNo, true);
+        SetShown(panelGet, false);
+        co_await engine::WaitForSeconds{EmptyDelay};
+        SetShown(btnOK, true);
+        co_return;
+    }
+
+    if (touristSetIndex) touristSetIndex(1);
+    SetShown(panelNo, false);
+    SetShown(panelGet, true);
+    co_await engine::WaitForSeconds{FirstRowDelay};
+
+    // Copies: the catch maps belong to the cast controller.
+    const auto fresh = logic->captureFishNew;
+    const auto known = logic->captureFish;
+    for (const auto& [id, count] : fresh)
+        if (AddRow(id, count, true)) co_await engine::WaitForSeconds{RowSpacing};
+    for (const auto& [id, count] : known)
+        if (AddRow(id, count, false)) co_await engine::WaitForSeconds{RowSpacing};
+    SetShown(btnOK, true);
+}
+
+bool ResultView::AddRow(int id, int count, bool isNew) {
+    engine::Node* templateNode = item.Get();
+    engine::Node* parent = templateNode ? templateNode->Parent() : nullptr;
+    const IFishConfig* record = ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr;
+    if (!parent || !makeItem || !record) return false;
+
+    engine::Node& row = makeItem(*parent);
+    row.SetName(fmt::format("item_{}", objs.size()));
+    row.SetActive(true);
+    objs.push_back(row.Ref());
+    if (auto* filler = row.GetComponent<ResultItem>()) filler->RefreshUI(*record, count, isNew);
+    if (record->type == static_cast<int>(GameConfig::FishType::Debris)) debris.push_back(*record);
+    // A long catch scrolls along, so every row is seen as it pops in.
+    if (auto* scroll = parent->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+    return true;
+}

@@ -1,0 +1,148 @@
+#include "fishing/ResultViewBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayout.h"
+#include "collection/Stars.h"
+#include "ui/UiKit.h"
+#include "behaviours/GrayscaleController.h"
+#include "fishing/ResultItem.h"
+#include "fishing/ResultView.h"
+
+namespace {
+
+constexpr engine::Vec2 PanelSize{1160, 900};
+constexpr engine::Vec2 ListSize{1040, 460};
+constexpr float ListOffsetY = -24;
+constexpr float RowHeight = 136;
+constexpr int StarSlots = 5;  // the most stars a species carries
+constexpr float StarSize = 50;
+constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
+constexpr engine::Color ChipBrown{0.29f, 0.17f, 0.07f, 0.88f};
+constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
+
+Stars& StarRow(engine::Node& row) {
+    engine::Node& box = UiKit::Box(row, "star", {0, 0.5f}, {StarSlots * StarSize, StarSize}, {170, 0});
+    auto& stars = box.AddComponent<Stars>();
+    for (int i = 0; i < StarSlots; ++i) {
+        engine::Node& star = UiKit::Box(box, "star_" + std::to_string(i), {0, 0.5f}, {StarSize, StarSize},
+                                        {i * StarSize, 0});
+        auto& picture = UiKit::Picture(star, "Image/ui/star");
+        picture.SetPreserveAspect(true);
+        auto& grey = star.AddComponent<GrayscaleController>();
+        grey.image = picture.RefAs(&picture);
+        grey.material = std::make_shared<engine::Material>("Grayscale");
+        stars.stars.push_back(star.Ref());
+    }
+    return stars;
+}
+
+// One row: card, species picture, stars, count, the coin display of debris and the "NEW"
+// ribbon over the picture's corner.
+engine::Node& MakeRow(engine::Node& parent) {
+    engine::World::BuildScope scope;
+    engine::Node& row = UiKit::Box(parent, "item", {0.5f, 1}, {ListSize.x, RowHeight});
+    row.SetActive(false);
+    auto& card = UiKit::Picture(row, "Image/ui/card");
+    card.SetType(engine::ImageType::Sliced);
+    card.SetBorder({40, 40, 40, 40});
+    card.SetRaycastTarget(false);  // drags between rows reach the list
+    auto& filler = row.AddComponent<ResultItem>();
+
+    engine::Node& iconBox = UiKit::Box(row, "icon", {0, 0.5f}, {112, 112}, {34, 0});
+    auto& icon = UiKit::Picture(iconBox, "Image/ui/unknown");
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    filler.icon = icon.RefAs(&icon);
+
+    auto& stars = StarRow(row);
+    filler.star = stars.RefAs(&stars);
+
+    auto& count = UiKit::Label(UiKit::Box(row, "num", {0, 0.5f}, {200, 100}, {460, 0}), "tNum", "", 56);
+    count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    filler.tNum = count.RefAs(&count);
+
+    // The label's parent is the whole coin display, shown only for debris.
+    engine::Node& coin = UiKit::Box(row, "coin", {1, 0.5f}, {260, 90}, {-36, 0});
+    UiKit::Picture(UiKit::Box(coin, "icon", {0, 0.5f}, {76, 76}), "Image/ui/coin").SetPreserveAspect(true);
+    auto& money = UiKit::Label(coin, "moneyLabel", "", 52, MoneyYellow);
+    money.GetNode().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {170, 90});
+    money.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    money.SetOutline(3, UiKit::Brown);
+    filler.moneyLabel = money.RefAs(&money);
+
+    engine::Node& ribbon = UiKit::Box(row, "newTip", {0, 1}, {132, 50}, {-6, 8});
+    UiKit::Picture(ribbon, "Image/ui/ribbon_new").SetRaycastTarget(false);
+    UiKit::Label(ribbon, "Text", "NEW", 30, engine::Color::White()).SetOutline(2, UiKit::Brown);
+    filler.newTip = ribbon.Ref();
+    return row;
+}
+
+engine::Node& List(engine::Node& panel) {
+    // A sunken well, so rows scrolled under its edges look tucked away rather than cut.
+    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0.5f}, {ListSize.x + 24, ListSize.y + 24});
+    auto& wellPicture = UiKit::Picture(well, "Image/ui/card");
+    wellPicture.SetType(engine::ImageType::Sliced);
+    wellPicture.SetBorder({40, 40, 40, 40});
+    wellPicture.SetColor(WellTint);
+    engine::Node& viewport = UiKit::Box(panel, "scroll", {0.5f, 0.5f}, ListSize);
+    viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});  // takes the drags between rows
+    viewport.AddComponent<engine::RectMask>();
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    engine::Node& content = viewport.CreateChild("content");
+    auto& rect = content.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    // Room at the top for the first row's ribbon, which overhangs its card.
+    content.AddComponent<engine::VerticalLayout>().SetPadding({16, 16, 18, 12});
+    scroll.SetContent(&content);
+    return content;
+}
+
+}  // namespace
+
+engine::Node& BuildResultView(engine::Node& canvas) {
+    engine::World::BuildScope scope;
+    auto parts = UiKit::Popup(canvas, "ResultView", PanelSize, "本次收获");
+    auto& view = parts.root.AddComponent<ResultView>();
+    view.content = parts.content.Ref();
+    view.anim = parts.anim.Ref();
+
+    // A dark chip under the depth line, so the money-yellow number reads on the cream panel.
+    engine::Node& chip = UiKit::Box(parts.anim, "depth", {0.5f, 1}, {560, 88}, {0, -136});
+    auto& chipPicture = UiKit::Picture(chip, "Image/ui/card");
+    chipPicture.SetType(engine::ImageType::Sliced);
+    chipPicture.SetBorder({40, 40, 40, 40});
+    chipPicture.SetColor(ChipBrown);
+    auto& depth = UiKit::Label(chip, "tMaxDepth", "", 42, engine::Color::White());
+    view.tMaxDepth = depth.RefAs(&depth);
+
+    engine::Node& panelGet = UiKit::Box(parts.anim, "panelGet", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
+    engine::Node& rows = List(panelGet);
+    view.item = MakeRow(rows).Ref();
+    view.makeItem = MakeRow;
+    view.panelGet = panelGet.Ref();
+
+    engine::Node& panelNo = UiKit::Box(parts.anim, "panelNo", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
+    panelNo.SetActive(false);
+    UiKit::Picture(UiKit::Box(panelNo, "icon", {0.5f, 0.5f}, {180, 180}, {0, 90}), "Image/hook/yugou_1")
+        .SetPreserveAspect(true);
+    UiKit::Label(UiKit::Box(panelNo, "message", {0.5f, 0.5f}, {900, 160}, {0, -110}), "Text",
+                 "这一竿什么也没钓到……\n换个深度再试试吧！", 48);
+    view.panelNo = panelNo.Ref();
+
+    auto& ok = UiKit::PrimaryButton(parts.anim, "btnOK", "好的", {0.5f, 0}, {360, 112}, {0, 40});
+    UiKit::ClickSound(ok).onClick.Add([&view] { view.ClickClose(); });
+    ok.GetNode().SetActive(false);
+    view.btnOK = ok.GetNode().Ref();
+    return parts.root;
+}

@@ -1,0 +1,81 @@
+#include "localization/LanguageTable.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/Crypto.h"
+
+namespace {
+
+struct Line {
+    int number;
+    std::string_view text;
+};
+
+std::vector<Line> Lines(std::string_view text) {
+    std::vector<Line> lines;
+    int number = 1;
+    for (;;) {
+        const size_t end = text.find("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (!line.empty()) lines.push_back({number, line});
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 2);
+        ++number;
+    }
+}
+
+std::vector<std::string_view> Cells(std::string_view line) {
+    std::vector<std::string_view> cells;
+    for (;;) {
+        const size_t comma = line.find(',');
+        cells.push_back(line.substr(0, comma));
+        if (comma == std::string_view::npos) return cells;
+        line.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LanguageTable::Columns(std::string_view text) {
+    std::vector<std::string> columns;
+    const auto lines = Lines(text);
+    if (lines.empty()) return columns;
+    for (auto cell : Cells(lines.front().text)) columns.emplace_back(cell);
+    return columns;
+}
+
+LanguageTable::Maps LanguageTable::Parse(std::string_view text, std::string_view source, std::string& error) {
+    Maps maps;
+    const auto lines = Lines(text);
+    if (lines.empty()) {
+        error = fmt::format("{}: no header line", source);
+        return maps;
+    }
+    const std::vector<std::string> columns = Columns(text);
+    for (const auto& column : columns) maps[column];
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const auto cells = Cells(lines[i].text);
+        if (cells.size() == 1) continue;
+        const int number = lines[i].number;
+        if (cells.size() > columns.size()) {
+            error = fmt::format("{} line {} column {}: {} cells, the header has {}", source, number, columns.size() + 1,
+                                cells.size(), columns.size());
+            return maps;
+        }
+        const std::string key(cells[0]);
+        for (size_t j = 1; j < cells.size(); ++j) {
+            auto& column = maps[columns[j]];
+            if (column.count(key)) {
+                error = fmt::format("{} line {} column 1: key '{}' occurs twice", source, number, key);
+                return maps;
+            }
+            auto decoded = engine::Crypto::Base64Decode(cells[j]);
+            if (!decoded) {
+                error = fmt::format("{} line {} column {}: '{}' is not Base64", source, number, j + 1, cells[j]);
+                return maps;
+            }
+            column[key] = std::move(*decoded);
+        }
+    }
+    return maps;
+}

@@ -1,0 +1,117 @@
+#include "localization/LocalInit.h"
+
+#include <fmt/format.h>
+
+#include "tables/TextLookup.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/SystemInfo.h"
+#include "services/ResourceManager.h"
+#include "localization/LanguageTable.h"
+#include "platform/DataCenter.h"
+
+LocalInit* LocalInit::Instance = nullptr;
+
+void LocalInit::Awake() {
+    if (!engine::ClaimSingleton(Instance, *this)) return;
+    // The configuration records resolve their names through this service.
+    TextLookup::Install([](std::string_view key) { return Instance ? Instance->Get(key) : std::string{}; });
+}
+
+LocalInit::~LocalInit() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    TextLookup::Install(nullptr);
+}
+
+void LocalInit::Init(std::function<void()> action) {
+    initBack = std::move(action);
+    LoadLanguage();
+    if (!LoadTable()) return;
+    PickColumn();
+    if (initBack) initBack();
+    engine::Log::Info("本地加载完成");
+}
+
+void LocalInit::LoadLanguage() {
+    const std::string name =
+        DataCenter::GetString("LanguageName", engine::SystemLanguageName(engine::SystemInfo::Language()));
+    language = engine::SystemLanguageFromName(name).value_or(engine::SystemLanguage{});
+}
+
+bool LocalInit::LoadTable() {
+    maps.clear();
+    if (!languagefile) languagefile = ResourceManager::Single().LoadTextAsset(TableKey);
+    if (!languagefile) {
+        engine::Log::Error("本地化表缺失，启动中止：{}", TableKey);
+        return false;
+    }
+    engine::Log::Info("本地化配置：{}", fmt::join(LanguageTable::Columns(languagefile->text), ","));
+    std::string error;
+    maps = LanguageTable::Parse(languagefile->text, TableKey, error);
+    if (!error.empty()) {
+        engine::Log::Error("本地化表有误，启动中止：{}", error);
+        return false;
+    }
+    return true;
+}
+
+void LocalInit::PickColumn() {
+    for (const auto& item : cfgs) {
+        if (item.language == language) {
+            LanguageName = item.name;
+            break;
+        }
+    }
+    if (LanguageName.empty()) {
+        engine::Log::Error("没有找到匹配的语言：{}", engine::SystemLanguageName(language));
+        if (!cfgs.empty()) LanguageName = cfgs.front().name;
+    }
+}
+
+std::string LocalInit::Get(std::string_view key) const {
+    std::string normal;
+    normal.reserve(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        if (c == '\\' && i + 1 < key.size() && key[i + 1] == 'n') {
+            normal.push_back('\n');
+            ++i;
+        } else if (c != ' ') {
+            normal.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        }
+    }
+    const auto column = maps.find(LanguageName);
+    if (column == maps.end()) {
+        engine::Log::Warning("本地化不包含类型:{}", LanguageName);
+        return {};
+    }
+    const auto text = column->second.find(normal);
+    if (text == column->second.end()) {
+        engine::Log::Warning("本地化不包key:{}", normal);
+        return {};
+    }
+    return text->second;
+}
+
+void LocalInit::Refresh() {
+    PickColumn();
+    actionRefresh();
+}
+
+void LocalInit::SaveLanguage() {
+    DataCenter::SetString("LanguageName", engine::SystemLanguageName(language));
+    Refresh();
+}
+
+int LocalInit::GetLanguageIndex(engine::SystemLanguage lan) {
+    using engine::SystemLanguage;
+    return lan == SystemLanguage::Chinese || lan == SystemLanguage::ChineseSimplified ||
+                   lan == SystemLanguage::ChineseTraditional
+               ? 1
+               : 0;
+}
+
+engine::SystemLanguage LocalInit::GetLanguageIndex(int index) {
+    return index == 1 ? engine::SystemLanguage::Chinese : engine::SystemLanguage::English;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The localisation service: loads the language table, picks the column for the stored or the
+// device language, answers lookups by key and tells localised labels to refresh when the
+// language changes. One instance for the process: it survives scene switches, and a later
+// duplicate destroys its own node. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Signal.h"
+#include "engine/platform/SystemLanguage.h"
+#include "localization/LanguageItem.h"
+
+class LocalInit : public engine::Component {
+public:
+    /// Where the table comes from when the layout sets no `languagefile`.
+    static constexpr const char* TableKey = "localization/language";
+
+    static LocalInit* Instance;
+
+    /// The table; loaded from TableKey by Init when not set.
+    std::shared_ptr<engine::TextAsset> languagefile;
+    /// Which column serves which language, in priority order; the first is the fallback.
+    std::vector<LanguageItem> cfgs = {
+        {"cn", engine::SystemLanguage::Chinese},
+        {"cn", engine::SystemLanguage::ChineseSimplified},
+        {"cn", engine::SystemLanguage::ChineseTraditional},
+        {"en", engine::SystemLanguage::English},
+    };
+    engine::SystemLanguage language = engine::SystemLanguage::English;
+    /// The column in use; empty until one is picked.
+    std::string LanguageName;
+    /// Refreshes of the active localised labels.
+    engine::Signal<> actionRefresh;
+    /// Column -> (key -> text).
+    std::map<std::string, std::map<std::string, std::string>> maps;
+    std::function<void()> initBack;
+
+    void Awake() override;
+    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
+    ~LocalInit() override;
+
+    /// Reads the "LanguageName" preference, loads the table, picks the column and runs
+    /// `action` before returning. A defective table is logged as one error naming its line and
+    /// column, and `action` does not run: start-up stops there.
+    void Init(std::function<void()> action);
+    /// The text of `key` in the current language: "\n" escapes become line breaks, spaces are
+    /// dropped and letters lowered before the lookup. Empty (with a warning) when the column or
+    /// the key is missing.
+    std::string Get(std::string_view key) const;
+    /// Picks the column again and refreshes every active label.
+    void Refresh();
+    /// Stores `language` under "LanguageName", then Refresh.
+    void SaveLanguage();
+    /// Reads "LanguageName" (default: the device's language) into `language`; a name that is
+    /// no language gives the enumeration's zero value.
+    void LoadLanguage();
+
+    /// 1 for Chinese in any script, 0 for everything else.
+    static int GetLanguageIndex(engine::SystemLanguage lan);
+    /// Chinese for 1, English otherwise.
+    static engine::SystemLanguage GetLanguageIndex(int index);
+
+private:
+    bool LoadTable();
+    void PickColumn();
+};

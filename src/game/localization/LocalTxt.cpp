@@ -1,0 +1,67 @@
+#include "localization/LocalTxt.h"
+
+#include <cctype>
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
+#include "localization/LocalInit.h"
+
+namespace {
+
+// The table's texts are Chinese or English: upper case matters only for ASCII letters.
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+void LocalTxt::OnEnable() {
+    LocalInit* local = LocalInit::Instance;
+    if (!local) return;
+    Unregister();
+    refreshId = local->actionRefresh.Add([this] { SetText(); });
+    if (language != local->language) SetText();
+}
+
+void LocalTxt::OnDisable() { Unregister(); }
+
+LocalTxt::~LocalTxt() { Unregister(); }
+
+void LocalTxt::Unregister() {
+    if (refreshId && LocalInit::Instance) LocalInit::Instance->actionRefresh.Remove(refreshId);
+    refreshId = 0;
+}
+
+void LocalTxt::SetText() {
+    if (key.empty() || !LocalInit::Instance) return;
+    language = LocalInit::Instance->language;
+    std::string text = LocalInit::Instance->Get(key);
+    if (text.empty()) return;
+    if (uper) text = Upper(std::move(text));
+    switch (textType) {
+        case TextType::Text:
+            if (engine::Text* target = label ? label : GetComponent<engine::Text>()) {
+                target->SetRichText(true);
+                target->SetText(text);
+            }
+            break;
+        case TextType::RichUiText:
+            if (engine::Text* target = tmpUI ? tmpUI : GetComponent<engine::Text>()) target->SetText(text);
+            break;
+        case TextType::RichSceneText:
+            if (engine::WorldText* target = tmp ? tmp : GetComponent<engine::WorldText>()) target->SetText(text);
+            break;
+    }
+}
+
+LocalTxt& Localise(engine::Text& text, std::string key) {
+    engine::World::BuildScope scope;  // OnEnable waits until the key is set
+    auto& local = text.GetNode().AddComponent<LocalTxt>();
+    local.key = std::move(key);
+    local.tmpUI = &text;
+    return local;
+}

@@ -1,0 +1,31 @@
+#include "platform/WeChatAds.h"
+
+#include <stdexcept>
+
+#include "engine/core/World.h"
+
+WeChatAds* WeChatAds::Instance = nullptr;
+
+namespace {
+
+[[noreturn]] void NotImplemented(const char* operation) {
+    throw std::logic_error(std::string("WeChatAds.") + operation + " is not implemented");
+}
+
+}  // namespace
+
+void WeChatAds::Awake() { engine::ClaimSingleton(Instance, *this); }
+
+WeChatAds::~WeChatAds() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void WeChatAds::ShowAppOpen(AdKeys) { NotImplemented("ShowAppOpen"); }
+void WeChatAds::ShowInterstitial(AdKeys) { NotImplemented("ShowInterstitial"); }
+void WeChatAds::ShowReward(AdKeys, RewardAction, FailedAction) { NotImplemented("ShowReward"); }
+void WeChatAds::ShowBanner(AdKeys) { NotImplemented("ShowBanner"); }
+void WeChatAds::HideBanner(AdKeys) { NotImplemented("HideBanner"); }
+void WeChatAds::HideAllBanner() { NotImplemented("HideAllBanner"); }
+void WeChatAds::ShowCustomAd(AdKeys) { NotImplemented("ShowCustomAd"); }
+void WeChatAds::HideCustomAd(AdKeys) { NotImplemented("HideCustomAd"); }
+void WeChatAds::HideAllCustomAd() { NotImplemented("HideAllCustomAd"); }

@@ -1,0 +1,20 @@
+#include "save/GameState.h"
+
+#include "save/GameData.h"
+#include "engine/driver/Driver.h"
+#include "startup/GameStatus.h"
+
+void RegisterGameState() {
+    engine::Driver::AddStateField("data", [] { return GameData::Single().dataMap.ToJson(); });
+    engine::Driver::AddStateField("status", []() -> engine::Json {
+        const GameStatus* status = GameStatus::Instance;
+        if (!status) return nullptr;
+        engine::Json json = engine::Json::object();
+        json["isFishing"] = status->isFishing;
+        json["isTakeBack"] = status->isTakeBack;
+        json["needHelp"] = status->needHelp;
+        json["optimize"] = status->optimize;
+        json["season"] = status->season;
+        return json;
+    });
+}

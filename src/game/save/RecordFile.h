@@ -1,0 +1,41 @@
+#pragma once
+// The save file of one user, kept so that no crash, power loss or damaged file costs the
+// player more than the last save:
+//   - a save replaces the file atomically (temporary file, flush, rename, folder flush);
+//   - the file it replaces stays as "<name>.bak" (a hard link, so no second write);
+//   - a file that does not decrypt or parse is moved aside as "<name>.bad" (".bad.1", ...
+//     when that exists), and the backup is used if it is good.
+// Files live in the persistent data folder (DataCenter). Main thread only.
+#include <optional>
+#include <string>
+
+#include "save/DataMap.h"
+
+class RecordFile {
+public:
+    /// `fileName` inside the persistent data folder, e.g. "gamedata_local.dt".
+    explicit RecordFile(std::string fileName);
+
+    struct Loaded {
+        std::string text;               ///< the record's JSON as read; empty when none
+        std::optional<DataMap> record;  ///< the parsed record; none when no good file was found
+        bool damaged = false;           ///< a file was there but no good record could be read
+    };
+    /// The record from the file, else from the backup (each failure logged as an error).
+    /// No file at all is not an error: an empty result.
+    Loaded Load();
+    /// Writes `json` encrypted. False when the write failed (logged); the old file stays.
+    bool Save(const std::string& json);
+
+    const std::string& FileName() const { return fileName; }
+    std::string BackupName() const { return fileName + ".bak"; }
+
+private:
+    /// Reads and parses one file; nullopt with `error` when it is unreadable or damaged.
+    static std::optional<Loaded> Read(const std::string& name, std::string& error);
+    void SetAside(const std::string& reason);
+    void KeepBackup();
+
+    std::string fileName;
+    bool mainIsGood = false;  // read back as a good record, or written by us
+};

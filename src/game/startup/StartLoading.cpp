@@ -1,0 +1,97 @@
+#include "startup/StartLoading.h"
+
+#include "save/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "tables/ConfigInit.h"
+#include "localization/LocalInit.h"
+
+namespace {
+constexpr float kBarTween = 0.2f;
+constexpr float kEnterDelay = 0.3f;
+constexpr const char* kNoClient = "没有云存档客户端";
+constexpr const char* kRecordFailed = "获取云端存档失败，请重试!\n错误代码：";
+}  // namespace
+
+void StartLoading::Stage(float value, float seconds, const std::string& label) {
+    engine::Log::Info("加载进度 {:.1f}：{}", value, label);
+    if (showProgress) showProgress(value, seconds);
+    if (showLabel) showLabel(label);
+}
+
+void StartLoading::Start() {
+    Stage(0.1f, 0, "加载本地化..");
+    auto self = RefAs(this);
+    if (!LocalInit::Instance) return LoadConfig();
+    LocalInit::Instance->Init([self] {
+        if (self) self->LoadConfig();
+    });
+}
+
+void StartLoading::LoadConfig() {
+    Stage(0.2f, kBarTween, "加载配置文件..");
+    if (!ConfigInit::Instance) {
+        engine::Log::Error("加载场景缺少 ConfigInit，无法加载配置文件");
+        return;
+    }
+    auto self = RefAs(this);
+    ConfigInit::Instance->Init([self] {
+        if (self) self->StartGame();
+    });
+}
+
+void StartLoading::StartGame() {
+    Stage(0.4f, kBarTween, "正在登录..");
+    GameData::Single().LoadData("local", "");
+    GoinGame();
+}
+
+void StartLoading::GoinGame() {
+    Stage(1.0f, kBarTween, "加载完成，进入游戏..");
+    StartCoroutine(EnterMainScene());
+}
+
+engine::Routine StartLoading::EnterMainScene() {
+    co_await engine::WaitForSecondsRealtime{kEnterDelay};
+    engine::World::Get().LoadSceneAsync(MainScene);
+}
+
+void StartLoading::GetServerConfig() {
+    Stage(0.6f, kBarTween, "获取服务器配置..");
+    if (!cloud.getConfigUrl) return ShowRetry(kNoClient, &StartLoading::GetServerConfig);
+    auto self = RefAs(this);
+    cloud.getConfigUrl(
+        [self] {
+            if (self) self->GetGameData();
+        },
+        [self](const std::string& error) {
+            if (self) self->ShowRetry(error, &StartLoading::GetServerConfig);
+        });
+}
+
+void StartLoading::GetGameData() {
+    Stage(0.8f, kBarTween, "获取游戏数据..");
+    if (!cloud.getData) return ShowRetry(std::string(kRecordFailed) + kNoClient, &StartLoading::GetGameData);
+    auto self = RefAs(this);
+    cloud.getData(
+        [self](const std::string& record) {
+            if (!self) return;
+            GameData::Single().LoadData(self->cloud.openId ? self->cloud.openId() : std::string(), record);
+            self->GoinGame();
+        },
+        [self](const std::string& error) {
+            if (self) self->ShowRetry(kRecordFailed + error, &StartLoading::GetGameData);
+        });
+}
+
+void StartLoading::ShowRetry(const std::string& mes, void (StartLoading::*stage)()) {
+    engine::Log::Error("{}", mes);
+    if (!showDialog) return;
+    auto self = RefAs(this);
+    showDialog(
+        mes,
+        [self, stage] {
+            if (self) (self.Get()->*stage)();
+        },
+        [] {}, "提示", "重试", "", false);
+}

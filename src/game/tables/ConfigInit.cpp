@@ -1,0 +1,120 @@
+#include "tables/ConfigInit.h"
+
+#include <algorithm>
+
+#include "tables/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "services/ResourceManager.h"
+
+ConfigInit* ConfigInit::Instance = nullptr;
+
+namespace {
+
+template <typename Record, typename Key>
+const Record* Find(const std::vector<Record>& records, Key key, int wanted, std::string_view message) {
+    auto it = std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.*key == wanted; });
+    if (it != records.end()) return &*it;
+    engine::Log::Error("{}", fmt::format(fmt::runtime(message), wanted));
+    return nullptr;
+}
+
+template <typename Records>
+bool Take(TableResult<Records> result, Records& target) {
+    if (!result.Ok()) {
+        engine::Log::Error("配置表有误，启动中止：{}", result.Error());
+        return false;
+    }
+    target = std::move(result).Value();
+    return true;
+}
+
+}  // namespace
+
+void ConfigInit::Awake() {
+    engine::Time::SetTargetFrameRate(60);
+    engine::ClaimSingleton(Instance, *this);
+}
+
+ConfigInit::~ConfigInit() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ConfigInit::Init(std::function<void()> call) {
+    engine::Log::Info("开始加载配置文件");
+    callback = std::move(call);
+    StopAllCoroutines();
+    StartCoroutine(LoadAll());
+}
+
+std::optional<std::string> ConfigInit::LoadAssets(const std::string& path) {
+    auto asset = ResourceManager::Single().LoadTextAsset("csv/" + path);
+    if (!asset) return std::nullopt;
+    return asset->text;
+}
+
+void ConfigInit::Count() {
+    ++current;
+    progress = static_cast<float>(current) / cfgCount;
+}
+
+bool ConfigInit::LoadTable(const std::string& name) {
+    const auto text = LoadAssets(name);
+    const std::string source = "csv/" + name;
+    if (!text) {
+        engine::Log::Error("配置表缺失，启动中止：{}", source);
+        return false;
+    }
+    if (name == "Config") {
+        auto result = ParseConfig(*text, source, gameConfig);
+        return Take(std::move(result), gameConfig);
+    }
+    if (name == "FishConfig") return Take(ParseFishConfig(*text, source), fishConfigs);
+    if (name == "CustomerConfig") return Take(ParseCustomerConfig(*text, source), customerConfigs);
+    if (name == "KnifeConfig") return Take(ParseKnifeConfig(*text, source), knifeConfigs);
+    if (name == "RodConfig") return Take(ParseRodConfig(*text, source), rodConfigs);
+    if (name == "HookConfig") return Take(ParseHookConfig(*text, source), hookConfigs);
+    if (name == "HookMatConfig") return Take(ParseHookMatConfig(*text, source), hookMatConfigs);
+    if (name == "StarRewardConfig") return Take(ParseStarRewardConfig(*text, source), starRewardConfigs);
+    return Take(ParsePropConfig(*text, source), propConfigs);
+}
+
+engine::Routine ConfigInit::LoadAll() {
+    static const char* const tables[] = {"Config",     "FishConfig",    "CustomerConfig",   "KnifeConfig", "RodConfig",
+                                         "HookConfig", "HookMatConfig", "StarRewardConfig", "PropConfig"};
+    inited = false;
+    current = 0;
+    progress = 0;
+    for (const char* table : tables) {
+        if (!LoadTable(table)) co_return;
+        Count();
+        if (current < static_cast<int>(cfgCount)) co_await engine::WaitForEndOfFrame{};
+    }
+    co_await engine::WaitForSeconds{0.1f};
+    engine::Log::Info("配置表初始化完成！");
+    inited = true;
+    if (callback) callback();
+}
+
+const IFishConfig* ConfigInit::GetFishConfigData(int id) const {
+    return Find(fishConfigs, &IFishConfig::id, id, "没有找到id为{0}的鱼数据");
+}
+const ICustomerConfig* ConfigInit::GetCustomerConfigDataBySort(int sortId) const {
+    return Find(customerConfigs, &ICustomerConfig::sortId, sortId, "没有找到sortId为{0}的顾客数据");
+}
+const IKnifeConfig* ConfigInit::GetKnifeConfigData(int level) const {
+    return Find(knifeConfigs, &IKnifeConfig::level, level, "没有找到等级为{0}的刀");
+}
+const IRodConfig* ConfigInit::GetRodConfigData(int level) const {
+    return Find(rodConfigs, &IRodConfig::level, level, "没有找到等级为{0}的鱼竿");
+}
+const IHookConfig* ConfigInit::GetHookConfigData(int level) const {
+    return Find(hookConfigs, &IHookConfig::level, level, "没有找到等级为{0}的鱼钩");
+}
+const IHookMatConfig* ConfigInit::GetHookMatConfigData(int level) const {
+    return Find(hookMatConfigs, &IHookMatConfig::level, level, "没有找到等级为{0}的鱼钩材质");
+}
+const IPropConfig* ConfigInit::GetPropConfigData(int id) const {
+    return Find(propConfigs, &IPropConfig::id, id, "没有找到{0}的道具");
+}

@@ -1,1 +1,0 @@
-#include "tools/platform/TTSidebarManager.h"

@@ -1,0 +1,104 @@
+#include "ui/ViewBase.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+#include "services/SoundManager.h"
+
+void ViewBase::ShowWithoutAnim() {
+    waiting = false;
+    if (auto* c = content.Get()) c->SetActive(true);
+}
+
+void ViewBase::HideWithoutAnim() {
+    waiting = false;
+    if (auto* c = content.Get()) c->SetActive(false);
+}
+
+bool ViewBase::Shown() const {
+    const auto* c = content.Get();
+    return c && c->ActiveInHierarchy();
+}
+
+void ViewBase::AnimPopupShow() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
+    engine::Node* panel = anim.Get();
+    if (!panel) {
+        ShowWithoutAnim();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    ShowWithoutAnim();
+    engine::Tweens::Kill(*panel);
+    panel->SetLocalScale({PopupSmallScale, PopupSmallScale, 1});
+    auto self = RefAs(this);
+    engine::Tweens::Scale(*panel, {1, 1, 1}, PopupSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .SetUpdate(true)
+        .OnComplete([self] {
+            if (auto* view = self.Get()) view->waiting = false;
+        });
+}
+
+void ViewBase::AnimPopupHide(std::function<void()> action) {
+    engine::Node* panel = anim.Get();
+    if (!panel) {
+        if (action) action();
+        HideWithoutAnim();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    engine::Tweens::Kill(*panel);
+    auto self = RefAs(this);
+    engine::Tweens::Scale(*panel, {PopupSmallScale, PopupSmallScale, 1}, PopupSeconds)
+        .SetEase(engine::Ease::InBack)
+        .SetUpdate(true)
+        .OnComplete([self, action = std::move(action)] {
+            if (action) action();
+            if (auto* view = self.Get()) view->HideWithoutAnim();
+        });
+}
+
+void ViewBase::AnimAlphaShow(std::function<void()> action) {
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group) {
+        if (action) action();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    group->SetAlpha(0);
+    ShowWithoutAnim();
+    waiting = true;  // ShowWithoutAnim cleared it; the fade owns the view until it ends
+    auto self = RefAs(this);
+    engine::UiTweens::Fade(*group, 1, FadeSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([self, action = std::move(action)] {
+            if (auto* view = self.Get()) view->waiting = false;
+            if (action) action();
+        });
+}
+
+void ViewBase::AnimAlphaHide(std::function<void()> action) {
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group) {
+        if (action) action();
+        HideWithoutAnim();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    group->SetAlpha(1);
+    auto self = RefAs(this);
+    engine::UiTweens::Fade(*group, 0, FadeSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([self, action = std::move(action)] {
+            if (auto* view = self.Get()) view->waiting = false;
+            if (action) action();
+            if (auto* view = self.Get()) view->HideWithoutAnim();
+        });
+}
