@@ -41,11 +41,14 @@ std::filesystem::path TempNameFor(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> FileIO::ReadFile(const std::filesystem::path& path, std::string* error) {
+FileIO::ReadResult FileIO::Read(const std::filesystem::path& path) {
+    ReadResult result;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        SetError(error, Describe(path, "cannot open", errno));
-        return std::nullopt;
+        // ENOTDIR: a file stands where a folder of the path should be; that is not "missing".
+        result.missing = errno == ENOENT;
+        result.error = Describe(path, "cannot open", errno);
+        return result;
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -56,13 +59,20 @@ std::optional<std::string> FileIO::ReadFile(const std::filesystem::path& path, s
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            SetError(error, Describe(path, "cannot read", err));
-            return std::nullopt;
+            result.error = Describe(path, "cannot read", err);
+            return result;
         }
         bytes.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return bytes;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+std::optional<std::string> FileIO::ReadFile(const std::filesystem::path& path, std::string* error) {
+    ReadResult result = Read(path);
+    if (!result.bytes) SetError(error, std::move(result.error));
+    return std::move(result.bytes);
 }
 
 bool FileIO::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {

@@ -9,6 +9,15 @@ namespace engine {
 
 class FileIO {
 public:
+    struct ReadResult {
+        std::optional<std::string> bytes;  ///< the whole file; nullopt when it was not read
+        bool missing = false;              ///< no such file: not an error for most callers
+        std::string error;                 ///< the path and the system's reason when not read
+    };
+    /// Reads the whole file, telling a missing file apart from one that exists but cannot be
+    /// read (no permission, a folder, an I/O error): only the first may be taken as "none".
+    static ReadResult Read(const std::filesystem::path& path);
+
     /// The file's bytes, or nullopt when it is missing or cannot be read.
     /// `error` (optional) receives the path and the system's reason.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);

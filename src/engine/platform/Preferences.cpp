@@ -16,6 +16,8 @@ struct Store {
     std::filesystem::path file;
     Json values = Json::object();
     bool dirty = false;
+    /// Set when the file exists but could not be read: it is then never written over.
+    std::string openError;
 };
 
 Store& State() {
@@ -57,16 +59,20 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
     }
 }
 
-Json Load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return Json::object();
-    std::string reason;
-    auto bytes = FileIO::ReadFile(file, &reason);
-    if (bytes) {
-        auto parsed = ParseJson(*bytes, &reason);
-        if (parsed && parsed->is_object()) return std::move(*parsed);
-        if (parsed) reason = "not a JSON object";
+// The file's values; an unreadable file leaves `openError` set and the store empty.
+Json Load(const std::filesystem::path& file, std::string& openError) {
+    auto read = FileIO::Read(file);
+    if (read.missing) return Json::object();
+    if (!read.bytes) {
+        openError = read.error;
+        Log::Error("preferences {} cannot be read ({}); they are left as they are and not saved over", file.string(),
+                   read.error);
+        return Json::object();
     }
+    std::string reason;
+    auto parsed = ParseJson(*read.bytes, &reason);
+    if (parsed && parsed->is_object()) return std::move(*parsed);
+    if (parsed) reason = "not a JSON object";
     SetAside(file, reason);
     return Json::object();
 }
@@ -76,8 +82,14 @@ Json Load(const std::filesystem::path& file) {
 void Preferences::Open(const std::filesystem::path& file) {
     if (State().dirty && !State().file.empty()) Save();
     if (State().dirty && State().file.empty()) Log::Warning("preferences set before any file was opened are dropped");
-    State() = {.file = file, .values = Load(file), .dirty = false};
+    std::string openError;
+    Json values = Load(file, openError);
+    State() = {.file = file, .values = std::move(values), .dirty = false, .openError = std::move(openError)};
 }
+
+const std::string& Preferences::OpenError() { return State().openError; }
+
+const std::filesystem::path& Preferences::File() { return State().file; }
 
 int Preferences::GetInt(std::string_view key, int def) {
     const Json* value = Find(key);
@@ -136,6 +148,11 @@ bool Preferences::Save() {
     Store& store = State();
     if (store.file.empty()) {
         Log::Error("preferences not saved: no preferences file was opened");
+        return false;
+    }
+    if (!store.openError.empty()) {
+        Log::Error("preferences not saved: {} could not be read ({}), and is not written over", store.file.string(),
+                   store.openError);
         return false;
     }
     if (!store.dirty) return true;

@@ -24,7 +24,14 @@ public:
     /// JSON object is logged as an error and renamed aside to "<name>.bad" (or ".bad.1",
     /// ".bad.2", ... when that exists; nothing is overwritten), and the store starts empty.
     /// Values set before the first Open are dropped (with a warning).
+    /// A file that exists but cannot be read (no permission, a folder, an I/O error) is no
+    /// damage: it is left as it is, the store starts empty, OpenError says why, and Save
+    /// refuses to write over it until a later Open reads it.
     static void Open(const std::filesystem::path& file);
+    /// Why the open file could not be read; empty when it was read (or is missing).
+    static const std::string& OpenError();
+    /// The file given to the last Open.
+    static const std::filesystem::path& File();
 
     static int GetInt(std::string_view key, int def = 0);
     static void SetInt(std::string_view key, int value);
@@ -41,7 +48,7 @@ public:
 
     /// Writes the store to its file now (replacing it atomically) when anything changed since
     /// the last write. False when the write failed (logged; the changes stay pending for the
-    /// next Save) or when no file was opened.
+    /// next Save), when no file was opened or when it could not be read (OpenError).
     static bool Save();
 };
 

@@ -32,16 +32,24 @@ std::filesystem::path DataCenter::FilePath(std::string_view fileName) {
     return engine::AppFolders::PersistentDataPath() / std::filesystem::path(fileName);
 }
 
-std::optional<std::string> DataCenter::LoadFileData(std::string_view fileName, bool isEncrypt, std::string* error) {
+DataCenter::FileData DataCenter::ReadFileData(std::string_view fileName, bool isEncrypt) {
+    using State = FileData::State;
     const auto path = FilePath(fileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::string{};
+    auto read = engine::FileIO::Read(path);
+    if (read.missing) return {};
+    if (!read.bytes) return {.state = State::Unreadable, .error = std::move(read.error)};
     engine::Log::Info("{}", path.string());
-    auto text = engine::FileIO::ReadFile(path, error);
-    if (!text || !isEncrypt) return text;
-    auto plain = Encryption::AESDecryption(*text, EnKey());
-    if (!plain && error) *error = path.string() + ": not a save file of this game, or damaged";
-    return plain;
+    if (!isEncrypt) return {.state = State::Ok, .text = std::move(*read.bytes)};
+    auto plain = Encryption::AESDecryption(*read.bytes, EnKey());
+    if (!plain) return {.state = State::Undecodable, .error = path.string() + ": not a save file of this game, or damaged"};
+    return {.state = State::Ok, .text = std::move(*plain)};
+}
+
+std::optional<std::string> DataCenter::LoadFileData(std::string_view fileName, bool isEncrypt, std::string* error) {
+    FileData data = ReadFileData(fileName, isEncrypt);
+    if (data.state == FileData::State::Missing || data.state == FileData::State::Ok) return std::move(data.text);
+    if (error) *error = std::move(data.error);
+    return std::nullopt;
 }
 
 bool DataCenter::SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt, std::string* error) {

@@ -28,6 +28,15 @@ public:
     // Files, by name inside the persistent data folder.
     /// Persistent data folder / fileName.
     static std::filesystem::path FilePath(std::string_view fileName);
+    struct FileData {
+        /// Only Undecodable is damage; Unreadable (no permission, a folder, an I/O error) says
+        /// nothing about the content and must never be taken as "no file" or as damage.
+        enum class State { Missing, Unreadable, Undecodable, Ok };
+        State state = State::Missing;
+        std::string text;   ///< the (decrypted) text when Ok
+        std::string error;  ///< the path and the reason otherwise
+    };
+    static FileData ReadFileData(std::string_view fileName, bool isEncrypt);
     /// "" when no file is there. Otherwise the file's text, decrypted with the save key when
     /// `isEncrypt`; nullopt when it cannot be read or does not decrypt (`error` says why).
     static std::optional<std::string> LoadFileData(std::string_view fileName, bool isEncrypt, std::string* error = nullptr);

@@ -8,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
+#include "save/RecordLimits.h"
 #include "services/EventKeys.h"
+#include "services/GameCalls.h"
 #include "services/EventManager.h"
 #include "tables/ConfigInit.h"
 #include "platform/DataCenter.h"
@@ -39,10 +41,12 @@ std::string GameData::TodayText() const {
     return fmt::format("{:04}-{:02}-{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
 }
 
-void GameData::LoadData(const std::string& userId, const std::string& serverStr) {
+bool GameData::LoadData(const std::string& userId, const std::string& serverStr) {
     dataPath = "gamedata_" + SafeFileId(userId) + ".dt";
     file = std::make_unique<RecordFile>(dataPath);
     RecordFile::Loaded local = file->Load();
+    loadError = local.error;
+    if (local.unreadable) return false;
     engine::Log::Info("本地数据：{}", local.text);
     engine::Log::Info("服务器数据：{}", serverStr);
 
@@ -69,10 +73,12 @@ void GameData::LoadData(const std::string& userId, const std::string& serverStr)
             if (fish.id < 100) fish.id += 11000;  // species numbering of old records
         }
     }
+    ClampRecord(dataMap, RecordLimits::FromTables());
     CheckDate();
     CheckBagCapacity();
     CheckBaitTime();
     engine::Log::Info("数据处理完成！");
+    return true;
 }
 
 void GameData::CheckDate() {
@@ -100,8 +106,10 @@ bool GameData::SaveData() {
     engine::Log::Info("保存数据……");
     dataMap.timestamp = GetNowTimeSeconds();
     if (!file) file = std::make_unique<RecordFile>(dataPath);
-    const bool saved = file->Save(dataMap.ToJsonText());
+    std::string error;
+    const bool saved = file->Save(dataMap.ToJsonText(), &error);
     DataCenter::PrefsSave();
+    if (!saved) GameCalls::Toast("进度未能保存：" + error);
     return saved;
 }
 

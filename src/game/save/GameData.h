@@ -16,10 +16,15 @@ public:
 
     /// Loads the record of `userId` ("local" for the local game), merged with the remote record
     /// text `serverStr` (may be empty) by time stamp, then applies the daily reset and the
-    /// derived flags. Saves nothing. Must run before every other operation.
-    void LoadData(const std::string& userId, const std::string& serverStr);
+    /// derived flags; loaded counts out of range are clamped (RecordLimits). Saves nothing.
+    /// Must run before every other operation. False when the save file exists but cannot be
+    /// read (LoadError says why): the record held stays, nothing on disk is touched, and
+    /// SaveData refuses until a load succeeds.
+    bool LoadData(const std::string& userId, const std::string& serverStr);
+    /// Why the last LoadData failed; empty after a good load.
+    const std::string& LoadError() const { return loadError; }
     /// Stamps the record, writes it (see RecordFile) and flushes the preferences store. False
-    /// when the record could not be written (logged; the previous file stays).
+    /// when the record could not be written: logged, shown as a toast, the previous file stays.
     bool SaveData();
     /// Whole seconds since 1970-01-01 00:00:00 UTC (engine::WallClock).
     std::int64_t GetNowTimeSeconds() const;
@@ -95,6 +100,7 @@ private:
     static void RaiseRefresh();
 
     std::unique_ptr<RecordFile> file;
+    std::string loadError;
     bool isBagDouble = false;
     bool isBaitUnlimited = false;
 };

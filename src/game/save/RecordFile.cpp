@@ -9,55 +9,65 @@
 
 namespace fs = std::filesystem;
 
+using State = DataCenter::FileData::State;
+
+struct RecordFile::Probe {
+    State state = State::Missing;
+    Loaded loaded;
+    std::string error;
+};
+
 RecordFile::RecordFile(std::string fileName) : fileName(std::move(fileName)) {}
 
-std::optional<RecordFile::Loaded> RecordFile::Read(const std::string& name, std::string& error) {
-    auto text = DataCenter::LoadFileData(name, true, &error);
-    if (!text) return std::nullopt;
-    if (text->empty()) {
-        error = DataCenter::FilePath(name).string() + ": empty file";
-        return std::nullopt;
-    }
-    auto record = DataMap::FromJsonText(*text, error);
-    if (!record) {
-        error = DataCenter::FilePath(name).string() + ": " + error;
-        return std::nullopt;
-    }
-    return Loaded{std::move(*text), std::move(record)};
+RecordFile::Probe RecordFile::Read(const std::string& name) {
+    DataCenter::FileData data = DataCenter::ReadFileData(name, true);
+    if (data.state != State::Ok) return {.state = data.state, .error = std::move(data.error)};
+    const std::string path = DataCenter::FilePath(name).string();
+    if (data.text.empty()) return {.state = State::Undecodable, .error = path + ": empty file"};
+    std::string error;
+    auto record = DataMap::FromJsonText(data.text, error);
+    if (!record) return {.state = State::Undecodable, .error = path + ": " + error};
+    return {.state = State::Ok, .loaded = Loaded{.text = std::move(data.text), .record = std::move(record)}};
 }
 
 RecordFile::Loaded RecordFile::Load() {
     mainIsGood = false;
-    if (!DataCenter::IsFileExist(fileName)) return {};
-    std::string error;
-    if (auto loaded = Read(fileName, error)) {
+    blocked = false;
+    Probe main = Read(fileName);
+    if (main.state == State::Ok) {
         mainIsGood = true;
-        return std::move(*loaded);
+        return std::move(main.loaded);
     }
-    SetAside(error);
-    if (!DataCenter::IsFileExist(BackupName())) {
-        engine::Log::Error("没有可用的备份存档，使用新存档");
-        return {.damaged = true};
+    // Both files are looked at before anything moves: an unreadable one stops the load as it is.
+    Probe backup = main.state == State::Missing || main.state == State::Undecodable ? Read(BackupName()) : Probe{};
+    for (const Probe* p : {&main, &backup}) {
+        if (p->state != State::Unreadable) continue;
+        engine::Log::Error("存档无法读取，未做任何改动：{}", p->error);
+        blocked = true;
+        return {.unreadable = true, .error = p->error};
     }
-    std::string backupError;
-    if (auto loaded = Read(BackupName(), backupError)) {
-        engine::Log::Error("已改用备份存档：{}", DataCenter::FilePath(BackupName()).string());
-        return std::move(*loaded);
+    if (main.state == State::Undecodable) SetAside(fileName, main.error);
+    if (backup.state == State::Ok) {
+        engine::Log::Error("{}，已改用备份存档：{}", main.state == State::Missing ? "存档缺失" : "存档已损坏",
+                           DataCenter::FilePath(BackupName()).string());
+        return std::move(backup.loaded);
     }
-    engine::Log::Error("备份存档也无法读取（{}），使用新存档", backupError);
+    if (backup.state == State::Undecodable) SetAside(BackupName(), backup.error);
+    if (main.state == State::Missing && backup.state == State::Missing) return {};
+    engine::Log::Error("没有可用的备份存档，使用新存档");
     return {.damaged = true};
 }
 
-void RecordFile::SetAside(const std::string& reason) {
-    const fs::path path = DataCenter::FilePath(fileName);
+void RecordFile::SetAside(const std::string& name, const std::string& reason) {
+    const fs::path path = DataCenter::FilePath(name);
     fs::path aside = path.string() + ".bad";
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = path.string() + ".bad." + std::to_string(n);
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path.string() + ".bad." + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec) {
-        engine::Log::Error("存档无法读取（{}），也无法移到 {}：{}", reason, aside.string(), ec.message());
+        engine::Log::Error("存档无法解读（{}），也无法移到 {}：{}", reason, aside.string(), ec.message());
     } else {
-        engine::Log::Error("存档无法读取（{}），已移到 {}", reason, aside.string());
+        engine::Log::Error("存档无法解读（{}），已移到 {}", reason, aside.string());
     }
 }
 
@@ -79,13 +89,18 @@ void RecordFile::KeepBackup() {
     }
 }
 
-bool RecordFile::Save(const std::string& json) {
-    if (mainIsGood && DataCenter::IsFileExist(fileName)) KeepBackup();
-    std::string error;
-    if (!DataCenter::SaveFileData(fileName, json, true, &error)) {
-        engine::Log::Error("保存数据失败：{}", error);
-        return false;
+bool RecordFile::Save(const std::string& json, std::string* error) {
+    std::string reason;
+    if (blocked) {
+        reason = DataCenter::FilePath(fileName).string() + ": 存档无法读取，为免覆盖而不保存";
+    } else {
+        if (mainIsGood && DataCenter::IsFileExist(fileName)) KeepBackup();
+        if (DataCenter::SaveFileData(fileName, json, true, &reason)) {
+            mainIsGood = true;
+            return true;
+        }
     }
-    mainIsGood = true;
-    return true;
+    engine::Log::Error("保存数据失败：{}", reason);
+    if (error) *error = std::move(reason);
+    return false;
 }

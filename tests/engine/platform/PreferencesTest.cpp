@@ -204,11 +204,22 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferences,
                                            DamagedCase{"NotAnObject", "[1,2,3]"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideToo) {
-    std::filesystem::create_directory(file);  // a folder where the file should be
+TEST_F(PreferencesTest, AnUnreadableFileIsLeftAloneAndNeverSavedOver) {
+    std::filesystem::create_directory(file);  // a folder where the file should be: it cannot be read
     Preferences::Open(file);
-    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".bad"));
-    EXPECT_EQ(log.Of(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+    EXPECT_NE(Preferences::OpenError().find(file.string()), std::string::npos) << Preferences::OpenError();
+    Preferences::SetInt("SoundOn", 0);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+
+    // Once it can be read again, the next open takes its values and saving works.
+    std::filesystem::remove(file);
+    ASSERT_TRUE(FileIO::WriteFileAtomic(file, R"({"MusicOn":0})"));
+    Preferences::Open(file);
+    EXPECT_TRUE(Preferences::OpenError().empty());
+    EXPECT_EQ(Preferences::GetInt("MusicOn", 1), 0);
     Preferences::SetInt("SoundOn", 0);
     EXPECT_TRUE(Preferences::Save());
 }
