@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -50,6 +52,8 @@ World::World() {
     current = this;
     Time::Reset();
     persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    physics = std::make_unique<detail::PhysicsWorld>();
+    tweens = std::make_unique<detail::TweenManager>();
 }
 
 World::~World() {
@@ -241,6 +245,7 @@ void World::Step(float unscaledDt) {
         c->Update();
     }
     routines.ResumeFrame();
+    physics->Step(Time::DeltaTime());
     RunHooks(FrameStage::Physics);
     const std::size_t lateCount = components.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
@@ -248,6 +253,7 @@ void World::Step(float unscaledDt) {
         if (!c || !c->started || c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
         c->LateUpdate();
     }
+    tweens->Update();
     RunHooks(FrameStage::Tweens);
     RunHooks(FrameStage::Render);
     routines.ResumeEndOfFrame();

@@ -14,6 +14,11 @@
 
 namespace engine {
 
+namespace detail {
+class PhysicsWorld;
+class TweenManager;
+}  // namespace detail
+
 enum class FrameStage { Input, Physics, Tweens, Render, EndOfFrame, Count };
 
 /// Progress of a scene loaded by name; the switch happens at the end of the next frame.
@@ -70,6 +75,10 @@ public:
     int AddHook(FrameStage stage, std::function<void()> hook);
     void RemoveHook(int id);
     RoutineScheduler& Routines() { return routines; }
+    /// This world's shapes, bodies and physics settings, stepped before the physics hooks.
+    detail::PhysicsWorld& Physics() { return *physics; }
+    /// This world's standalone tweens, advanced before the tween hooks.
+    detail::TweenManager& Tweens() { return *tweens; }
     std::size_t ComponentCount() const;
 
     /// While alive, Awake/OnEnable of new components wait, so a builder can configure them
@@ -116,6 +125,9 @@ private:
     std::vector<Component*> destroyComponents;
     std::vector<Hook> hooks[static_cast<int>(FrameStage::Count)];
     RoutineScheduler routines;
+    // Made once the world is current; freed after the scenes, whose shapes and tweens use them.
+    std::unique_ptr<detail::PhysicsWorld> physics;
+    std::unique_ptr<detail::TweenManager> tweens;
     int nextHookId = 1;
     int buildDepth = 0;
     bool inFrame = false;

@@ -1,7 +1,7 @@
 #pragma once
-// Queries against the contact shapes of the current World, and the world's gravity. The
-// physics world belongs to the World that is alive: it starts with the first shape or body and
-// ends with that World, so every test World starts empty. Main thread only.
+// Queries against the contact shapes of the current World, and that World's physics rules. The
+// physics state and its settings belong to the World that is alive (`World::Physics()`), so
+// every World, and every test, starts empty and with default rules. Main thread only.
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 
@@ -30,12 +30,12 @@ public:
     /// (smallest world z), then the one that began taking part last.
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::Everything);
 
-    /// World units per second squared; (0, -9.81) unless changed. Kept across Worlds.
+    /// World units per second squared; (0, -9.81) unless changed for the current World.
     static Vec2 Gravity();
     static void SetGravity(Vec2 value);
 
     /// Shapes on layers `a` and `b` never report contacts to each other (e.g. a crowd of
-    /// swimmers that only care about walls and the hook). Kept across Worlds, like gravity.
+    /// swimmers that only care about walls and the hook). Holds for the current World only.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
 };

@@ -106,12 +106,12 @@ TweenSequence Tweens::Sequence(TweenTarget target) {
 }
 
 int Tweens::Kill(const TweenTarget& target, bool complete) {
-    auto* manager = detail::TweenManager::Existing();
+    auto* manager = detail::TweenManager::Current();
     return manager ? manager->Kill(target, complete) : 0;
 }
 
 int Tweens::ActiveCount() {
-    auto* manager = detail::TweenManager::Existing();
+    auto* manager = detail::TweenManager::Current();
     return manager ? manager->ActiveCount() : 0;
 }
 

@@ -2,8 +2,8 @@
 // Tween factory and manager facade. Every tween runs in the world's tween phase (after
 // LateUpdate, before render), on the main thread; its callbacks run there too. A tween made
 // during a frame before that phase already advances in it; one made during the phase (from a
-// callback) starts with the next frame. The manager registers its hook with the world on first
-// use and is dropped, tweens and all, when that world is destroyed.
+// callback) starts with the next frame. The manager belongs to the world and is dropped, tweens
+// and all, when that world is destroyed.
 //
 // Typical use:
 //   Tweens::Scale(anim, {1, 1, 1}, 0.2f).SetEase(Ease::OutBack).SetUpdate(true)

@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/core/World.h"
 #include "engine/input/WorldPointer.h"
@@ -16,17 +15,6 @@
 
 namespace engine::detail {
 namespace {
-
-std::unique_ptr<PhysicsWorld>& Instance() {
-    static std::unique_ptr<PhysicsWorld> instance;
-    return instance;
-}
-
-// Held only by the Physics hook. The World frees its hooks after its scenes (and so after every
-// shape and body), and that ends the physics state of that World.
-struct WorldToken {
-    ~WorldToken() { Instance().reset(); }
-};
 
 std::string NodePath(const Node& node) {
     std::string path = node.Name();
@@ -73,26 +61,17 @@ float Thinnest(const ColliderEntry& e) {
 
 }  // namespace
 
-PhysicsWorld* PhysicsWorld::Find() { return Instance().get(); }
+PhysicsWorld* PhysicsWorld::Find() { return World::Exists() ? &World::Get().Physics() : nullptr; }
 
-PhysicsWorld& PhysicsWorld::Get() {
-    auto& instance = Instance();
-    if (!instance) {
-        instance = std::make_unique<PhysicsWorld>();
-        auto token = std::make_shared<WorldToken>();
-        instance->hookId = World::Get().AddHook(FrameStage::Physics, [token] {
-            if (auto* world = Find()) world->Step(Time::DeltaTime());
-        });
-        // Presses on world objects go to the shape under the pointer.
-        WorldPointer::SetPicker([](Vec2 point) -> Node* {
-            auto* hit = Physics2D::OverlapPoint(point);
-            return hit ? &hit->GetNode() : nullptr;
-        });
-    }
-    return *instance;
+PhysicsWorld& PhysicsWorld::Get() { return World::Get().Physics(); }
+
+PhysicsWorld::PhysicsWorld() {
+    // Presses on world objects go to the shape under the pointer.
+    WorldPointer::SetPicker([](Vec2 point) -> Node* {
+        auto* hit = Physics2D::OverlapPoint(point);
+        return hit ? &hit->GetNode() : nullptr;
+    });
 }
-
-PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& e : entries) e->collider->entry = nullptr;
@@ -156,7 +135,7 @@ void PhysicsWorld::ShapeChanged(Collider2D& collider) {
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.slot >= 0) return;
-    if (!bodies) bodies = std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y});
+    if (!bodies) bodies = std::make_unique<b2World>(b2Vec2{settings.gravity.x, settings.gravity.y});
     const Pose2D pose = PoseOf(rb.GetNode().LocalToWorld());
     b2BodyDef def;
     def.type = ToB2(rb.bodyType);
@@ -278,7 +257,7 @@ void PhysicsWorld::Teardown(ColliderEntry& e) {
 }
 
 void PhysicsWorld::CreateFixtures(ColliderEntry& e) {
-    if (!bodies) bodies = std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y});
+    if (!bodies) bodies = std::make_unique<b2World>(b2Vec2{settings.gravity.x, settings.gravity.y});
     b2Body* body = nullptr;
     if (e.attached && e.attached->body && &e.attached->GetNode() == &e.collider->GetNode()) {
         body = e.attached->body;
@@ -320,8 +299,7 @@ void PhysicsWorld::DestroyFixtures(ColliderEntry& e) {
 }
 
 void PhysicsWorld::SimulateBodies(float dt) {
-    const Vec2 g = Physics2D::Gravity();
-    bodies->SetGravity({g.x, g.y});
+    bodies->SetGravity({settings.gravity.x, settings.gravity.y});
     // A node placed by hand since the last step carries its body along (a teleport).
     std::vector<float> anglesBefore(rigidbodies.size());
     for (std::size_t i = 0; i < rigidbodies.size(); ++i) {
@@ -384,7 +362,7 @@ void PhysicsWorld::FindTouchingPairs() {
             if (self->kind == RigidbodyType2D::Static && other->kind == RigidbodyType2D::Static) return true;
             if (!self->collider->IsTrigger() && !other->collider->IsTrigger()) return true;
             if (&self->collider->GetNode() == &other->collider->GetNode()) return true;
-            if (Physics2D::GetIgnoreLayerCollision(self->collider->GetNode().Layer(), other->collider->GetNode().Layer()))
+            if (world->settings.IgnoresLayerCollision(self->collider->GetNode().Layer(), other->collider->GetNode().Layer()))
                 return true;
             if (self->attached && self->attached == other->attached) return true;
             world->candidates.push_back({TriggerContacts::Key(*self, *other), self, other});

@@ -1,8 +1,8 @@
 #pragma once
-// The physics state of the live World: the broad-phase tree of every shape, the Box2D world for
-// bodies and solid shapes, and the trigger contacts. Created with the first shape or body of a
-// World and dropped when that World goes (a token held by its Physics hook dies with the World's
-// hooks), so no state leaks from one World into the next. Engine internal.
+// The physics state of one World: its settings, the broad-phase tree of every shape, the Box2D
+// world for bodies and solid shapes, and the trigger contacts. Owned by the World
+// (`World::Physics()`), which steps it in its physics stage and drops it after its scenes, so no
+// state leaks from one World into the next. Engine internal.
 #include <box2d/box2d.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/ColliderEntry.h"
 #include "engine/physics/detail/TriggerContacts.h"
 
@@ -17,9 +18,9 @@ namespace engine::detail {
 
 class PhysicsWorld {
 public:
-    /// The state of the live World, or nullptr when it has no shape or body yet.
+    /// The state of the live World, or nullptr when no World exists.
     static PhysicsWorld* Find();
-    /// The state of the live World, created (and hooked into its Physics stage) when missing.
+    /// The state of the live World; one must exist.
     static PhysicsWorld& Get();
 
     PhysicsWorld();
@@ -51,6 +52,9 @@ public:
 
     static bool Participating(const ColliderEntry& e);
 
+    PhysicsSettings& Settings() { return settings; }
+    const PhysicsSettings& Settings() const { return settings; }
+
 private:
     ColliderEntry* EntryOf(Collider2D& collider) const;
     void Sync(ColliderEntry& e);
@@ -66,6 +70,7 @@ private:
     /// Swept: met only on the way between the last step and this one (continuous bodies).
     Touch Touching(const ColliderEntry& a, const ColliderEntry& b) const;
 
+    PhysicsSettings settings;
     b2DynamicTree tree;
     std::unique_ptr<b2World> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
@@ -78,7 +83,6 @@ private:
     };
     std::vector<Candidate> candidates;  // pairs whose boxes meet in this step
     uint32_t nextSerial = 1;
-    int hookId = 0;
 };
 
 }  // namespace engine::detail

@@ -8,35 +8,11 @@
 namespace engine::detail {
 namespace {
 
-// Never a static object with a destructor: the world may be torn down after static destruction.
-TweenManager* instance = nullptr;
-
-// Lives inside the world's hook list; dies with the world.
-struct WorldToken {
-    WorldToken() = default;
-    WorldToken(const WorldToken&) = delete;
-    WorldToken& operator=(const WorldToken&) = delete;
-    ~WorldToken() {
-        delete instance;
-        instance = nullptr;
-    }
-};
-
 bool Finished(const std::shared_ptr<TweenCore>& t) { return t->Done() || t->nested; }
 
 }  // namespace
 
-TweenManager* TweenManager::Current() {
-    if (instance) return instance;
-    if (!World::Exists()) return nullptr;
-    instance = new TweenManager();
-    World::Get().AddHook(FrameStage::Tweens, [token = std::make_shared<WorldToken>()] {
-        if (instance) instance->Update();
-    });
-    return instance;
-}
-
-TweenManager* TweenManager::Existing() { return instance; }
+TweenManager* TweenManager::Current() { return World::Exists() ? &World::Get().Tweens() : nullptr; }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) { pending.push_back(std::move(tween)); }
 

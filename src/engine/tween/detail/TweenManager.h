@@ -1,9 +1,7 @@
 #pragma once
-// Engine internal: runs the standalone tweens of the current world in its tween phase.
-//
-// World lifetime: the manager is made on first use and hooks itself into World::Get(). The
-// hook's closure holds a token whose destructor deletes the manager, and the world destroys its
-// hooks with itself, so a world's tweens never outlive it and the next world starts empty.
+// Engine internal: runs the standalone tweens of one world in its tween phase. The World owns
+// it (`World::Tweens()`) and drops it after its scenes, so a world's tweens never outlive it and
+// the next world starts empty.
 #include <memory>
 #include <vector>
 
@@ -14,10 +12,8 @@ namespace engine::detail {
 
 class TweenManager {
 public:
-    /// The manager of the current world, made and hooked on first use; nullptr without a world.
+    /// The manager of the current world; nullptr without a world.
     static TweenManager* Current();
-    /// The manager if one exists (never makes one).
-    static TweenManager* Existing();
 
     /// Starts running `tween` from the next tween phase (this frame's, if it has not run yet).
     void Add(std::shared_ptr<TweenCore> tween);
