@@ -32,6 +32,8 @@ public:
     /// Ends Run after the current frame.
     void Quit(int code = 0);
     bool QuitRequested() const { return exitCode.has_value(); }
+    /// The code given to Quit; 0 before it.
+    int ExitCode() const { return exitCode.value_or(0); }
 
 private:
     AppSettings settings;

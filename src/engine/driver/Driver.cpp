@@ -64,7 +64,7 @@ int Driver::Run(std::istream& in, std::ostream& out) {
     while (!finished && !app.QuitRequested() && std::getline(in, line)) {
         if (auto answer = Execute(line)) out << *answer << std::endl;
     }
-    return 0;
+    return app.ExitCode();
 }
 
 std::string Driver::Clock() const {

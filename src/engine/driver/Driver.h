@@ -40,7 +40,8 @@ public:
     static void AddStateField(const std::string& name, std::function<Json()> field);
     static void ClearStateFields();
 
-    /// Runs commands until `quit` or the end of input; returns the exit code.
+    /// Runs commands until `quit`, the end of input or the game quitting on its own; returns
+    /// the exit code the game quit with (0 at the end of input).
     int Run(std::istream& in, std::ostream& out);
     /// Executes one line; the answer, or nullopt for blank lines and comments.
     std::optional<std::string> Execute(const std::string& line);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Crypto.h"
+#include "tables/TableText.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ LanguageTable::Maps LanguageTable::Parse(std::string_view text, std::string_view
         error = fmt::format("{}: no header line", source);
         return maps;
     }
+    if (lines.size() == 1) {
+        // Bare line feeds make the whole table its header: every text would be missing.
+        if (error = BareLineFeedError(text, source); !error.empty()) return maps;
+    }
     const std::vector<std::string> columns = Columns(text);
     for (const auto& column : columns) maps[column];
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -72,6 +78,11 @@ LanguageTable::Maps LanguageTable::Parse(std::string_view text, std::string_view
             auto decoded = engine::Crypto::Base64Decode(cells[j]);
             if (!decoded) {
                 error = fmt::format("{} line {} column {}: '{}' is not Base64", source, number, j + 1, cells[j]);
+                return maps;
+            }
+            if (const size_t bad = engine::FirstInvalidUtf8(*decoded); bad != std::string::npos) {
+                error = fmt::format("{} line {} column {}: '{}' decodes to bytes that are not UTF-8 text (byte {})",
+                                    source, number, j + 1, cells[j], bad + 1);
                 return maps;
             }
             column[key] = std::move(*decoded);

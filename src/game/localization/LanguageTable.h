@@ -13,7 +13,8 @@ public:
     using Maps = std::map<std::string, std::map<std::string, std::string>>;
 
     /// Reads `text`; on a defect `error` names `source`, the 1-based line and column and the
-    /// fault (more cells than the header, a cell that is not Base64, a duplicate key) and the
+    /// fault (more cells than the header, a cell that is not Base64 or not Base64 of UTF-8 text,
+    /// a duplicate key, lines ending in a bare LF) and the
     /// result holds what was read before it. A row of a single cell is skipped.
     static Maps Parse(std::string_view text, std::string_view source, std::string& error);
     /// The header's column names in order.

@@ -24,10 +24,13 @@ LocalInit::~LocalInit() {
     TextLookup::Install(nullptr);
 }
 
-void LocalInit::Init(std::function<void()> action) {
+void LocalInit::Init(std::function<void()> action, std::function<void(const std::string& error)> fail) {
     initBack = std::move(action);
     LoadLanguage();
-    if (!LoadTable()) return;
+    if (std::string error = LoadTable(); !error.empty()) {
+        if (fail) fail(error);
+        return;
+    }
     PickColumn();
     if (initBack) initBack();
     engine::Log::Info("本地加载完成");
@@ -39,21 +42,24 @@ void LocalInit::LoadLanguage() {
     language = engine::SystemLanguageFromName(name).value_or(engine::SystemLanguage{});
 }
 
-bool LocalInit::LoadTable() {
+std::string LocalInit::LoadTable() {
     maps.clear();
-    if (!languagefile) languagefile = ResourceManager::Single().LoadTextAsset(TableKey);
+    // Messages name the file the player's copy of the game holds, when the table came from one.
+    std::filesystem::path file;
     if (!languagefile) {
-        engine::Log::Error("本地化表缺失，启动中止：{}", TableKey);
-        return false;
+        languagefile = ResourceManager::Single().LoadTextAsset(TableKey);
+        file = engine::Resources::Find(TableKey, {".txt"});
+    }
+    if (!languagefile) {
+        const std::string error = (engine::Resources::Root() / (std::string(TableKey) + ".txt")).string() + ": 文件缺失";
+        engine::Log::Error("本地化表缺失，启动中止：{}", error);
+        return error;
     }
     engine::Log::Info("本地化配置：{}", fmt::join(LanguageTable::Columns(languagefile->text), ","));
     std::string error;
-    maps = LanguageTable::Parse(languagefile->text, TableKey, error);
-    if (!error.empty()) {
-        engine::Log::Error("本地化表有误，启动中止：{}", error);
-        return false;
-    }
-    return true;
+    maps = LanguageTable::Parse(languagefile->text, file.empty() ? TableKey : file.string(), error);
+    if (!error.empty()) engine::Log::Error("本地化表有误，启动中止：{}", error);
+    return error;
 }
 
 void LocalInit::PickColumn() {

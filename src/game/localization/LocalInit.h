@@ -47,8 +47,8 @@ public:
 
     /// Reads the "LanguageName" preference, loads the table, picks the column and runs
     /// `action` before returning. A defective table is logged as one error naming its line and
-    /// column, and `action` does not run: start-up stops there.
-    void Init(std::function<void()> action);
+    /// column, `action` does not run and `fail` gets the message: start-up stops there.
+    void Init(std::function<void()> action, std::function<void(const std::string& error)> fail = nullptr);
     /// The text of `key` in the current language: "\n" escapes become line breaks, spaces are
     /// dropped and letters lowered before the lookup. Empty (with a warning) when the column or
     /// the key is missing.
@@ -67,6 +67,7 @@ public:
     static engine::SystemLanguage GetLanguageIndex(int index);
 
 private:
-    bool LoadTable();
+    /// The table's defect (logged), empty when it loaded.
+    std::string LoadTable();
     void PickColumn();
 };

@@ -10,6 +10,7 @@
 #include "startup/GameStatus.h"
 #include "startup/StartLoading.h"
 #include "services/SoundManager.h"
+#include "scenes/DataErrorView.h"
 #include "scenes/LoadingScreen.h"
 #include "ui/Popups.h"
 #include "localization/LocalInit.h"
@@ -46,6 +47,11 @@ void BuildLoadingScene(engine::Scene& scene) {
                             bool showNo) {
         if (Tips* tips = Tips::single())
             tips->ShowDialog(mes, std::move(okBack), std::move(noBack), title, okTxt, noTxt, showNo);
+    };
+    DataErrorView& errorView = BuildDataErrorView(screen);
+    auto errorRef = errorView.RefAs(&errorView);
+    loading.showError = [errorRef](const std::string& mes) {
+        if (errorRef) errorRef->Show(mes);
     };
     auto label = widgets.progressTxt->RefAs(widgets.progressTxt);
     loading.showLabel = [label](const std::string& text) {

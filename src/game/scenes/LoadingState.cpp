@@ -4,6 +4,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scenes/DataErrorView.h"
 
 void RegisterLoadingState() {
     engine::Driver::AddStateField("StartLoading", []() -> engine::Json {
@@ -16,6 +17,9 @@ void RegisterLoadingState() {
         engine::Json json = engine::Json::object();
         json["progressSlider"] = slider->Value();
         json["progressTxt"] = text->GetText();
+        engine::Node* error = world.FindPath("StartLoading/DataErrorView");
+        const auto* view = error ? error->GetComponent<DataErrorView>() : nullptr;
+        json["dataError"] = view ? view->Message() : std::string{};
         return json;
     });
 }

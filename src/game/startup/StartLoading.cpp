@@ -1,6 +1,10 @@
 #include "startup/StartLoading.h"
 
+#include <fmt/format.h>
+
+#include "engine/app/Application.h"
 #include "save/GameData.h"
+#include "startup/DataFolderCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tables/ConfigInit.h"
@@ -20,12 +24,49 @@ void StartLoading::Stage(float value, float seconds, const std::string& label) {
 }
 
 void StartLoading::Start() {
+    if (!CheckDataFolder()) return;
     Stage(0.1f, 0, "加载本地化..");
     auto self = RefAs(this);
     if (!LocalInit::Instance) return LoadConfig();
-    LocalInit::Instance->Init([self] {
-        if (self) self->LoadConfig();
-    });
+    LocalInit::Instance->Init(
+        [self] {
+            if (self) self->LoadConfig();
+        },
+        [self](const std::string& error) {
+            if (self) self->StopOnDefect(error);
+        });
+}
+
+bool StartLoading::CheckDataFolder() {
+    const DataFolderCheck::Problem problem = DataFolderCheck::Check();
+    if (problem.reason.empty()) {
+        DataFolderCheck::RemoveStrays();
+        return true;
+    }
+    ShowDataProblem(fmt::format("存档文件夹无法使用，进度无法保存：\n{}\n原因：{}", problem.folder, problem.reason),
+                    &StartLoading::Start);
+    return false;
+}
+
+void StartLoading::ShowDataProblem(const std::string& mes, void (StartLoading::*stage)()) {
+    if (!showDialog) return;
+    auto self = RefAs(this);
+    showDialog(
+        mes,
+        [self, stage] {
+            if (self) (self.Get()->*stage)();
+        },
+        [] {
+            if (auto* app = engine::Application::Current()) app->Quit(1);
+        },
+        "无法读写存档", "重试", "退出", true);
+}
+
+void StartLoading::StopOnDefect(const std::string& error) {
+    engine::Log::Error("游戏数据有误，启动中止：{}", error);
+    if (showError) showError(error);
+    auto* app = engine::Application::Current();
+    if (app && app->Headless()) app->Quit(1);
 }
 
 void StartLoading::LoadConfig() {
@@ -35,14 +76,20 @@ void StartLoading::LoadConfig() {
         return;
     }
     auto self = RefAs(this);
-    ConfigInit::Instance->Init([self] {
-        if (self) self->StartGame();
-    });
+    ConfigInit::Instance->Init(
+        [self] {
+            if (self) self->StartGame();
+        },
+        [self](const std::string& error) {
+            if (self) self->StopOnDefect(error);
+        });
 }
 
 void StartLoading::StartGame() {
     Stage(0.4f, kBarTween, "正在登录..");
-    GameData::Single().LoadData("local", "");
+    if (!GameData::Single().LoadData("local", "")) {
+        return ShowDataProblem("存档无法读取，未做任何改动：\n" + GameData::Single().LoadError(), &StartLoading::StartGame);
+    }
     GoinGame();
 }
 

@@ -6,6 +6,12 @@
 //
 // The cloud stages (GetServerConfig -> GetGameData -> GoinGame) are complete but the default
 // chain does not enter them; a failure there opens a one-button retry dialog.
+//
+// What stops the chain: a data folder the game cannot use, or a save file it cannot read, opens
+// a dialog naming the folder or file and the reason, with retry and quit (the player can fix
+// the folder and go on; nothing was touched). Defective shipped data (a table or the
+// localisation) shows the error view with the file, line, column and reason; headless, the
+// game then exits with code 1 at once.
 #include <functional>
 #include <string>
 
@@ -40,14 +46,18 @@ public:
     std::function<void(const std::string& text)> showLabel;
     /// Used only by the cloud stages; a stage without its operation fails with a message.
     CloudClient cloud;
-    /// Opens the retry dialog of the cloud stages; without it the failure is only logged.
+    /// Opens the retry dialog of the cloud stages and the data folder dialog; without it the
+    /// failure is only logged.
     DialogFn showDialog;
+    /// Shows the defective-data error with its message. Optional.
+    std::function<void(const std::string& mes)> showError;
 
-    /// The first stage: localisation, then LoadConfig.
+    /// The first stage: the data folder check, localisation, then LoadConfig.
     void Start() override;
     /// Configuration tables, then StartGame.
     void LoadConfig();
-    /// The local record (user id "local"), then GoinGame in the same call.
+    /// The local record (user id "local"), then GoinGame in the same call; a save file that
+    /// cannot be read opens the data dialog instead.
     void StartGame();
     /// 0.3 s of real time later, the main scene loads in the background.
     void GoinGame();
@@ -60,6 +70,13 @@ public:
 
 private:
     void Stage(float value, float seconds, const std::string& label);
+    /// The folder is usable (strays of interrupted saves swept), or the data dialog is open.
+    bool CheckDataFolder();
+    /// The dialog for a folder or file the game cannot use: retry runs `stage` again, quit ends
+    /// the game with exit code 1.
+    void ShowDataProblem(const std::string& mes, void (StartLoading::*stage)());
+    /// Shipped data is defective: the error view, and headless an exit with code 1.
+    void StopOnDefect(const std::string& error);
     /// Confirming the dialog runs `stage` again from its beginning.
     void ShowRetry(const std::string& mes, void (StartLoading::*stage)());
     engine::Routine EnterMainScene();

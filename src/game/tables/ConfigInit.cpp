@@ -4,6 +4,7 @@
 
 #include "tables/ConfigTables.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "services/ResourceManager.h"
@@ -21,13 +22,22 @@ const Record* Find(const std::vector<Record>& records, Key key, int wanted, std:
 }
 
 template <typename Records>
-bool Take(TableResult<Records> result, Records& target) {
-    if (!result.Ok()) {
-        engine::Log::Error("配置表有误，启动中止：{}", result.Error());
-        return false;
-    }
+std::string Take(TableResult<Records> result, Records& target) {
+    if (!result.Ok()) return result.Error();
     target = std::move(result).Value();
-    return true;
+    return {};
+}
+
+std::string Parse(ConfigInit& config, const std::string& name, const std::string& text, const std::string& source) {
+    if (name == "Config") return Take(ParseConfig(text, source, config.gameConfig), config.gameConfig);
+    if (name == "FishConfig") return Take(ParseFishConfig(text, source), config.fishConfigs);
+    if (name == "CustomerConfig") return Take(ParseCustomerConfig(text, source), config.customerConfigs);
+    if (name == "KnifeConfig") return Take(ParseKnifeConfig(text, source), config.knifeConfigs);
+    if (name == "RodConfig") return Take(ParseRodConfig(text, source), config.rodConfigs);
+    if (name == "HookConfig") return Take(ParseHookConfig(text, source), config.hookConfigs);
+    if (name == "HookMatConfig") return Take(ParseHookMatConfig(text, source), config.hookMatConfigs);
+    if (name == "StarRewardConfig") return Take(ParseStarRewardConfig(text, source), config.starRewardConfigs);
+    return Take(ParsePropConfig(text, source), config.propConfigs);
 }
 
 }  // namespace
@@ -41,9 +51,10 @@ ConfigInit::~ConfigInit() {
     if (Instance == this) Instance = nullptr;
 }
 
-void ConfigInit::Init(std::function<void()> call) {
+void ConfigInit::Init(std::function<void()> call, std::function<void(const std::string& error)> fail) {
     engine::Log::Info("开始加载配置文件");
     callback = std::move(call);
+    failBack = std::move(fail);
     StopAllCoroutines();
     StartCoroutine(LoadAll());
 }
@@ -59,25 +70,19 @@ void ConfigInit::Count() {
     progress = static_cast<float>(current) / cfgCount;
 }
 
-bool ConfigInit::LoadTable(const std::string& name) {
+std::string ConfigInit::LoadTable(const std::string& name) {
+    const std::string key = "csv/" + name;
     const auto text = LoadAssets(name);
-    const std::string source = "csv/" + name;
+    // Messages name the file the player's copy of the game holds, so it can be found.
+    const std::filesystem::path file = engine::Resources::Find(key, {".txt"});
+    std::string error;
     if (!text) {
-        engine::Log::Error("配置表缺失，启动中止：{}", source);
-        return false;
+        error = (engine::Resources::Root() / (key + ".txt")).string() + ": 文件缺失";
+    } else {
+        error = Parse(*this, name, *text, file.empty() ? key : file.string());
     }
-    if (name == "Config") {
-        auto result = ParseConfig(*text, source, gameConfig);
-        return Take(std::move(result), gameConfig);
-    }
-    if (name == "FishConfig") return Take(ParseFishConfig(*text, source), fishConfigs);
-    if (name == "CustomerConfig") return Take(ParseCustomerConfig(*text, source), customerConfigs);
-    if (name == "KnifeConfig") return Take(ParseKnifeConfig(*text, source), knifeConfigs);
-    if (name == "RodConfig") return Take(ParseRodConfig(*text, source), rodConfigs);
-    if (name == "HookConfig") return Take(ParseHookConfig(*text, source), hookConfigs);
-    if (name == "HookMatConfig") return Take(ParseHookMatConfig(*text, source), hookMatConfigs);
-    if (name == "StarRewardConfig") return Take(ParseStarRewardConfig(*text, source), starRewardConfigs);
-    return Take(ParsePropConfig(*text, source), propConfigs);
+    if (!error.empty()) engine::Log::Error("配置表有误，启动中止：{}", error);
+    return error;
 }
 
 engine::Routine ConfigInit::LoadAll() {
@@ -87,7 +92,10 @@ engine::Routine ConfigInit::LoadAll() {
     current = 0;
     progress = 0;
     for (const char* table : tables) {
-        if (!LoadTable(table)) co_return;
+        if (std::string error = LoadTable(table); !error.empty()) {
+            if (failBack) failBack(error);
+            co_return;
+        }
         Count();
         if (current < static_cast<int>(cfgCount)) co_await engine::WaitForEndOfFrame{};
     }

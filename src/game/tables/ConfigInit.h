@@ -30,6 +30,8 @@ public:
     float progress = 0;
     int current = 0;
     std::function<void()> callback;
+    /// Runs instead of `callback` when a table is missing or defective, with the message.
+    std::function<void(const std::string& error)> failBack;
 
     // The records, each list in table order; the key is the record's own id, sortId or level.
     IConfig gameConfig;
@@ -47,9 +49,10 @@ public:
     ~ConfigInit() override;
 
     /// Logs "开始加载配置文件" and starts loading: one table now, then one at the end of each
-    /// frame; `call` runs 0.1 s (scaled) after the ninth. A defective table stops the loading
-    /// with one error naming the table, line and column; `call` then never runs.
-    void Init(std::function<void()> call);
+    /// frame; `call` runs 0.1 s (scaled) after the ninth. A missing or defective table stops
+    /// the loading with one error naming the file, line and column; `call` then never runs and
+    /// `fail` gets the message.
+    void Init(std::function<void()> call, std::function<void(const std::string& error)> fail = nullptr);
     /// The text of the table `path` ("FishConfig"), from the resource "csv/" + path; nullopt
     /// when it is missing (logged by the resource cache).
     std::optional<std::string> LoadAssets(const std::string& path);
@@ -79,7 +82,7 @@ public:
 
 private:
     engine::Routine LoadAll();
-    /// Parses one table into its records; false after logging the table's error.
-    bool LoadTable(const std::string& name);
+    /// Parses one table into its records; the table's error (logged), empty on success.
+    std::string LoadTable(const std::string& name);
     void Count();
 };

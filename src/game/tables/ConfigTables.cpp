@@ -15,7 +15,13 @@ TableResult<std::vector<Record>> ParseRows(std::string_view text, std::string_vi
                                            std::size_t keyColumn, std::string_view keyName, Read read, Key key) {
     std::vector<Record> records;
     std::unordered_map<int, int> firstLine;  // key -> line that holds it
-    for (const TableLine& line : SplitTableText(text)) {
+    const std::vector<TableLine> lines = SplitTableText(text);
+    if (lines.empty()) {
+        if (std::string error = BareLineFeedError(text, source); !error.empty()) {
+            return TableResult<std::vector<Record>>::Failure(error);
+        }
+    }
+    for (const TableLine& line : lines) {
         TableRow row(source, line);
         if (!row.HasColumns(columns)) return TableResult<std::vector<Record>>::Failure(row.Error());
         Record record = read(row);
@@ -42,7 +48,11 @@ TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_
 }  // namespace
 
 TableResult<IConfig> ParseConfig(std::string_view text, std::string_view source, IConfig values) {
-    for (const TableLine& line : SplitTableText(text)) {
+    const std::vector<TableLine> lines = SplitTableText(text);
+    if (lines.empty()) {
+        if (std::string error = BareLineFeedError(text, source); !error.empty()) return TableResult<IConfig>::Failure(error);
+    }
+    for (const TableLine& line : lines) {
         TableRow row(source, line);
         if (!row.HasColumns(2)) return TableResult<IConfig>::Failure(row.Error());
         if (row.IsEmpty(1)) continue;
@@ -167,7 +177,13 @@ TableResult<std::vector<IPropConfig>> ParsePropConfig(std::string_view text, std
 
 TableResult<std::vector<IStarRewardConfig>> ParseStarRewardConfig(std::string_view text, std::string_view source) {
     std::vector<IStarRewardConfig> records;
-    for (const TableLine& line : SplitTableText(text)) {
+    const std::vector<TableLine> lines = SplitTableText(text);
+    if (lines.empty()) {
+        if (std::string error = BareLineFeedError(text, source); !error.empty()) {
+            return TableResult<std::vector<IStarRewardConfig>>::Failure(error);
+        }
+    }
+    for (const TableLine& line : lines) {
         TableRow row(source, line);
         if (!row.HasColumns(2)) return TableResult<std::vector<IStarRewardConfig>>::Failure(row.Error());
         IStarRewardConfig box;

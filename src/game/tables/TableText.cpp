@@ -48,6 +48,24 @@ std::vector<TableLine> SplitTableText(std::string_view text) {
     return lines;
 }
 
+std::string BareLineFeedError(std::string_view text, std::string_view source) {
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        if (i > 0 && text[i - 1] == '\r') {
+            ++line;
+            lineStart = i + 1;
+            continue;
+        }
+        if (TrimNumberSpace(text.substr(i + 1)).empty()) return {};
+        return fmt::format("{} line {} column {}: lines end in LF only; the table needs CR LF line ends and would load "
+                           "empty",
+                           source, line, i - lineStart + 1);
+    }
+    return {};
+}
+
 TableRow::TableRow(std::string_view source, const TableLine& line) : source(source), line(line) {}
 
 bool TableRow::HasColumns(std::size_t columns) {

@@ -16,6 +16,11 @@ struct TableLine {
 /// is empty are left out. The views stay valid as long as `text` does.
 std::vector<TableLine> SplitTableText(std::string_view text);
 
+/// A text that yields no rows only because its lines end in a bare LF ("\n" without "\r")
+/// would load as an empty table and quietly break the game: the message naming the line and
+/// column of the first such LF followed by more text, else empty.
+std::string BareLineFeedError(std::string_view text, std::string_view source);
+
 /// Typed reads of one line's fields. The first failure is kept as a message naming the source,
 /// the line and the 1-based column; later reads then return defaults, so a parser can read a
 /// whole row and check `Failed()` once.

@@ -149,6 +149,11 @@ TEST(ConfigTables, ReportsTheDefectiveRow) {
          "csv/Config line 3 column 1: 'fishMox' is not a field of the global values"},
         {"global without value column", [] { return ParseConfig("h\r\nfishMax", "csv/Config").Error(); },
          "csv/Config line 2: has 1 of the 2 columns"},
+        // Bare line feeds would make the whole text one header line: an empty table, every cast refused.
+        {"LF-only lines", [] { return ParseFishConfig("id,type\n11001,1\n", "csv/FishConfig").Error(); },
+         "csv/FishConfig line 1 column 8: lines end in LF only; the table needs CR LF line ends and would load empty"},
+        {"LF-only globals", [] { return ParseConfig("h\nfishMax,3", "csv/Config").Error(); },
+         "csv/Config line 1 column 2: lines end in LF only; the table needs CR LF line ends and would load empty"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error(), c.expected) << c.what;
 }
@@ -163,7 +168,8 @@ TEST(ConfigTables, HeaderOnlyTableIsEmpty) {
     const auto knives = ParseKnifeConfig("level,id,speed,damage,price\r\n", "csv/KnifeConfig");
     ASSERT_TRUE(knives.Ok());
     EXPECT_TRUE(knives.Value().empty());
-    EXPECT_TRUE(ParseFishConfig("id,type\n11001,1\n", "csv/FishConfig").Value().empty()) << "bare line feeds";
+    EXPECT_TRUE(ParseFishConfig("id,type\r\n", "csv/FishConfig").Ok()) << "a header ending in CR LF";
+    EXPECT_TRUE(ParseFishConfig("id,type\n", "csv/FishConfig").Ok()) << "a header ending in LF, nothing after it";
 }
 
 TEST(ConfigTables, ProgressIsTheStepWithinTheTier) {

@@ -129,6 +129,8 @@ TEST_F(LocalInitTest, ADefectiveTableStopsStartUpNamingLineAndColumn) {
         {"key,cn\r\nfish,5bCP6bG8,extra\r\n", "line 2 column 3"},
         {"key,cn\r\nfish,5bCP6bG8\r\nbird,@@\r\n", "line 3 column 2"},
         {"key,cn\r\nfish,5bCP6bG8\r\nfish,5bCP6bG8\r\n", "line 3 column 1"},
+        {"key,cn\r\nfish,5bCP6bG8\r\nbird,/w==\r\n", "line 3 column 2"},  // Base64 of a byte that is no UTF-8
+        {"key,cn\nfish,5bCP6bG8\n", "line 1 column 7"},                     // LF-only lines
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -136,10 +138,12 @@ TEST_F(LocalInitTest, ADefectiveTableStopsStartUpNamingLineAndColumn) {
         LocalInit local;
         local.languagefile = std::make_shared<engine::TextAsset>(engine::TextAsset{c.table});
         bool ran = false;
-        local.Init([&] { ran = true; });
+        std::string failed;
+        local.Init([&] { ran = true; }, [&](const std::string& error) { failed = error; });
         EXPECT_FALSE(ran);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(c.where), std::string::npos) << problems[0];
+        EXPECT_NE(failed.find(c.where), std::string::npos) << failed;
     }
 }
 

@@ -135,14 +135,17 @@ TEST_F(ConfigInitTest, ADefectiveTableStopsStartUpWithOneErrorNamingTableLineAnd
         out << "99,1,x,1.0,10,0\r\n";
     }
     UseRoot(root);
-    config->Init([this] { ++calls; });
+    std::string failed;
+    config->Init([this] { ++calls; }, [&](const std::string& error) { failed = error; });
     for (int i = 0; i < 60; ++i) Frames(1);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(config->inited);
     EXPECT_EQ(config->current, 4);  // Config, FishConfig, CustomerConfig, KnifeConfig
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("csv/RodConfig line "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find((root / "csv/RodConfig.txt line ").string()), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(" column 3"), std::string::npos) << errors[0];
+    ASSERT_FALSE(failed.empty());
+    EXPECT_NE(errors[0].find(failed), std::string::npos) << failed;
     std::filesystem::remove_all(root);
 }
 

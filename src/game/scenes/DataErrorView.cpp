@@ -1,0 +1,35 @@
+#include "scenes/DataErrorView.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "services/GameCalls.h"
+#include "ui/UiKit.h"
+
+void DataErrorView::Show(const std::string& mes) {
+    if (errorTxt) errorTxt->SetText(mes);
+    AnimPopupShow();
+    GameCalls::Sound("PopOff");
+}
+
+void DataErrorView::ClickQuit() {
+    if (auto* app = engine::Application::Current()) app->Quit(1);
+}
+
+std::string DataErrorView::Message() const { return Shown() && errorTxt ? errorTxt->GetText() : std::string{}; }
+
+DataErrorView& BuildDataErrorView(engine::Node& canvas) {
+    const UiKit::PopupParts parts = UiKit::Popup(canvas, "DataErrorView", {1400, 760}, "游戏数据有误");
+    auto& view = parts.root.AddComponent<DataErrorView>();
+    view.content = parts.content.Ref();
+    view.anim = parts.anim.Ref();
+
+    engine::Node& message = UiKit::Box(parts.anim, "message", {0.5f, 0.5f}, {1220, 380}, {0, 40});
+    view.errorTxt = &UiKit::Label(message, "errorTxt", "", 36);
+    view.errorTxt->SetWrap(true);
+    engine::Node& hint = UiKit::Box(parts.anim, "hint", {0.5f, 0}, {1220, 60}, {0, 190});
+    UiKit::Label(hint, "Text", "游戏文件已损坏，请重新安装游戏。", 32);
+    UiKit::ClickSound(UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 90}))
+        .onClick.Add([&view] { view.ClickQuit(); });
+    return view;
+}

@@ -1,0 +1,117 @@
+// Start-up meets what it cannot use: each problem is shown on screen with its file and reason,
+// nothing of the player's is touched, and retrying after the fix goes on to the boat.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "game/startup/FreshInstall.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "scenes/DataErrorView.h"
+#include "scenes/LoadingScene.h"
+#include "startup/StartLoading.h"
+#include "ui/Tips.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupProblemsTest : public ::testing::Test {
+protected:
+    void Start() {
+        world.RegisterScene(LoadingSceneName, BuildLoadingScene);
+        world.RegisterScene(StartLoading::MainScene, [](engine::Scene& s) { s.CreateRoot("MainMarker"); });
+        engine::Preferences::Open(install.folder / engine::Preferences::DefaultFileName);
+        world.LoadScene(0);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    }
+    bool OnTheBoat() const { return world.FindPath("MainMarker") != nullptr; }
+    std::string Dialog() const {
+        Tips* tips = Tips::single();
+        return tips && tips->DialogOpen() ? tips->content->GetText() : std::string{};
+    }
+
+    FreshInstall install{KELPMOOR_ASSETS_DIR};
+    engine::World world;
+};
+
+TEST_F(StartupProblemsTest, AFileInPlaceOfTheDataFolderOpensTheDialogAndRetryGoesOn) {
+    const fs::path folder = install.folder / "data";
+    std::ofstream(folder) << "a file, not a folder";
+    engine::AppFolders::SetPersistentDataPath(folder);
+    Start();
+    Frames(60);
+    EXPECT_FALSE(OnTheBoat());
+    EXPECT_NE(Dialog().find(folder.string()), std::string::npos) << Dialog();
+    EXPECT_NE(Dialog().find("这不是一个文件夹"), std::string::npos) << Dialog();
+    EXPECT_EQ(Tips::single()->btnOkTxt->GetText(), "重试");
+    EXPECT_TRUE(Tips::single()->btnNo->GetNode().ActiveSelf());
+
+    fs::remove(folder);  // the player makes room
+    Tips::single()->OnClickOk();
+    Frames(90);
+    EXPECT_TRUE(OnTheBoat());
+}
+
+TEST_F(StartupProblemsTest, ASaveFileThatCannotBeReadIsNamedAndLeftAlone) {
+    const fs::path save = install.folder / "gamedata_local.dt";
+    fs::create_directory(save);  // exists, cannot be read as a file
+    Start();
+    Frames(60);
+    EXPECT_FALSE(OnTheBoat());
+    EXPECT_NE(Dialog().find(save.string()), std::string::npos) << Dialog();
+    EXPECT_TRUE(fs::is_directory(save));
+    EXPECT_FALSE(fs::exists(save.string() + ".bad"));
+
+    fs::remove(save);
+    Tips::single()->OnClickOk();
+    Frames(60);
+    EXPECT_TRUE(OnTheBoat());
+}
+
+TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason) {
+    const fs::path assets = install.folder / "assets";
+    fs::create_directory(assets);
+    for (const auto& entry : fs::directory_iterator(KELPMOOR_ASSETS_DIR)) {
+        if (entry.path().filename() != "csv") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    }
+    fs::copy(fs::path(KELPMOOR_ASSETS_DIR) / "csv", assets / "csv");
+    std::ofstream(assets / "csv/HookConfig.txt", std::ios::app | std::ios::binary) << "7,1,x,10\r\n";
+    engine::AppFolders::SetPersistentDataPath(install.folder / "data");
+    engine::Resources::SetRoot(assets);
+    ResourceManager::Single().Dispose();
+    Start();
+    Frames(120);
+    EXPECT_FALSE(OnTheBoat());
+    auto* view = world.FindPath("StartLoading/DataErrorView")->GetComponent<DataErrorView>();
+    ASSERT_NE(view, nullptr);
+    const std::string shown = view->Message();
+    EXPECT_NE(shown.find((assets / "csv/HookConfig.txt").string() + " line "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("column 3: 'x' is not an integer"), std::string::npos) << shown;
+    EXPECT_NE(world.FindPath("StartLoading/DataErrorView/**/btnQuit"), nullptr);
+    engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
+    ResourceManager::Single().Dispose();
+}
+
+TEST_F(StartupProblemsTest, LeftoversOfInterruptedSavesAreSweptAtTheNextStart) {
+    const fs::path folder = install.folder;
+    const std::string ours = ".gamedata_local.dt.tmp-" + std::to_string(getpid()) + "-7";
+    for (const char* name : {".gamedata_local.dt.tmp-999999999-0", "gamedata_local.dt.bak.tmp", ".prefs.json.tmp-999999999-3"}) {
+        std::ofstream(folder / name) << "half a save";
+    }
+    std::ofstream(folder / ours) << "a save under way in this process";
+    std::ofstream(folder / "notes.tmp-1-2") << "not ours";
+    Start();
+    Frames(2);
+    EXPECT_FALSE(fs::exists(folder / ".gamedata_local.dt.tmp-999999999-0"));
+    EXPECT_FALSE(fs::exists(folder / "gamedata_local.dt.bak.tmp"));
+    EXPECT_FALSE(fs::exists(folder / ".prefs.json.tmp-999999999-3"));
+    EXPECT_TRUE(fs::exists(folder / ours));
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp-1-2"));
+}
+
+}  // namespace
