@@ -11,6 +11,7 @@
 #include "fishing/FishTemplates.h"
 #include "fishing/HookTemplates.h"
 #include "economy/MainView.h"
+#include "economy/ShopState.h"
 #include "ui/ViewState.h"
 
 void RegisterGame(engine::World& world) {
@@ -26,4 +27,5 @@ void RegisterGame(engine::World& world) {
     RegisterLoadingState();
     RegisterViewState();
     RegisterMainViewState();
+    RegisterShopState();
 }

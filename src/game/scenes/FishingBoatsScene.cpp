@@ -21,6 +21,9 @@
 #include "fishing/ResultView.h"
 #include "fishing/ResultViewBuilder.h"
 #include "fishing/CoinRewardViewBuilder.h"
+#include "economy/MainView.h"
+#include "economy/ShopView.h"
+#include "economy/ShopViewBuilder.h"
 
 namespace {
 
@@ -67,6 +70,14 @@ void Fishing(engine::Scene& scene, CameraFollow& follow) {
     };
 }
 
+// The main screen's buttons open the popups of the scene.
+void LinkMainView(engine::Node& mainView) {
+    MainView::Links& links = mainView.GetComponent<MainView>()->links;
+    links.showShop = [] {
+        if (ShopView::Instance) ShopView::Instance->Show();
+    };
+}
+
 }  // namespace
 
 void BuildFishingBoatsScene(engine::Scene& scene) {
@@ -81,5 +92,6 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildShareView(canvas);
     BuildResultView(canvas);
     BuildCoinRewardView(canvas);
-    BuildMainView(canvas);
+    BuildShopView(canvas);
+    LinkMainView(BuildMainView(canvas));
 }
