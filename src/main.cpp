@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     if (o.seed) engine::Random::Seed(*o.seed);
     if (language) engine::SystemInfo::SetLanguageOverride(language);
     if (!o.assets.empty()) engine::Resources::SetRoot(o.assets);
+    engine::AppFolders::SetAppName("kelpmoor");
     if (!o.dataDir.empty()) engine::AppFolders::SetPersistentDataPath(o.dataDir);
     const auto dataDir = engine::AppFolders::PersistentDataPath();
     engine::Log::OpenFile((dataDir / "kelpmoor.log").string());
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     engine::InputSystem input;
     engine::UiSystem ui;  // after input: widgets take the pointer before world objects
     RegisterGame(world);
-    world.RegisterScene("gallery", engine::BuildGalleryScene);
+    world.RegisterScene("gallery", [](engine::Scene& scene) { engine::BuildGalleryScene(scene, GameGallerySamples()); });
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
 
     SetAdsMode(o.ads);

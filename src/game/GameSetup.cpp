@@ -1,16 +1,17 @@
 #include "GameSetup.h"
 
 #include "save/GameState.h"
-#include "fishing/FishManager.h"
-#include "fishing/FishingLogic.h"
+#include "fishing/FishManagerState.h"
+#include "fishing/FishingLogicState.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/World.h"
+#include "engine/ui/Gallery.h"
 #include "scenes/FishingBoatsScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LoadingState.h"
 #include "fishing/FishTemplates.h"
 #include "fishing/HookTemplates.h"
-#include "economy/MainView.h"
+#include "economy/MainViewState.h"
 #include "economy/ShopState.h"
 #include "ui/ViewState.h"
 
@@ -28,4 +29,13 @@ void RegisterGame(engine::World& world) {
     RegisterViewState();
     RegisterMainViewState();
     RegisterShopState();
+}
+
+engine::GallerySamples GameGallerySamples() {
+    return {
+        .picture = "Image/fish/1/11001",
+        .richText = "获得 <color=#F5D62E>1.2K</color> 金币，深度 <color=#E37D23>120</color> 米",
+        .scrollingTexture = "Image/scene/water",
+        .scrollingUv = {0, 0.85f, 2, 0.15f},  // the turquoise top of the water column
+    };
 }

@@ -6,12 +6,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr const char* AppName = "kelpmoor";
+std::string& AppName() {
+    static std::string name = "app";
+    return name;
+}
 
 std::filesystem::path& DataOverride() {
     static std::filesystem::path path;
@@ -29,9 +34,9 @@ std::filesystem::path Home() {
 std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) {
     if (const char* value = std::getenv(variable); value && *value) {
         std::filesystem::path path(value);
-        if (path.is_absolute()) return path / AppName;
+        if (path.is_absolute()) return path / AppName();
     }
-    return Home() / homeRelative / AppName;
+    return Home() / homeRelative / AppName();
 }
 
 std::filesystem::path Ensure(std::filesystem::path folder) {
@@ -46,6 +51,8 @@ std::filesystem::path Ensure(std::filesystem::path folder) {
 std::filesystem::path AppFolders::PersistentDataPath() {
     return Ensure(DataOverride().empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : DataOverride());
 }
+
+void AppFolders::SetAppName(std::string name) { AppName() = std::move(name); }
 
 void AppFolders::SetPersistentDataPath(const std::filesystem::path& path) { DataOverride() = path; }
 

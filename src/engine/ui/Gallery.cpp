@@ -119,7 +119,7 @@ Node& ScrollList(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, 
     return content;
 }
 
-void BuildControls(Node& canvas) {
+void BuildControls(Node& canvas, const GallerySamples& samples) {
     Node& panel = Panel(canvas, "controls", {0, 0.5f}, {700, 1040}, {20, 0});
     Node& column = Box(panel, "column", {0.5f, 1}, {620, 1000}, {0, -24});
     auto& layout = column.AddComponent<VerticalLayout>();
@@ -184,30 +184,28 @@ void BuildControls(Node& canvas) {
     Label(faded, "Text", "透明组 Group", 30);
     fadeButton.onClick.Add([&group] { UiTweens::Fade(group, group.Alpha() > 0.5f ? 0.1f : 1.0f, 0.4f).SetUpdate(true); });
 
-    // Rich text with the money and depth colours.
-    Label(Box(column, "rich", {0.5f, 0.5f}, {620, 90}), "Text",
-          "获得 <color=#F5D62E>1.2K</color> 金币，深度 <color=#E37D23>120</color> 米", 34);
+    Label(Box(column, "rich", {0.5f, 0.5f}, {620, 90}), "Text", samples.richText, 34);
 
     // The same picture in colour and grey.
     Node& pair = Box(column, "materials", {0.5f, 0.5f}, {620, 150});
     Node& colourNode = Box(pair, "colour", {0.25f, 0.5f}, {140, 140});
-    Picture(colourNode, "Image/fish/1/11001").SetPreserveAspect(true);
+    Picture(colourNode, samples.picture).SetPreserveAspect(true);
     Node& greyNode = Box(pair, "grey", {0.75f, 0.5f}, {140, 140});
-    Image& grey = Picture(greyNode, "Image/fish/1/11001");
+    Image& grey = Picture(greyNode, samples.picture);
     grey.SetPreserveAspect(true);
     auto greyMaterial = std::make_shared<Material>("Grayscale");
     greyMaterial->SetFloat(Material::GrayscaleProperty, 1);
     grey.SetMaterial(greyMaterial);
 
-    // A raw image whose UV rectangle scrolls: the water moving under the panel.
-    Node& waterNode = Box(column, "rawImage", {0.5f, 0.5f}, {620, 80});
-    auto& water = waterNode.AddComponent<RawImage>();
-    water.SetTexture(Resources::Load<Texture>("Image/scene/water"));
-    water.SetUvRect({0, 0.85f, 2, 0.15f});  // the turquoise top of the water column
-    waterNode.AddComponent<Ticker>([&water] {
-        Rect uv = water.UvRect();
+    // A raw image whose UV rectangle scrolls.
+    Node& scrollNode = Box(column, "rawImage", {0.5f, 0.5f}, {620, 80});
+    auto& scrolling = scrollNode.AddComponent<RawImage>();
+    scrolling.SetTexture(Resources::Load<Texture>(samples.scrollingTexture));
+    scrolling.SetUvRect(samples.scrollingUv);
+    scrollNode.AddComponent<Ticker>([&scrolling] {
+        Rect uv = scrolling.UvRect();
         uv.x = std::fmod(uv.x + 0.1f * Time::UnscaledDeltaTime(), 1.0f);
-        water.SetUvRect(uv);
+        scrolling.SetUvRect(uv);
     });
 }
 
@@ -221,7 +219,7 @@ void BuildPictures(Node& canvas) {
     grid.SetSpacing({10, 10});
     grid.SetPadding({8, 8, 8, 8});
     for (const std::string& key : keys) {
-        // Node names cannot hold "/": "Image/fish/1/11001" becomes "fish_1_11001".
+        // Node names cannot hold "/": "Image/ui/panel" becomes "ui_panel".
         std::string name = key.substr(key.find('/') + 1);
         std::replace(name.begin(), name.end(), '/', '_');
         Node& cell = content.CreateChild(name);
@@ -244,13 +242,13 @@ void BuildSounds(Node& canvas) {
 
 }  // namespace
 
-void BuildGalleryScene(Scene& scene) {
+void BuildGalleryScene(Scene& scene, const GallerySamples& samples) {
     Node& root = scene.CreateRoot("Gallery");
     root.AddComponent<Canvas>();
     Node& background = root.CreateChild("background");
     background.AddComponent<RectTransform>().Stretch();
     background.AddComponent<Image>().SetColor(Color::Hex(0xBFEFF5));
-    BuildControls(root);
+    BuildControls(root, samples);
     BuildSounds(root);
     BuildPictures(root);
 }

@@ -6,24 +6,20 @@
 #include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/driver/Driver.h"
 #include "engine/tween/Tweens.h"
 #include "services/EventKeys.h"
 #include "services/EventManager.h"
+#include "services/GameCalls.h"
 #include "tables/ConfigInit.h"
 #include "fishing/FishingLogic.h"
 #include "tables/GameConfig.h"
 #include "startup/GameStatus.h"
 #include "fishing/PlayerMove.h"
-#include "services/SoundManager.h"
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
-#include "ui/Tips.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
-
-MainView* MainView::Instance = nullptr;
 
 namespace {
 
@@ -33,14 +29,6 @@ constexpr int BagStep = 10;
 constexpr int BagExpansions = 4;
 constexpr float PressedArrowAlpha = 0.5f;
 constexpr float PressedArrowScale = 0.8f;
-
-void Click() {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
-}
-
-void Toast(const std::string& text) {
-    if (Tips* tips = Tips::single()) tips->ShowTip(text, 0);
-}
 
 void SetText(const engine::ComponentRef<engine::Text>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
@@ -66,7 +54,7 @@ bool Ask(const F& link, const char* what, A&&... args) {
 // A popup of a later screen: its show clicks, so a missing one clicks here.
 template <typename F, typename... A>
 void ShowScreen(const F& link, const char* what, A&&... args) {
-    if (!Ask(link, what, std::forward<A>(args)...)) Click();
+    if (!Ask(link, what, std::forward<A>(args)...)) GameCalls::Click();
 }
 
 EventManager::Listener CountersListener(MainView* view) {
@@ -79,7 +67,7 @@ void SetDebugCommands(bool on) { debugCommands = on; }
 bool DebugCommands() { return debugCommands; }
 
 void MainView::Awake() {
-    Instance = this;
+    Publish();
     if (!content) content = GetNode().Ref();
     EventManager::Single().AddListener(EventKeys::refresh_money, CountersListener(this));
 }
@@ -97,11 +85,10 @@ void MainView::Start() {
 // scene, never calls a view that is gone.
 MainView::~MainView() {
     EventManager::Single().RemoveListener(EventKeys::refresh_money, CountersListener(this));
-    if (Instance == this) Instance = nullptr;
 }
 
 void MainView::Show() {
-    if (SoundManager::Instance) SoundManager::Instance->PlayMusic("AboveWater");
+    GameCalls::Music("AboveWater");
     ShowWithoutAnim();
     RefreshUI();
     RefreshCounters();
@@ -185,9 +172,9 @@ void MainView::ClickGoFishing() {
     case 2:
         engine::Log::Info("点击了刮鱼鳞");
         if (data.FishCount() <= 0) {
-            Toast("没有鱼可刮");
+            GameCalls::Toast("没有鱼可刮");
         } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
-            Toast("鱼肉已达上限");
+            GameCalls::Toast("鱼肉已达上限");
         } else if (Ask(links.showScrape, "刮鱼鳞界面")) {
             if (links.touristStep) links.touristStep(2);
             HideWithoutAnim();
@@ -265,7 +252,7 @@ void MainView::ClickDoubleBag() {
             if (MainView* view = self.Get()) view->RefreshUI();
         },
         [](const std::string& error) {
-            if (!error.empty()) Toast(error);
+            if (!error.empty()) GameCalls::Toast(error);
         });
 }
 
@@ -287,7 +274,7 @@ void MainView::ClickNextCustomer() {
         return;
     }
     links.getNextCustomer();
-    Toast("更换顾客");
+    GameCalls::Toast("更换顾客");
 }
 
 void MainView::OnRecordStateChange(bool isRecording) {
@@ -297,12 +284,12 @@ void MainView::OnRecordStateChange(bool isRecording) {
 
 void MainView::ClickClearFish() {
     GameData::Single().ClearFish();
-    Toast("清空了鱼");
+    GameCalls::Toast("清空了鱼");
 }
 
 void MainView::ClickClearMeat() {
     GameData::Single().ClearMeat();
-    Toast("清空了肉");
+    GameCalls::Toast("清空了肉");
 }
 
 void MainView::ClickAddFish() {
@@ -310,31 +297,5 @@ void MainView::ClickAddFish() {
         for (const IFishConfig& fish : ConfigInit::Instance->fishConfigs)
             if (fish.type == static_cast<int>(GameConfig::FishType::Fish)) GameData::Single().AddFish(fish.id);
     }
-    Toast("添加了所有类型的鱼");
-}
-
-void RegisterMainViewState() {
-    engine::Driver::AddStateField("main", [] {
-        engine::Json state = engine::Json::object();
-        const MainView* view = MainView::Instance;
-        if (!view) return state;
-        auto text = [](const engine::ComponentRef<engine::Text>& label) -> engine::Json {
-            if (const auto* l = label.Get()) return l->GetText();
-            return nullptr;
-        };
-        const engine::Node* fishPanel = view->fishPanel.Get();
-        state["actionIndex"] = view->actionIndex;
-        state["fishing"] = fishPanel && fishPanel->ActiveSelf();
-        state["tMaxDepth"] = text(view->tMaxDepth);
-        state["tMaxFish"] = text(view->tMaxFish);
-        state["tDepth"] = text(view->tDepth);
-        state["tTimer"] = text(view->tTimer);
-        state["tCapAdCount"] = text(view->tCapAdCount);
-        state["tRecordLabel"] = text(view->tRecordLabel);
-        state["money"] = text(view->counters.money);
-        state["bait"] = text(view->counters.bait);
-        state["fish"] = text(view->counters.fish);
-        state["meat"] = text(view->counters.meat);
-        return state;
-    });
+    GameCalls::Toast("添加了所有类型的鱼");
 }

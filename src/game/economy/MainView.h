@@ -15,9 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class MainView : public ViewBase {
+class MainView : public SceneSingleton<MainView, ViewBase> {
 public:
     /// What the view asks of screens and behaviours that the scene wires to it (shop, album,
     /// inventory, bait panel, scraping screen, tutorial guide, customer queue).
@@ -47,9 +48,6 @@ public:
     static constexpr int MaxBagCapacity = 50;
     /// Seconds of the action button's grow and shrink.
     static constexpr float ActionScaleSeconds = 0.2f;
-
-    /// Set when the view is created.
-    static MainView* Instance;
 
     engine::NodeRef mainPanel;
     engine::NodeRef fishPanel;
@@ -146,7 +144,3 @@ private:
 /// Whether the debug panel is offered (the game runs with --debug). Read when a MainView starts.
 void SetDebugCommands(bool on);
 bool DebugCommands();
-
-/// Adds the driver's state field "main": actionIndex, fishing (the fishing panel is shown) and
-/// the texts of the labels by field name. Empty without a view.
-void RegisterMainViewState();

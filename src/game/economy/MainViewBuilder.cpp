@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
+#include "services/GameCalls.h"
 #include "services/ResourceManager.h"
-#include "services/SoundManager.h"
 #include "ui/UiKit.h"
 #include "localization/LocalTxt.h"
 #include "economy/DesktopControls.h"
@@ -40,10 +40,6 @@ constexpr float SideButton = 130;
 constexpr float SteerArrow = 280;
 // The counter's x from the screen's centre on deck.
 constexpr float CounterX = 565;
-
-void Click() {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
-}
 
 engine::Image& Card(engine::Node& node, const std::string& key = "Image/ui/card") {
     auto& image = UiKit::Picture(node, key);
@@ -105,7 +101,7 @@ engine::HoldButton& HoldArrow(engine::Node& parent, const std::string& name, con
 
 void Clicked(engine::Button& button, std::function<void()> handler) {
     button.onClick.Add([handler = std::move(handler)] {
-        Click();
+        GameCalls::Click();
         handler();
     });
 }
@@ -115,7 +111,7 @@ void Opens(engine::Button& button, std::function<void()> handler) { button.onCli
 
 void Held(engine::HoldButton& button, std::function<void(bool)> handler) {
     button.onHold.Add([handler = std::move(handler)](bool down) {
-        if (down) Click();
+        if (down) GameCalls::Click();
         handler(down);
     });
 }

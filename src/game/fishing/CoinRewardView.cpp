@@ -6,17 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "platform/AdsBridge.h"
 
-CoinRewardView* CoinRewardView::Instance = nullptr;
-
-void CoinRewardView::Awake() { Instance = this; }
-
-void CoinRewardView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-CoinRewardView::~CoinRewardView() {
-    if (Instance == this) Instance = nullptr;
-}
+void CoinRewardView::Awake() { Publish(); }
 
 void CoinRewardView::Show(int coinNum) {
     currentReward = coinNum;

@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "engine/ui/Text.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class CoinRewardView : public ViewBase {
+class CoinRewardView : public SceneSingleton<CoinRewardView, ViewBase> {
 public:
     /// Seconds of the count-ups, on unscaled time.
     static constexpr float CountSeconds = 0.5f;
@@ -18,8 +19,6 @@ public:
     engine::ComponentRef<engine::Text> coinNumText;
     /// Three times the reward.
     engine::ComponentRef<engine::Text> coinNumTextX3;
-    /// Set when the view is created.
-    static CoinRewardView* Instance;
     /// The value last written by either count-up; both start from it.
     int number = 0;
     /// The reward on offer.
@@ -30,9 +29,6 @@ public:
     std::function<void(int index)> touristSetIndex;
 
     void Awake() override;
-    void OnDestroy() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~CoinRewardView() override;
 
     /// Offers `coinNum`: the popup grows and both amounts count up to it.
     void Show(int coinNum);

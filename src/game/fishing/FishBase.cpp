@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "fishing/FishingLogic.h"
+#include "services/GameCalls.h"
 #include "startup/GameStatus.h"
-#include "services/SoundManager.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void FishBase::InitData() {
 }
 
 void FishBase::OnHitFish(int damage) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound("FishHit");
+    GameCalls::Sound("FishHit");
     StopCoroutine(hitRoutine);
     hitRoutine = StartCoroutine(HitColor());
     health -= damage;

@@ -6,8 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/driver/Driver.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
 #include "tables/ConfigInit.h"
 #include "fishing/FishBase.h"
@@ -15,17 +13,7 @@
 #include "startup/GameStatus.h"
 #include "services/ResourceManager.h"
 
-FishManager* FishManager::Instance = nullptr;
-
-void FishManager::Awake() { Instance = this; }
-
-void FishManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-FishManager::~FishManager() {
-    if (Instance == this) Instance = nullptr;
-}
+void FishManager::Awake() { Publish(); }
 
 void FishManager::InitFishs() {
     fishLists.clear();
@@ -75,18 +63,4 @@ FishBase* FishManager::CreateFish(const IFishConfig& fish) {
     node->SetLocalPosition({x, static_cast<float>(depth) * -GameStatus::depthometer - 5.0f, 0});
     base->InitData();
     return base;
-}
-
-void RegisterFishState() {
-    engine::Driver::AddStateField("fish", [] {
-        engine::Json living = engine::Json::object();
-        if (!FishManager::Instance) return living;
-        for (const FishList& list : FishManager::Instance->fishLists) {
-            int alive = 0;
-            for (const auto& entry : list.fishs)
-                if (entry && !(entry->fishCollider && !entry->fishCollider->Enabled())) ++alive;
-            living[std::to_string(list.fishId)] = alive;
-        }
-        return living;
-    });
 }

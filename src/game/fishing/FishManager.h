@@ -6,25 +6,20 @@
 #include <vector>
 
 #include "tables/IFishConfig.h"
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 #include "engine/core/NodeRef.h"
 #include "fishing/FishList.h"
 
 class FishBase;
 
-class FishManager : public engine::Component {
+class FishManager : public SceneSingleton<FishManager> {
 public:
-    /// The manager of the loaded main scene, or nullptr.
-    static FishManager* Instance;
-
     /// Parent of every individual; spawn positions are local to it.
     engine::NodeRef fishParent;
     /// One entry per species that appeared, in the order of the species table.
     std::vector<FishList> fishLists;
 
     void Awake() override;
-    void OnDestroy() override;
-    ~FishManager() override;
 
     /// Builds the visit's population from ConfigInit's species table. Species of type 2, or
     /// without a positive `maxCount` and `appear`, never appear.
@@ -37,7 +32,3 @@ public:
     /// (y = -0.7 d - 5). nullptr, logged, when the species has no usable template.
     FishBase* CreateFish(const IFishConfig& fish);
 };
-
-/// Adds the driver's state field "fish": living individuals per species id ({"11001": 8, …});
-/// a caught one drops out at once, before its shrink ends. Empty without a manager.
-void RegisterFishState();

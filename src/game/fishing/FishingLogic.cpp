@@ -11,19 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/driver/Driver.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "services/GameCalls.h"
 #include "tables/ConfigInit.h"
 #include "fishing/FishManager.h"
 #include "tables/GameConfig.h"
 #include "startup/GameStatus.h"
 #include "services/ResourceManager.h"
-#include "services/SoundManager.h"
-#include "ui/Tips.h"
-
-FishingLogic* FishingLogic::Instance = nullptr;
 
 namespace {
 
@@ -34,18 +30,6 @@ constexpr float ReelSecondsPerUnit = 0.01f;
 constexpr float ShortestReel = 1.0f;
 constexpr float SinkingCameraSpeed = 6.0f;
 constexpr float ReelingCameraSpeed = 16.0f;
-
-void ShowTip(const std::string& text) {
-    if (Tips* tips = Tips::single()) tips->ShowTip(text, 0);
-}
-
-void PlayMusic(const std::string& name) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayMusic(name);
-}
-
-void PlaySound(const std::string& name) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound(name);
-}
 
 template <typename F, typename... A>
 void Call(const F& hook, A&&... args) {
@@ -62,15 +46,7 @@ void FollowSpeed(engine::Component* rig, float speed) {
 
 }  // namespace
 
-void FishingLogic::Awake() { Instance = this; }
-
-void FishingLogic::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-FishingLogic::~FishingLogic() {
-    if (Instance == this) Instance = nullptr;
-}
+void FishingLogic::Awake() { Publish(); }
 
 void FishingLogic::Start() {
     if (GameStatus::Instance) GameStatus::Instance->isFishing = false;
@@ -86,11 +62,11 @@ void FishingLogic::ChangeSeason(int season) {
 void FishingLogic::StartFishing() {
     GameData& data = GameData::Single();
     if (data.FishCount() >= data.dataMap.bagCapacity) {
-        ShowTip("背包已达上限");
+        GameCalls::Toast("背包已达上限");
         return;
     }
     if (data.dataMap.bait <= 0 && !data.IsBaitUnlimited()) {
-        ShowTip("鱼饵不足");
+        GameCalls::Toast("鱼饵不足");
         Call(screens.showBait);
         return;
     }
@@ -128,8 +104,8 @@ void FishingLogic::StartFishing() {
     captureFish.clear();
     captureFishNew.clear();
 
-    PlayMusic("UnderWater");
-    PlaySound("HookSplashIn");
+    GameCalls::Music("UnderWater");
+    GameCalls::Sound("HookSplashIn");
     Call(screens.goFishing, true);
     status->isFishing = true;
 
@@ -203,7 +179,7 @@ void FishingLogic::Sink(Hook& current) {
 
     const int metres = static_cast<int>(currentDepth);
     if (metres > 0 && metres % 100 == 0 && metres > lastTriggeredDepth) {
-        ShowTip(fmt::format("到达{}米！", metres));
+        GameCalls::Toast(fmt::format("到达{}米！", metres));
         lastTriggeredDepth = metres;
     }
 
@@ -258,8 +234,8 @@ void FishingLogic::StopFishing() {
 }
 
 void FishingLogic::EndReel() {
-    PlayMusic("AboveWater");
-    PlaySound("HookSplashOut");
+    GameCalls::Music("AboveWater");
+    GameCalls::Sound("HookSplashOut");
     Call(screens.goFishing, false);
     Follow(cameraFollow.Get(), playerCameraPos.Get());
     if (GameStatus* status = GameStatus::Instance) {
@@ -307,31 +283,4 @@ void FishingLogic::DoShakeCamera() {
     if (!camera) return;
     engine::Tweens::ShakePosition(camera->GetNode(),
                                   {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
-}
-
-void RegisterFishingState() {
-    engine::Driver::AddStateField("fishing", [] {
-        engine::Json state = engine::Json::object();
-        const FishingLogic* logic = FishingLogic::Instance;
-        if (!logic) return state;
-        auto counts = [](const std::map<int, int>& map) {
-            engine::Json out = engine::Json::object();
-            for (const auto& [id, count] : map) out[std::to_string(id)] = count;
-            return out;
-        };
-        state["lineLength"] = logic->lineLength;
-        state["currentDepth"] = logic->currentDepth;
-        state["maxDepth"] = logic->maxDepth;
-        state["currentFishCount"] = logic->currentFishCount;
-        state["fishingTime"] = logic->fishingTime;
-        state["captureFish"] = counts(logic->captureFish);
-        state["captureFishNew"] = counts(logic->captureFishNew);
-        if (const Hook* current = logic->hook.Get()) {
-            const engine::Vec3 p = current->GetNode().Position();
-            state["hook"] = engine::Json::array({p.x, p.y});
-        } else {
-            state["hook"] = nullptr;
-        }
-        return state;
-    });
 }

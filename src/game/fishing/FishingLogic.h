@@ -14,7 +14,7 @@
 #include "fishing/CameraFollow.h"
 #include "tables/IHookMatConfig.h"
 #include "tables/IRodConfig.h"
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
 #include "engine/render/Camera.h"
@@ -22,7 +22,7 @@
 
 class Tourist;
 
-class FishingLogic : public engine::Component {
+class FishingLogic : public SceneSingleton<FishingLogic> {
 public:
     /// What a cast asks of the screens around it. The main scene binds them to MainView
     /// (goFishing … refreshUI), ResultView (showResult) and BaitView (showBait); an empty one
@@ -38,9 +38,6 @@ public:
         std::function<void()> showResult;
         std::function<void()> showBait;
     };
-
-    /// The controller of the loaded main scene, set in Awake; nullptr otherwise.
-    static FishingLogic* Instance;
 
     /// Where the camera rig looks when no cast is under way.
     engine::NodeRef playerCameraPos;
@@ -95,8 +92,6 @@ public:
     void Start() override;
     /// The cast's per-frame step: reel line while reeling in, otherwise sinking.
     void LateUpdate() override;
-    void OnDestroy() override;
-    ~FishingLogic() override;
 
     /// Starts a cast, or refuses with a tip ("背包已达上限", "鱼饵不足"). A saved level without
     /// a table row, or a hook tier without a template, is logged and the cast is not started
@@ -122,8 +117,3 @@ private:
     void ReelLine(Hook& current);
     void EndReel();
 };
-
-/// Adds the driver's state field "fishing": lineLength, currentDepth, maxDepth,
-/// currentFishCount, fishingTime, captureFish and captureFishNew (species id → count) and
-/// hook ([x, y] world units, or null without a hook). Empty without a controller.
-void RegisterFishingState();

@@ -6,11 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "services/GameCalls.h"
 #include "startup/GameStatus.h"
-#include "services/SoundManager.h"
 #include "localization/LocalInit.h"
-
-PlayerMove* PlayerMove::Instance = nullptr;
 
 namespace {
 
@@ -26,17 +24,9 @@ bool Fishing() { return GameStatus::Instance && GameStatus::Instance->isFishing;
 
 }  // namespace
 
-void PlayerMove::Awake() { Instance = this; }
+void PlayerMove::Awake() { Publish(); }
 
 void PlayerMove::Start() { trans = GetNode().Ref(); }
-
-void PlayerMove::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-PlayerMove::~PlayerMove() {
-    if (Instance == this) Instance = nullptr;
-}
 
 engine::Node& PlayerMove::Figure() const {
     // A spot may be pressed in the figure's first frame, before Start took `trans`.
@@ -109,7 +99,7 @@ void PlayerMove::ClickMoveTo(int index) {
             if (PlayerMove* player = self.Get()) player->Arrive();
         });
     }
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
+    GameCalls::Click();
 }
 
 void PlayerMove::Arrive() {

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "behaviours/SpriteAnim.h"
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 #include "engine/core/NodeRef.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 
-class PlayerMove : public engine::Component {
+class PlayerMove : public SceneSingleton<PlayerMove> {
 public:
     /// What the figure asks of the main screen: MainView::RefreshActionUI and
     /// MainView::ClickGoFishing, as BuildDeckPlayer binds them; an empty one is skipped.
@@ -33,9 +33,6 @@ public:
     static constexpr float WalkToSpotTime = 0.5f;
     /// A spot nearer than this (world units, 2D) is acted on without walking.
     static constexpr float ArriveDistance = 0.2f;
-
-    /// The figure of the loaded main scene, set in Awake; nullptr otherwise.
-    static PlayerMove* Instance;
 
     /// Walking speed, units per second.
     float speed = 5;
@@ -66,8 +63,6 @@ public:
     void Start() override;
     /// The button walk, after the frame's updates.
     void LateUpdate() override;
-    void OnDestroy() override;
-    ~PlayerMove() override;
 
     /// Spot contacts: entering "colliderFishing", "colliderScrape" or "colliderFeed" offers
     /// action 1, 2 or 3; leaving any of them offers none. Other objects are ignored.

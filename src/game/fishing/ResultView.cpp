@@ -14,8 +14,6 @@
 #include "localization/LocalInit.h"
 #include "fishing/ResultItem.h"
 
-ResultView* ResultView::Instance = nullptr;
-
 namespace {
 
 void SetShown(const engine::NodeRef& ref, bool shown) {
@@ -29,15 +27,7 @@ std::string DepthLine(float maxDepth) {
 
 }  // namespace
 
-void ResultView::Awake() { Instance = this; }
-
-void ResultView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-ResultView::~ResultView() {
-    if (Instance == this) Instance = nullptr;
-}
+void ResultView::Awake() { Publish(); }
 
 void ResultView::Show() {
     SetShown(item, false);

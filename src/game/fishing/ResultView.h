@@ -10,18 +10,16 @@
 #include "engine/core/NodeRef.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class ResultView : public ViewBase {
+class ResultView : public SceneSingleton<ResultView, ViewBase> {
 public:
     /// Scaled seconds: before the first row, between rows, and before the close button of an
     /// empty catch.
     static constexpr float FirstRowDelay = 0.4f;
     static constexpr float RowSpacing = 0.1f;
     static constexpr float EmptyDelay = 1.0f;
-
-    /// Set when the view is created.
-    static ResultView* Instance;
 
     /// Shown when something was caught.
     engine::NodeRef panelGet;
@@ -45,9 +43,6 @@ public:
     std::function<void(int index)> touristSetIndex;
 
     void Awake() override;
-    void OnDestroy() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~ResultView() override;
 
     /// Shows the view at once and lists the catch of the cast that just ended; a showing still
     /// listing rows is dropped.

@@ -10,19 +10,13 @@
 #include "localization/LanguageTable.h"
 #include "platform/DataCenter.h"
 
-LocalInit* LocalInit::Instance = nullptr;
-
 void LocalInit::Awake() {
-    if (!engine::ClaimSingleton(Instance, *this)) return;
+    if (!PublishSurviving()) return;
     // The configuration records resolve their names through this service.
     TextLookup::Install([](std::string_view key) { return Instance ? Instance->Get(key) : std::string{}; });
 }
 
-LocalInit::~LocalInit() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    TextLookup::Install(nullptr);
-}
+void LocalInit::Unpublished() { TextLookup::Install(nullptr); }
 
 void LocalInit::Init(std::function<void()> action, std::function<void(const std::string& error)> fail) {
     initBack = std::move(action);

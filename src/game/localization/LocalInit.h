@@ -10,18 +10,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/SystemLanguage.h"
 #include "localization/LanguageItem.h"
+#include "services/SceneSingleton.h"
 
-class LocalInit : public engine::Component {
+class LocalInit : public SceneSingleton<LocalInit> {
 public:
     /// Where the table comes from when the layout sets no `languagefile`.
     static constexpr const char* TableKey = "localization/language";
-
-    static LocalInit* Instance;
 
     /// The table; loaded from TableKey by Init when not set.
     std::shared_ptr<engine::TextAsset> languagefile;
@@ -42,8 +40,9 @@ public:
     std::function<void()> initBack;
 
     void Awake() override;
-    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
-    ~LocalInit() override;
+    /// Removes the text lookup once the instance goes (also when the world goes without
+    /// callbacks), so records never ask a service that is gone.
+    static void Unpublished();
 
     /// Reads the "LanguageName" preference, loads the table, picks the column and runs
     /// `action` before returning. A defective table is logged as one error naming its line and

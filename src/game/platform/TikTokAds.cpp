@@ -4,8 +4,6 @@
 
 #include "engine/core/World.h"
 
-TikTokAds* TikTokAds::Instance = nullptr;
-
 namespace {
 
 [[noreturn]] void NotImplemented(const char* operation) {
@@ -14,11 +12,7 @@ namespace {
 
 }  // namespace
 
-void TikTokAds::Awake() { engine::ClaimSingleton(Instance, *this); }
-
-TikTokAds::~TikTokAds() {
-    if (Instance == this) Instance = nullptr;
-}
+void TikTokAds::Awake() { PublishSurviving(); }
 
 void TikTokAds::ShowAppOpen(AdKeys) { NotImplemented("ShowAppOpen"); }
 void TikTokAds::ShowInterstitial(AdKeys) { NotImplemented("ShowInterstitial"); }

@@ -1,13 +1,11 @@
 #pragma once
 // Backend for the TikTok mini-game host: its two unit ids and the screen size are kept, but no
 // operation is implemented and nothing binds it. One instance, kept across scene switches.
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 #include "platform/IAdsBridge.h"
 
-class TikTokAds : public engine::Component, public IAdsBridge {
+class TikTokAds : public SceneSingleton<TikTokAds>, public IAdsBridge {
 public:
-    static TikTokAds* Instance;
-
     // Unit ids of the host's advertising service.
     static constexpr const char* interstitialId = "kelpmoorinterst001";
     static constexpr const char* videoAdId = "kelpmoorvideoad001";
@@ -17,7 +15,6 @@ public:
 
     /// Claims the instance; a later one destroys its own object.
     void Awake() override;
-    ~TikTokAds() override;
 
     // Each throws std::logic_error: this host is not implemented.
     void ShowAppOpen(AdKeys key) override;

@@ -1,12 +1,9 @@
 #pragma once
 // The TikTok host's screen recorder: only its single instance exists; recording is not
 // implemented. A later instance destroys its own object.
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 
-class TikTokRecorder : public engine::Component {
+class TikTokRecorder : public SceneSingleton<TikTokRecorder> {
 public:
-    static TikTokRecorder* Instance;
-
     void Awake() override;
-    ~TikTokRecorder() override;
 };

@@ -4,8 +4,6 @@
 
 #include "engine/core/World.h"
 
-WeChatAds* WeChatAds::Instance = nullptr;
-
 namespace {
 
 [[noreturn]] void NotImplemented(const char* operation) {
@@ -14,11 +12,7 @@ namespace {
 
 }  // namespace
 
-void WeChatAds::Awake() { engine::ClaimSingleton(Instance, *this); }
-
-WeChatAds::~WeChatAds() {
-    if (Instance == this) Instance = nullptr;
-}
+void WeChatAds::Awake() { PublishSurviving(); }
 
 void WeChatAds::ShowAppOpen(AdKeys) { NotImplemented("ShowAppOpen"); }
 void WeChatAds::ShowInterstitial(AdKeys) { NotImplemented("ShowInterstitial"); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 #include "engine/core/NodeRef.h"
 #include "engine/ui/Text.h"
 #include "platform/IAdsBridge.h"
@@ -42,10 +42,8 @@ struct AdBannerItem {
     float xRatio = 0, widthRatio = 0;  ///< fractions of the screen
 };
 
-class WeChatAds : public engine::Component, public IAdsBridge {
+class WeChatAds : public SceneSingleton<WeChatAds>, public IAdsBridge {
 public:
-    static WeChatAds* Instance;
-
     std::vector<AdRwardItem> rewards;
     std::vector<AdInterstitialItem> intersts;
     std::vector<AdCustomItem> customs;
@@ -58,7 +56,6 @@ public:
 
     /// Claims the instance; a later one destroys its own object.
     void Awake() override;
-    ~WeChatAds() override;
 
     // Each throws std::logic_error: this host is not implemented.
     void ShowAppOpen(AdKeys key) override;

@@ -11,6 +11,10 @@ void Sound(const std::string& name) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(name);
 }
 
+void Music(const std::string& name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayMusic(name);
+}
+
 void Toast(const std::string& mes, float offset) {
     if (Tips* tips = Tips::single()) tips->ShowTip(mes, offset);
 }

@@ -7,6 +7,8 @@ namespace GameCalls {
 void Click();
 /// A named sound effect through the SoundManager; nothing when there is none.
 void Sound(const std::string& name);
+/// A named music track through the SoundManager; nothing when there is none.
+void Music(const std::string& name);
 /// A toast through Tips at height `offset`; nothing when there is no Tips.
 void Toast(const std::string& mes, float offset = 0);
 }  // namespace GameCalls

@@ -9,8 +9,6 @@
 #include "services/ResourceManager.h"
 #include "platform/DataCenter.h"
 
-SoundManager* SoundManager::Instance = nullptr;
-
 namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
@@ -33,17 +31,13 @@ void LogMissing(const std::string& name) { engine::Log::Error("没有找到音�
 }  // namespace
 
 void SoundManager::Awake() {
-    Instance = this;
+    Publish();
     isMusicOn = DataCenter::GetInt("MusicOn", 1) == 1;
     isSoundOn = DataCenter::GetInt("SoundOn", 1) == 1;
     musicSetting = DataCenter::GetFloat("MusicVolume", defMusic);
     soundSetting = DataCenter::GetFloat("SoundVolume", defSound);
     musicvolume = isMusicOn ? musicSetting : 0;
     soundvolume = isSoundOn ? soundSetting : 0;
-}
-
-SoundManager::~SoundManager() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void SoundManager::Init() {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 
 namespace engine {
 class Node;
@@ -35,11 +35,8 @@ struct AudioGroup {
     std::vector<AudioItem> clips;
 };
 
-class SoundManager : public engine::Component {
+class SoundManager : public SceneSingleton<SoundManager> {
 public:
-    /// The most recently created manager, or nullptr.
-    static SoundManager* Instance;
-
     /// Volumes (0..1) used when none is stored.
     float defMusic = 1.0f;
     float defSound = 1.0f;
@@ -56,8 +53,6 @@ public:
     /// Reads the switches and volumes from the preferences.
     void Awake() override;
     void Start() override { Init(); }
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~SoundManager() override;
 
     /// Sets up both channels once: volumes in force and switches.
     void Init();

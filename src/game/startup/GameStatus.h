@@ -1,9 +1,9 @@
 #pragma once
 // The few flags that several parts of the game share. One instance for the process: it
 // survives scene switches, and a later duplicate destroys its own node.
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 
-class GameStatus : public engine::Component {
+class GameStatus : public SceneSingleton<GameStatus> {
 public:
     /// World units per metre of depth: d metres lie at y = -0.7 d.
     static constexpr float depthometer = 0.7f;
@@ -21,10 +21,5 @@ public:
     /// The customer at the counter brings a fish covered in barnacles.
     bool needHelp = false;
 
-    /// The single instance, or nullptr before the loading scene created it.
-    static GameStatus* Instance;
-
     void Awake() override;
-    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
-    ~GameStatus() override;
 };

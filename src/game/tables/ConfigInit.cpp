@@ -9,8 +9,6 @@
 #include "engine/core/World.h"
 #include "services/ResourceManager.h"
 
-ConfigInit* ConfigInit::Instance = nullptr;
-
 namespace {
 
 template <typename Record, typename Key>
@@ -44,11 +42,7 @@ std::string Parse(ConfigInit& config, const std::string& name, const std::string
 
 void ConfigInit::Awake() {
     engine::Time::SetTargetFrameRate(60);
-    engine::ClaimSingleton(Instance, *this);
-}
-
-ConfigInit::~ConfigInit() {
-    if (Instance == this) Instance = nullptr;
+    PublishSurviving();
 }
 
 void ConfigInit::Init(std::function<void()> call, std::function<void(const std::string& error)> fail) {

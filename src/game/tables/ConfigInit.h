@@ -17,13 +17,11 @@
 #include "tables/IPropConfig.h"
 #include "tables/IRodConfig.h"
 #include "tables/IStarRewardConfig.h"
-#include "engine/core/Component.h"
+#include "services/SceneSingleton.h"
 
-class ConfigInit : public engine::Component {
+class ConfigInit : public SceneSingleton<ConfigInit> {
 public:
     static constexpr float cfgCount = 9.0f;
-
-    static ConfigInit* Instance;
 
     bool inited = false;
     /// Share of the tables loaded in this run, current / 9.
@@ -45,8 +43,6 @@ public:
     std::vector<IStarRewardConfig> starRewardConfigs;
 
     void Awake() override;
-    /// Clears `Instance` when it is this one (also when the world goes without callbacks).
-    ~ConfigInit() override;
 
     /// Logs "开始加载配置文件" and starts loading: one table now, then one at the end of each
     /// frame; `call` runs 0.1 s (scaled) after the ninth. A missing or defective table stops

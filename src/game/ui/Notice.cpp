@@ -1,12 +1,6 @@
 #include "ui/Notice.h"
 
-Notice* Notice::Instance = nullptr;
-
-void Notice::Awake() { Instance = this; }
-
-Notice::~Notice() {
-    if (Instance == this) Instance = nullptr;
-}
+void Notice::Awake() { Publish(); }
 
 void Notice::Show() { AnimPopupShow(); }
 

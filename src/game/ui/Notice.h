@@ -1,16 +1,12 @@
 #pragma once
 // The notice popup: a message from the crew, opened from the main screen's notice button and
 // closed by its close button.
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class Notice : public ViewBase {
+class Notice : public SceneSingleton<Notice, ViewBase> {
 public:
-    /// Set when the view is created.
-    static Notice* Instance;
-
     void Awake() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~Notice() override;
 
     void Show();
     void Hide();

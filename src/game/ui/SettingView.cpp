@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "services/GameCalls.h"
 #include "services/SoundManager.h"
 #include "platform/DataCenter.h"
-
-SettingView* SettingView::Instance = nullptr;
 
 namespace {
 
@@ -14,31 +13,23 @@ void ShowLook(const std::array<engine::NodeRef, 2>& looks, bool on) {
     if (auto* n = looks[1].Get()) n->SetActive(!on);
 }
 
-void Play(const char* name) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound(name);
-}
-
 }  // namespace
 
 void SettingView::Awake() {
-    Instance = this;
+    Publish();
     isMusicOn = DataCenter::GetInt("MusicOn", 1) == 1;
     isSoundOn = DataCenter::GetInt("SoundOn", 1) == 1;
-}
-
-SettingView::~SettingView() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void SettingView::Show() {
     if (auto* kefu = btnKefu.Get()) kefu->SetActive(false);
     RefreshSwitchs();
-    Play("ShopOpen");
+    GameCalls::Sound("ShopOpen");
     AnimPopupShow();
 }
 
 void SettingView::Hide() {
-    Play("UIClick");
+    GameCalls::Sound("UIClick");
     AnimPopupHide();
 }
 

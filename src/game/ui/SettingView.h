@@ -4,13 +4,11 @@
 #include <array>
 
 #include "engine/core/NodeRef.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class SettingView : public ViewBase {
+class SettingView : public SceneSingleton<SettingView, ViewBase> {
 public:
-    /// Set when the view is created.
-    static SettingView* Instance;
-
     /// Element 0: the look of the switch when on; element 1: when off.
     std::array<engine::NodeRef, 2> musicSwitchs;
     std::array<engine::NodeRef, 2> soundSwitchs;
@@ -21,8 +19,6 @@ public:
 
     /// Registers the instance and reads both switches from the preferences.
     void Awake() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~SettingView() override;
 
     /// Refreshes the switches, plays "ShopOpen", then the popup show.
     void Show();

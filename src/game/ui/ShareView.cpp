@@ -2,15 +2,9 @@
 
 #include "engine/core/Node.h"
 
-ShareView* ShareView::Instance = nullptr;
-
 void ShareView::Awake() {
-    Instance = this;
+    Publish();
     if (auto* c = content.Get()) c->SetActive(false);
-}
-
-ShareView::~ShareView() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void ShareView::Show() { AnimPopupShow(); }

@@ -1,17 +1,13 @@
 #pragma once
 // The share panel, opened from the main screen's stop-recording button. Sharing a recording is
 // not offered on this platform, so its button does nothing.
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class ShareView : public ViewBase {
+class ShareView : public SceneSingleton<ShareView, ViewBase> {
 public:
-    /// Set when the view is created.
-    static ShareView* Instance;
-
     /// Registers the instance and hides the panel.
     void Awake() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~ShareView() override;
 
     void Show();
     void Hide();

@@ -8,13 +8,9 @@
 #include "engine/tween/Tweens.h"
 
 void Tips::Awake() {
-    if (!engine::ClaimSingleton(instance, *this)) return;
+    if (!PublishSurviving()) return;
     if (auto* ok = btnOk.Get()) ok->onClick.Add([this] { OnClickOk(); });
     if (auto* no = btnNo.Get()) no->onClick.Add([this] { OnClickNo(); });
-}
-
-Tips::~Tips() {
-    if (instance == this) instance = nullptr;
 }
 
 void Tips::ShowTip(const std::string& mes, float offset) {

@@ -11,8 +11,9 @@
 #include "engine/core/NodeRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/SceneSingleton.h"
 
-class Tips : public engine::Component {
+class Tips : public SceneSingleton<Tips> {
 public:
     /// Toasts closer together than this (seconds of the game clock) are dropped.
     static constexpr float TipGap = 0.5f;
@@ -42,12 +43,10 @@ public:
     std::function<void()> noAction;
 
     /// The one instance, or nullptr before the loading scene made it.
-    static Tips* single() { return instance; }
+    static Tips* single() { return Instance; }
 
     /// Claims the instance and binds the dialog buttons.
     void Awake() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~Tips() override;
 
     /// A toast of `mes` at height `offset` (canvas units above the template's place), unless
     /// the last one came less than TipGap ago. It lives TipLife seconds.
@@ -74,6 +73,5 @@ private:
         std::string text;
     };
 
-    static inline Tips* instance = nullptr;
     std::vector<ShownTip> shown;
 };

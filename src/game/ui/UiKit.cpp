@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "services/GameCalls.h"
 #include "services/ResourceManager.h"
-#include "services/SoundManager.h"
 
 namespace {
 
@@ -93,8 +93,6 @@ engine::Button& UiKit::CloseButton(engine::Node& panel, const std::string& name)
 }
 
 engine::Button& UiKit::ClickSound(engine::Button& button) {
-    button.onClick.Add([] {
-        if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
-    });
+    button.onClick.Add([] { GameCalls::Click(); });
     return button;
 }

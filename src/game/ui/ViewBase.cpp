@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "services/SoundManager.h"
+#include "services/GameCalls.h"
 
 void ViewBase::ShowWithoutAnim() {
     waiting = false;
@@ -21,7 +21,7 @@ bool ViewBase::Shown() const {
 }
 
 void ViewBase::AnimPopupShow() {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound("UIClick");
+    GameCalls::Click();
     engine::Node* panel = anim.Get();
     if (!panel) {
         ShowWithoutAnim();

@@ -12,6 +12,7 @@ namespace {
 class AppFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        AppFolders::SetAppName("kelpmoor");
         env.Set("HOME", (folder / "home").string());
         env.Set("XDG_DATA_HOME", std::nullopt);
         env.Set("XDG_CACHE_HOME", std::nullopt);
@@ -62,4 +63,10 @@ TEST_F(AppFoldersTest, AFolderDeletedWhileRunningIsMadeAgain) {
     std::filesystem::remove_all(data);
     EXPECT_EQ(AppFolders::PersistentDataPath(), data);
     EXPECT_TRUE(std::filesystem::is_directory(data));
+}
+
+TEST_F(AppFoldersTest, TheFolderIsNamedForTheApp) {
+    AppFolders::SetAppName("otherapp");
+    EXPECT_EQ(AppFolders::PersistentDataPath(), folder / "home/.local/share/otherapp");
+    EXPECT_EQ(AppFolders::TemporaryCachePath(), folder / "home/.cache/otherapp");
 }

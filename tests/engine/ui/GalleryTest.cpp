@@ -34,7 +34,10 @@ protected:
         Resources::ClearCache();
         TextureCache::RegisterLoaders();  // no window here, and each test may run alone
         Log::SetQuiet(true);  // pictures the gallery asks for and this root lacks
-        world.RegisterScene("gallery", BuildGalleryScene);
+        world.RegisterScene("gallery", [](Scene& scene) {
+            BuildGalleryScene(scene, {.picture = "Image/fish/1/11001", .richText = "<color=#F5D62E>1</color>",
+                                      .scrollingTexture = "Image/scene/water"});
+        });
         world.LoadScene(1);
         Frames(1);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/driver/Driver.h"
 #include "engine/physics/Collider2D.h"
+#include "fishing/FishManagerState.h"
 
 namespace {
 

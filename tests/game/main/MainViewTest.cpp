@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/driver/Driver.h"
+#include "economy/MainViewState.h"
 #include "services/EventKeys.h"
 #include "fishing/FishingLogic.h"
 #include "game/main/MainViewFixture.h"
