@@ -3,17 +3,7 @@
 #include "platform/AdsBridge.h"
 #include "services/GameCalls.h"
 
-ShopView* ShopView::Instance = nullptr;
-
-void ShopView::Awake() { Instance = this; }
-
-void ShopView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-ShopView::~ShopView() {
-    if (Instance == this) Instance = nullptr;
-}
+void ShopView::Awake() { Publish(); }
 
 void ShopView::InitUI() {
     auto self = RefAs(this);

@@ -10,13 +10,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class ShopView : public ViewBase {
+class ShopView : public SceneSingleton<ShopView, ViewBase> {
 public:
-    /// Set when the view is created.
-    static ShopView* Instance;
-
     /// One per ShopItemType, in enumeration order.
     std::array<engine::ComponentRef<engine::Button>, ShopItemTypeCount> tabButtons;
     std::array<engine::ComponentRef<engine::Image>, ShopItemTypeCount> tabIcons;
@@ -27,9 +25,6 @@ public:
     engine::ComponentRef<ShopContent> shopContent;
 
     void Awake() override;
-    void OnDestroy() override;
-    /// Also on a world torn down without destroy callbacks, so the accessor never dangles.
-    ~ShopView() override;
 
     ShopContent* ShopContentCard() const { return shopContent.Get(); }
 
