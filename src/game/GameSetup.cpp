@@ -14,6 +14,8 @@
 #include "economy/MainViewState.h"
 #include "economy/ShopState.h"
 #include "ui/ViewState.h"
+#include "scraping/ScrapeTemplates.h"
+#include "scraping/ScrapeView.h"
 
 void RegisterGame(engine::World& world) {
     // Build indices follow this order: the loading scene must be 0, the game's start.
@@ -22,6 +24,7 @@ void RegisterGame(engine::World& world) {
     world.RegisterScene("Demo", engine::BuildDemoScene);
     RegisterFishTemplates();
     RegisterHookTemplates();
+    RegisterScrapeTemplates();
     RegisterGameState();
     RegisterFishState();
     RegisterFishingState();
@@ -29,6 +32,7 @@ void RegisterGame(engine::World& world) {
     RegisterViewState();
     RegisterMainViewState();
     RegisterShopState();
+    RegisterScrapeState();
 }
 
 engine::GallerySamples GameGallerySamples() {

@@ -24,10 +24,15 @@
 #include "economy/MainView.h"
 #include "economy/ShopView.h"
 #include "economy/ShopViewBuilder.h"
+#include "scraping/ScrapeView.h"
+#include "scraping/ScrapeViewBuilder.h"
 
 namespace {
 
 namespace L = SceneryLayout;
+
+// Far above and beside the water column, where the boat's camera never looks.
+constexpr engine::Vec2 ScrapeSpace{1000, 1000};
 
 void Scenery(engine::Scene& scene) {
     engine::Node& scenery = scene.CreateRoot("Scenery");
@@ -76,6 +81,9 @@ void LinkMainView(engine::Node& mainView) {
     links.showShop = [] {
         if (ShopView::Instance) ShopView::Instance->Show();
     };
+    links.showScrape = [] {
+        if (ScrapeView::Instance) ScrapeView::Instance->Show();
+    };
 }
 
 }  // namespace
@@ -94,4 +102,8 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildCoinRewardView(canvas);
     BuildShopView(canvas);
     LinkMainView(BuildMainView(canvas));
+    // The scraping scene space lives far from the boat, out of the boat camera's reach.
+    engine::Node& scrapeParent = scene.CreateRoot("scrapeParent");
+    scrapeParent.SetLocalPosition({ScrapeSpace.x, ScrapeSpace.y, 0});
+    BuildScrapeView(canvas, scrapeParent);
 }

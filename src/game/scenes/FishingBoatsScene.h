@@ -6,7 +6,8 @@
 // SkyScenery.h, DeckScenery.h, WaterColumnScenery.h, plus the markers "playerCameraPos" and
 // "customerParent"), "CameraRig" with the world camera "Main Camera", "SoundManager", and
 // "Canvas" with the small popups ("Notice", "SettingView", "ShareView", hidden) on which the
-// screens build.
+// screens build, "MainView", "scrapeParent" (where the scraping scene space goes) and
+// "ScrapeView".
 namespace engine {
 class Scene;
 }

@@ -1,0 +1,161 @@
+#include "scraping/FishTileItem.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Random.h"
+#include "engine/tween/Tweens.h"
+#include "scraping/FishScalesTilemap.h"
+#include "scraping/KnifeMove.h"
+#include "scraping/ScrapeHost.h"
+#include "scraping/Thorns.h"
+
+namespace {
+
+constexpr const char* TooHardUpgrade = "太硬了，请升级刮刀！";
+constexpr const char* TooHardAgain = "太硬了，再来一次！";
+constexpr const char* BrokeValue = "用力过猛，价值降低！";
+constexpr const char* BrokeCustomer = "用力过猛，顾客受伤！";
+
+float Clock() { return static_cast<float>(engine::Time::TimeSinceStart()); }
+
+}  // namespace
+
+ScrapeHost* FishTileItem::Host() const {
+    return fishType == FishType::Barnacle ? ScrapeHost::barnacleScreen : ScrapeHost::scrapeScreen;
+}
+
+void FishTileItem::Start() {
+    delayDo = Clock() + HitDelay;
+    if (fishType == FishType::Urchin)
+        thorns = GetNode().GetComponentInParent<Thorns>();
+    else
+        fishScalesTilemap = GetNode().GetComponentInParent<FishScalesTilemap>();
+
+    // Every piece of a model reads the same durability, once the host has its model set.
+    auto self = RefAs(this);
+    engine::Tweens::DelayedCall(DurabilityDelay, [self] {
+        if (FishTileItem* piece = self.Get())
+            if (ScrapeHost* host = piece->Host()) piece->durability = host->PieceDurability();
+    }, true, self);
+    if (engine::Collider2D* area = myCollider.Get()) {
+        area->SetEnabled(false);
+        auto shape = myCollider;
+        engine::Tweens::DelayedCall(ColliderDelay, [shape] {
+            if (engine::Collider2D* s = shape.Get()) s->SetEnabled(true);
+        }, true, self);
+    }
+}
+
+void FishTileItem::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (Clock() < delayDo || !other.GetNode().CompareTag("Knife")) return;
+    const engine::Vec3 centre = GetNode().Position();
+    // Only strokes that reach the piece from its left.
+    if (other.ClosestPoint(centre.xy()).x > centre.x) return;
+    ScrapeHost* host = Host();
+    if (!host || (fishType != FishType::Barnacle && host->IsWaiting())) return;
+    KnifeMove* knife = host->Knife();
+    if (!knife || !knife->config || !knife->IsMovingLeftToRight()) return;
+
+    if (!isBroken) Tint(Touched);
+    const float speed = knife->mouseSpeed;
+    if (speed <= 0) return;
+    const int damage = knife->config->damage;
+    if (durability < damage) {
+        ApplyDamage(damage);
+        return;
+    }
+    if (speed > static_cast<float>(knife->config->speed) && engine::Random::Value() <= breakScaleChance) {
+        if (isBroken) {
+            if (ScrapeHost* scraping = ScrapeHost::scrapeScreen) scraping->SetActioned();
+            return;
+        }
+        Break(*host);
+    }
+    if (!isBroken) {
+        ApplyDamage(damage);
+        return;
+    }
+    if (fishType != FishType::Barnacle)
+        if (ScrapeHost* scraping = ScrapeHost::scrapeScreen) scraping->SetActioned();
+}
+
+void FishTileItem::Break(ScrapeHost& host) {
+    isBroken = true;
+    const engine::Vec3 at = GetNode().Position();
+    switch (fishType) {
+    case FishType::Urchin:
+        ShowTip(BrokeValue);
+        if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Broken);
+        host.PlaySoundCrack();
+        break;
+    case FishType::Scale:
+        if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
+        ShowTip(BrokeValue);
+        if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 0);
+        host.PlaySoundCrack();
+        break;
+    case FishType::Barnacle:
+        if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
+        ShowTip(BrokeCustomer);
+        if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 1);
+        host.PlaySoundCrack();
+        break;
+    }
+}
+
+void FishTileItem::OnTriggerExit2D(engine::Collider2D&) {
+    if (!isBroken) Tint(Untouched);
+}
+
+void FishTileItem::ApplyDamage(int damage) {
+    if (durability <= 0) return;
+    durability -= damage;
+    ScrapeHost* host = Host();
+    if (durability <= 0) {
+        if (host) host->PlaySoundScrape();
+        Despawn();
+        return;
+    }
+    ShowTip(engine::Random::Range(0, 2) == 1 ? TooHardUpgrade : TooHardAgain);
+    if (host) host->PlaySoundNeedUpgrade();
+}
+
+void FishTileItem::Despawn() {
+    if (ScrapeHost* host = Host()) host->IncrementTotalValue();
+    engine::Node& node = GetNode();
+    if (fishType == FishType::Urchin) {
+        if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
+        auto& body = node.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(1);
+        if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Falling);
+        engine::NodeRef spine = node.Ref();
+        engine::Tweens::DelayedCall(FallSeconds, [spine] {
+            if (engine::Node* n = spine.Get()) engine::World::Get().Destroy(*n);
+        }, false, spine);
+        return;
+    }
+    const engine::Vec3 at = node.Position();
+    if (fishScalesTilemap) {
+        fishScalesTilemap->HideTitle(at);
+        fishScalesTilemap->DoBreakEffect(at);
+    }
+    engine::World::Get().Destroy(node);
+}
+
+void FishTileItem::Tint(engine::Color colour) {
+    if (fishType == FishType::Urchin) {
+        if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(colour);
+    } else if (fishScalesTilemap) {
+        fishScalesTilemap->SetColor(GetNode().Position(), colour);
+    }
+}
+
+void FishTileItem::ShowTip(const char* text) {
+    if (fishType == FishType::Urchin) {
+        if (thorns) thorns->ShowTip(text);
+    } else if (fishScalesTilemap) {
+        fishScalesTilemap->ShowTip(text);
+    }
+}

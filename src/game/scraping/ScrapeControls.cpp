@@ -1,0 +1,26 @@
+#include "scraping/ScrapeControls.h"
+
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "scraping/ScrapeView.h"
+#include "ui/Tips.h"
+
+namespace {
+
+void Press(const engine::ComponentRef<engine::Button>& ref) {
+    engine::Button* button = ref.Get();
+    if (button && button->GetNode().ActiveInHierarchy() && button->IsInteractable()) button->onClick();
+}
+
+}  // namespace
+
+void ScrapeControls::Update() {
+    const ScrapeView* screen = view.Get();
+    if (!screen || !screen->Shown()) return;
+    if (const Tips* tips = Tips::single(); tips && tips->DialogOpen()) return;
+    if (const float notches = engine::Input::MouseWheel(); notches != 0)
+        if (engine::Slider* slider = zoom.Get(); slider && slider->IsInteractable())
+            slider->SetValue(slider->Value() - notches * ZoomStep);
+    if (engine::Input::GetKeyDown("N") || engine::Input::GetKeyDown("Tab")) Press(next);
+    if (engine::Input::GetKeyDown("Escape")) Press(close);
+}

@@ -1,0 +1,70 @@
+// The driver's "scrape" state: the scraping screen as a tester reads it. Null without a screen.
+//   open, species (the selected id or null), currentScaleValue, everyScaleValue, actioned,
+//   waiting, pieces {total, left, removed, broken}, knife {world [x,y], screen [x,y], speed,
+//   leftToRight, moving, following} or null, list (species ids in list order).
+#include "engine/core/Node.h"
+#include "engine/driver/Driver.h"
+#include "scraping/FishTileItem.h"
+#include "scraping/ScrapeView.h"
+
+namespace {
+
+engine::Json Pieces(const ScrapeView& view) {
+    int left = 0, broken = 0;
+    if (const ScrapeItem* model = view.nowFishObj.Get())
+        for (const FishTileItem* piece : model->GetNode().GetComponentsInChildren<FishTileItem>()) {
+            if (piece->IsDestroyed()) continue;
+            if (piece->isBroken)
+                ++broken;
+            else if (piece->myCollider)  // a removed spine falls without its trigger
+                ++left;
+        }
+    const int total = view.nowFishObj ? view.pieceCount : 0;
+    engine::Json json = engine::Json::object();
+    json["total"] = total;
+    json["left"] = left;
+    json["removed"] = total > 0 ? total - left - broken : 0;
+    json["broken"] = broken;
+    return json;
+}
+
+engine::Json Knife(const ScrapeView& view) {
+    const KnifeMove* knife = view.knifeMove.Get();
+    if (!knife) return nullptr;
+    const engine::Vec3 at = knife->GetNode().Position();
+    engine::Json json = engine::Json::object();
+    json["world"] = {at.x, at.y};
+    if (const ScrapeWord* word = view.scrapeWord.Get(); word && word->scrapeCamera) {
+        const engine::Vec2 screen = word->scrapeCamera->WorldToScreenPoint(at);
+        json["screen"] = {screen.x, screen.y};
+    }
+    json["speed"] = knife->mouseSpeed;
+    json["leftToRight"] = knife->IsMovingLeftToRight();
+    json["moving"] = knife->isMoving;
+    json["following"] = view.showKnife;
+    return json;
+}
+
+engine::Json ScrapeState() {
+    const ScrapeView* view = ScrapeView::Instance;
+    if (!view) return nullptr;
+    engine::Json json = engine::Json::object();
+    json["open"] = view->Shown();
+    const FishItemUI* fish = view->nowFish.Get();
+    json["species"] = fish ? engine::Json(fish->fishConfig.id) : engine::Json(nullptr);
+    json["currentScaleValue"] = view->currentScaleValue;
+    json["everyScaleValue"] = view->everyScaleValue;
+    json["actioned"] = view->actioned;
+    json["waiting"] = view->waiting;
+    json["pieces"] = Pieces(*view);
+    json["knife"] = Knife(*view);
+    engine::Json list = engine::Json::array();
+    for (const auto& entry : view->fishItems)
+        if (const FishItemUI* item = entry.Get()) list.push_back(item->fishConfig.id);
+    json["list"] = list;
+    return json;
+}
+
+}  // namespace
+
+void RegisterScrapeState() { engine::Driver::AddStateField("scrape", ScrapeState); }
