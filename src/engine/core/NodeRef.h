@@ -48,4 +48,10 @@ private:
     T* typed = nullptr;
 };
 
+/// A handle typed as the component's own class: `RefTo(button)` is a ComponentRef<Button>.
+template <typename T>
+ComponentRef<T> RefTo(T& component) {
+    return component.RefAs(&component);
+}
+
 }  // namespace engine

@@ -10,25 +10,25 @@ namespace engine {
 Tween RenderTweens::Fade(SpriteRenderer& r, float endAlpha, float duration) {
     SpriteRenderer* p = &r;
     return Tweens::To<float>([p] { return p->GetColor().a; }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration,
-                             r.RefAs(p));
+                             RefTo(r));
 }
 
 Tween RenderTweens::Fade(WorldText& label, float endAlpha, float duration) {
     WorldText* p = &label;
     return Tweens::To<float>([p] { return p->Alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration,
-                             label.RefAs(p));
+                             RefTo(label));
 }
 
 Tween RenderTweens::Tint(SpriteRenderer& r, Color end, float duration) {
     SpriteRenderer* p = &r;
     return Tweens::To<Color>([p] { return p->GetColor(); }, [p](Color c) { p->SetColor(c); }, end,
-                                     duration, r.RefAs(p));
+                                     duration, RefTo(r));
 }
 
 Tween RenderTweens::OrthoSize(Camera& camera, float end, float duration) {
     Camera* p = &camera;
     return Tweens::To<float>([p] { return p->OrthographicSize(); }, [p](float s) { p->SetOrthographicSize(s); }, end,
-                             duration, camera.RefAs(p));
+                             duration, RefTo(camera));
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of render types, built on Tweens::To with the component as target, so
-// Tweens::Kill(renderer->RefAs(renderer)) stops them and a destroyed component stops them quietly.
+// Tweens::Kill(RefTo(*renderer)) stops them and a destroyed component stops them quietly.
 // A camera shake is a shake of its node: Tweens::ShakePosition(camera.GetNode(), ...).
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"

@@ -13,7 +13,7 @@
 // the owning component as target so a destroyed widget stops its tweens:
 //   Tweens::To<float>([img] { return img->Color().a; },
 //                     [img](float a) { auto c = img->Color(); c.a = a; img->SetColor(c); },
-//                     1.0f, 0.4f, img->RefAs(img)).SetEase(Ease::Linear);
+//                     1.0f, 0.4f, RefTo(*img)).SetEase(Ease::Linear);
 // The getter and setter may hold raw pointers to the target: they are called only while the
 // target reads as alive. Callbacks that reach other objects must be given a target (SetTarget)
 // whose life covers them.

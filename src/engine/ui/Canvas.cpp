@@ -42,7 +42,7 @@ Vec2 Canvas::ScreenToCanvas(Vec2 p) {
 
 void Canvas::Awake() {
     serial = R().nextSerial++;
-    R().canvases.push_back(RefAs(this));
+    R().canvases.push_back(RefTo(*this));
 }
 
 std::vector<Canvas*> Canvas::ActiveRoots() {

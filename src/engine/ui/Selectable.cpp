@@ -19,7 +19,7 @@ bool Selectable::IsInteractable() const {
 Graphic* Selectable::TargetGraphic() const { return targetSet ? target.Get() : GetComponent<Graphic>(); }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    target = graphic ? graphic->RefAs(graphic) : ComponentRef<Graphic>{};
+    target = graphic ? RefTo(*graphic) : ComponentRef<Graphic>{};
     targetSet = true;
     ApplyTint();
 }

@@ -9,19 +9,19 @@ namespace engine {
 Tween UiTweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
     CanvasGroup* p = &group;
     return Tweens::To<float>([p] { return p->Alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration,
-                             group.RefAs(p));
+                             RefTo(group));
 }
 
 Tween UiTweens::Fade(Graphic& graphic, float endAlpha, float duration) {
     Graphic* p = &graphic;
     return Tweens::To<float>([p] { return p->Alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration,
-                             graphic.RefAs(p));
+                             RefTo(graphic));
 }
 
 Tween UiTweens::Fill(Image& image, float endAmount, float duration) {
     Image* p = &image;
     return Tweens::To<float>([p] { return p->FillAmount(); }, [p](float v) { p->SetFillAmount(v); }, endAmount,
-                             duration, image.RefAs(p));
+                             duration, RefTo(image));
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of widget types, built on Tweens::To with the component as target: a destroyed widget
-// stops its tweens quietly, and Tweens::Kill(widget.RefAs(&widget)) stops them on purpose.
+// stops its tweens quietly, and Tweens::Kill(RefTo(widget)) stops them on purpose.
 #include "engine/tween/Tween.h"
 
 namespace engine {

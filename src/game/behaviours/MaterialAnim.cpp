@@ -26,7 +26,7 @@ void MaterialAnim::LateUpdate() {
 
 MaterialAnim& ScrollTexture(engine::SpriteRenderer& renderer, engine::Vec2 offsetSpeed) {
     auto& anim = renderer.GetNode().AddComponent<MaterialAnim>();
-    anim.sRenderer = renderer.RefAs(&renderer);
+    anim.sRenderer = RefTo(renderer);
     anim.offsetSpeed = offsetSpeed;
     return anim;
 }

@@ -239,7 +239,7 @@ void MainView::PressPlayerRight(bool down) {
 }
 
 void MainView::ClickDoubleBag() {
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     AdsBridge::Instance().ShowReward(
         AdKeys::key1,
         [self] {

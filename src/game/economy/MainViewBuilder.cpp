@@ -71,7 +71,7 @@ engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::strin
     Icon(pill, "icon", icon, {0, 0.5f}, {96, 96}, {-18, 0});
     engine::Node& number = UiKit::Box(pill, "number", {1, 0.5f}, {size.x - 96, size.y});
     auto& label = UiKit::Label(number, "numLabel", "0", 44);
-    return label.RefAs(&label);
+    return RefTo(label);
 }
 
 // A round button with an icon and a caption across its lower rim.
@@ -116,7 +116,7 @@ void Held(engine::HoldButton& button, std::function<void(bool)> handler) {
     });
 }
 
-engine::ComponentRef<engine::Text> Ref(engine::Text& label) { return label.RefAs(&label); }
+engine::ComponentRef<engine::Text> Ref(engine::Text& label) { return RefTo(label); }
 
 void TopLeft(engine::Node& panel, MainView& view) {
     view.counters.money = Counter(panel, "money", "Image/ui/icon_money", CounterSize, {Margin + 18, -24});
@@ -162,7 +162,7 @@ void TopCentreAndRight(engine::Node& panel, MainView& view) {
     recordLabel->SetText("录制分享");
     view.tRecordLabel = Ref(*recordLabel);
     auto& recordIcon = Icon(start.GetNode(), "recordIcon", "Image/ui/icon_record", {0, 0.5f}, {64, 64}, {-20, 0});
-    view.recordIcon = recordIcon.RefAs(&recordIcon);
+    view.recordIcon = RefTo(recordIcon);
     Clicked(start, [&view] { view.ClickRecord(); });
     Opens(RoundButton(record, "ClickStopRecord", "Image/ui/round_secondary", "Image/ui/icon_recording", "", {0, 0.5f},
                       96, {-116, 0}),
@@ -212,7 +212,7 @@ void BottomRight(engine::Node& panel, MainView& view) {
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUpdate(true);
     view.action = action.GetNode().Ref();
-    view.actionIcon = icon.RefAs(&icon);
+    view.actionIcon = RefTo(icon);
     Clicked(action, [&view] { view.ClickGoFishing(); });
     for (const char* key : {"", "Image/ui/action_fish", "Image/ui/action_scrape", "Image/ui/action_feed",
                             "Image/ui/action_help"})
@@ -222,7 +222,7 @@ void BottomRight(engine::Node& panel, MainView& view) {
                                      {1, 0}, SideButton, {-60 - ActionButton - 30, 70});
     Icon(ad.GetNode(), "ad", "Image/ui/icon_ad", {1, 1}, {56, 56}, {14, 14});
     ad.GetNode().SetActive(false);
-    view.feedWithAd = ad.RefAs(&ad);
+    view.feedWithAd = RefTo(ad);
     Clicked(ad, [&view] { view.ClickFeedWithAd(); });
 
     // Above the counter at the deck's right end, where the customers come; the deck is centred
@@ -291,8 +291,8 @@ engine::Node& FishingPanel(engine::Node& root, MainView& view) {
     auto& right = HoldArrow(panel, "rightArrow", "Image/ui/arrow_right", {1, 0}, SteerArrow, {-70, 60});
     auto* leftImage = left.GetNode().GetComponent<engine::Image>();
     auto* rightImage = right.GetNode().GetComponent<engine::Image>();
-    view.leftArrow = leftImage->RefAs(leftImage);
-    view.rightArrow = rightImage->RefAs(rightImage);
+    view.leftArrow = RefTo(*leftImage);
+    view.rightArrow = RefTo(*rightImage);
     Held(left, [&view](bool down) { view.PressLeft(down); });
     Held(right, [&view](bool down) { view.PressRight(down); });
     view.fishPanel = panel.Ref();
@@ -302,7 +302,7 @@ engine::Node& FishingPanel(engine::Node& root, MainView& view) {
 template <typename T>
 engine::ComponentRef<T> RefOf(engine::Node& node) {
     T* component = node.GetComponent<T>();
-    return component->RefAs(component);
+    return RefTo(*component);
 }
 
 }  // namespace
@@ -327,11 +327,11 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     Held(walkRight, [&view](bool down) { view.PressPlayerRight(down); });
 
     auto& keys = root.AddComponent<DesktopControls>();
-    keys.view = view.RefAs(&view);
+    keys.view = RefTo(view);
     keys.steerLeft = RefOf<engine::HoldButton>(*root.Find("fishPanel/leftArrow"));
     keys.steerRight = RefOf<engine::HoldButton>(*root.Find("fishPanel/rightArrow"));
-    keys.walkLeft = walkLeft.RefAs(&walkLeft);
-    keys.walkRight = walkRight.RefAs(&walkRight);
+    keys.walkLeft = RefTo(walkLeft);
+    keys.walkRight = RefTo(walkRight);
     keys.action = RefOf<engine::Button>(*root.Find("mainPanel/action"));
     return root;
 }

@@ -20,7 +20,7 @@ void SetText(const engine::ComponentRef<engine::Text>& label, std::string text) 
 }  // namespace
 
 void ShopContent::InitUI() {
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     if (auto* button = upgradeButton.Get()) button->onClick.Add([self] {
         if (ShopContent* card = self.Get()) card->OnItemUpgrade();
     });

@@ -12,7 +12,7 @@ void ShopController::Init() {
     m_Model = std::make_shared<ShopModel>();
     m_Model->CurrentTab = ShopItemType::Knife;
     m_Model->RefreshData();
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     tabHandler = view->OnTabSwitched.Add([self](ShopItemType type) {
         if (ShopController* c = self.Get()) c->OnTabSwitched(type);
     });
@@ -55,7 +55,7 @@ void ShopController::OnTabSwitched(ShopItemType type) {
 
 void ShopController::ClickUpgrade() {
     if (!m_Model) return;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     m_Model->Upgrade([self] {
         GameCalls::Sound("Money_1");
         if (ShopController* c = self.Get()) c->RefreshUI();

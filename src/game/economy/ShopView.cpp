@@ -6,7 +6,7 @@
 void ShopView::Awake() { Publish(); }
 
 void ShopView::InitUI() {
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     for (int i = 0; i < ShopItemTypeCount; ++i) {
         if (auto* button = tabButtons[i].Get()) button->onClick.Add([self, i] {
             if (ShopView* view = self.Get()) view->OnTabSwitched(static_cast<ShopItemType>(i));

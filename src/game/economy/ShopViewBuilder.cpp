@@ -46,14 +46,14 @@ void Tabs(engine::Node& panel, ShopView& view) {
         engine::Node& tab = UiKit::Box(strip, "tabButtons_" + std::to_string(i), {0, 0.5f}, TabSize,
                                        {i * TabStep + (TabStep - TabSize.x) / 2, 0});
         auto& back = UiKit::Picture(tab, "Image/ui/tab");
-        view.tabIcons[i] = back.RefAs(&back);
+        view.tabIcons[i] = RefTo(back);
         auto& icon = UiKit::Picture(UiKit::Box(tab, "icon", {0, 0.5f}, {76, 76}, {22, 2}), tabs[i].icon);
         icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
         auto& caption = UiKit::Label(UiKit::Box(tab, "caption", {1, 0.5f}, {160, 80}, {-14, 0}), "Text", tabs[i].caption, 40);
         caption.SetRaycastTarget(false);
         auto& button = UiKit::ClickSound(tab.AddComponent<engine::Button>());
-        view.tabButtons[i] = button.RefAs(&button);
+        view.tabButtons[i] = RefTo(button);
     }
     view.tabSprites = {ResourceManager::Single().LoadSprite("Image/ui/tab"),
                        ResourceManager::Single().LoadSprite("Image/ui/tab_selected")};
@@ -73,8 +73,8 @@ void UpgradeButton(engine::Node& card, ShopContent& content) {
     label.SetOutline(3, UiKit::Brown);
     engine::Node& ad = UiKit::Box(button.GetNode(), "adGo", {1, 1}, {76, 76}, {24, 24});
     UiKit::Picture(ad, "Image/ui/icon_ad").SetPreserveAspect(true);
-    content.upgradeButton = button.RefAs(&button);
-    content.priceLabel = label.RefAs(&label);
+    content.upgradeButton = RefTo(button);
+    content.priceLabel = RefTo(label);
     content.adGo = ad.Ref();
 }
 
@@ -92,26 +92,26 @@ ShopContent& Card(engine::Node& panel) {
     iconBox.SetLocalScale({ShopContent::IconRest, ShopContent::IconRest, 1});
     auto& icon = UiKit::Picture(iconBox, "Image/knife/dao_1");
     icon.SetPreserveAspect(true);
-    content.icon = icon.RefAs(&icon);
+    content.icon = RefTo(icon);
 
     constexpr float TextX = 500;
     auto& name = UiKit::Label(UiKit::Box(card, "name", {0, 1}, {620, 90}, {TextX, -40}), "nameLabel", "", 60);
     name.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
-    content.nameLabel = name.RefAs(&name);
+    content.nameLabel = RefTo(name);
 
     engine::Node& bar = UiKit::Box(card, "progress", {0, 1}, {Pips * (PipSize + 14), PipSize}, {TextX, -150});
     for (int i = 0; i < Pips; ++i) {
         engine::Node& pip = UiKit::Box(bar, "progresses_" + std::to_string(i), {0, 0.5f}, {PipSize, PipSize},
                                        {i * (PipSize + 14), 0});
         auto& image = UiKit::Picture(pip, "Image/ui/pip_empty");
-        content.progresses.push_back(image.RefAs(&image));
+        content.progresses.push_back(RefTo(image));
     }
     content.progressIcons = {ResourceManager::Single().LoadSprite("Image/ui/pip_empty"),
                              ResourceManager::Single().LoadSprite("Image/ui/pip_full")};
 
     auto& att = UiKit::Label(UiKit::Box(card, "att", {0, 1}, {620, 150}, {TextX, -230}), "attLabel", "", 44);
     att.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Top);
-    content.attLabel = att.RefAs(&att);
+    content.attLabel = RefTo(att);
 
     UpgradeButton(card, content);
     engine::Node& max = UiKit::Box(card, "maxLabel", {1, 0}, {440, 124}, {-50, 44});
@@ -132,10 +132,10 @@ engine::Node& BuildShopView(engine::Node& canvas) {
     view.anim = parts.anim.Ref();
     Tabs(parts.anim, view);
     auto& content = Card(parts.anim);
-    view.shopContent = content.RefAs(&content);
+    view.shopContent = RefTo(content);
     // Hide plays the click itself.
     UiKit::CloseButton(parts.anim, "Hide").onClick.Add([&view] { view.Hide(); });
     auto& controller = parts.root.AddComponent<ShopController>();
-    controller.m_View = view.RefAs(&view);
+    controller.m_View = RefTo(view);
     return parts.root;
 }

@@ -26,7 +26,7 @@ void CameraFollow::LateUpdate() {
 CameraFollow& AttachCameraFollow(engine::Node& rig, engine::Camera& camera, engine::Node& target, float left,
                                  float right) {
     auto& follow = rig.AddComponent<CameraFollow>();
-    follow.targetCamera = camera.RefAs(&camera);
+    follow.targetCamera = RefTo(camera);
     follow.target = target.Ref();
     follow.left = left;
     follow.right = right;

@@ -23,7 +23,7 @@ void CoinRewardView::GetRewardClick() {
 
 void CoinRewardView::GetRewardX3Click() {
     if (!Offering()) return;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     AdsBridge::Instance().ShowReward(
         AdKeys::key1,
         [self] {
@@ -42,13 +42,13 @@ void CoinRewardView::Close() {
 }
 
 void CoinRewardView::SetReward(int coinNum) {
-    engine::Tweens::Kill(RefAs(this));  // a count-up still running from an earlier offer
+    engine::Tweens::Kill(RefTo(*this));  // a count-up still running from an earlier offer
     CountUp(coinNumText, coinNum);
     CountUp(coinNumTextX3, 3 * coinNum);
 }
 
 void CoinRewardView::CountUp(engine::ComponentRef<engine::Text> label, int end) {
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::Tweens::ToInt([self] { return self.Get()->number; },
                           [self, label](int value) {
                               self.Get()->number = value;

@@ -50,8 +50,8 @@ engine::Node& BuildCoinRewardView(engine::Node& canvas) {
 
     auto once = Offer(parts.anim, "reward", "coinNumText", -ColumnX, PlainTile);
     auto triple = Offer(parts.anim, "rewardX3", "coinNumTextX3", ColumnX, TripleTile);
-    view.coinNumText = once.amount.RefAs(&once.amount);
-    view.coinNumTextX3 = triple.amount.RefAs(&triple.amount);
+    view.coinNumText = RefTo(once.amount);
+    view.coinNumTextX3 = RefTo(triple.amount);
     engine::Node& badge = UiKit::Box(triple.tile, "badge", {1, 1}, {132, 50}, {14, 14});
     UiKit::Picture(badge, "Image/ui/ribbon_new");
     UiKit::Label(badge, "Text", "x3", 34, engine::Color::White()).SetOutline(2, UiKit::Brown);

@@ -75,7 +75,7 @@ void Figure(engine::Node& node, PlayerMove& player, float floorLocal) {
     auto& picture = role.AddComponent<engine::SpriteRenderer>();
     picture.SetSortingLayer(SceneryLayout::Actors);
     auto& anim = role.AddComponent<SpriteAnim>();
-    anim.icon = picture.RefAs(&picture);
+    anim.icon = RefTo(picture);
     const auto texture = ResourceManager::Single().LoadTexture(Picture);
     anim.anims = {
         Animation(texture, "idle", 0.2f, {{0, 0}, {0, 0.008f}, {0, 0.015f}, {0, 0.008f}}),
@@ -83,8 +83,8 @@ void Figure(engine::Node& node, PlayerMove& player, float floorLocal) {
     };
     anim.nowName = "idle";
     if (texture) picture.SetSprite(anim.anims.front().sprites.front());
-    player.roleIcon = picture.RefAs(&picture);
-    player.spriteAnim = anim.RefAs(&anim);
+    player.roleIcon = RefTo(picture);
+    player.spriteAnim = RefTo(anim);
 }
 
 void FeedBubble(engine::Node& deck, PlayerMove& player, float x, float floor) {
@@ -107,14 +107,14 @@ void FeedBubble(engine::Node& deck, PlayerMove& player, float x, float floor) {
     caption.SetPixelsPerUnit(80);
     caption.SetSortingLayer(SceneryLayout::Actors);
     caption.SetSortingOrder(2);
-    player.feedIcon = icon.RefAs(&icon);
-    player.tFeed = caption.RefAs(&caption);
+    player.feedIcon = RefTo(icon);
+    player.tFeed = RefTo(caption);
 }
 
 // A press on the spot sends the figure there; the spots are numbered as ClickMoveTo counts.
 void PressToWalk(engine::Node& spot, PlayerMove& player, int index) {
     auto& press = spot.AddComponent<OnMouseAction>();
-    press.onDown.Add([ref = player.RefAs(&player), index] {
+    press.onDown.Add([ref = RefTo(player), index] {
         if (PlayerMove* p = ref.Get()) p->ClickMoveTo(index);
     });
 }

@@ -29,7 +29,7 @@ void FishManager::InitFishs() {
 
         FishList list{.fishName = fish.name, .fishId = fish.id, .fishConfig = fish};
         for (int i = 0; i < fish.maxCount; ++i)
-            if (FishBase* made = CreateFish(fish)) list.fishs.push_back(made->RefAs(made));
+            if (FishBase* made = CreateFish(fish)) list.fishs.push_back(RefTo(*made));
         list.fishCount = static_cast<int>(list.fishs.size());
         list.fishName = fmt::format("{} ({})", fish.name, list.fishCount);
         fishLists.push_back(std::move(list));
@@ -40,7 +40,7 @@ void FishManager::CheckFishs() {
     for (FishList& list : fishLists)
         for (auto& entry : list.fishs)
             if (!entry)
-                if (FishBase* made = CreateFish(list.fishConfig)) entry = made->RefAs(made);
+                if (FishBase* made = CreateFish(list.fishConfig)) entry = RefTo(*made);
 }
 
 FishBase* FishManager::CreateFish(const IFishConfig& fish) {

@@ -36,12 +36,12 @@ void Call(const F& hook, A&&... args) {
     if (hook) hook(std::forward<A>(args)...);
 }
 
-void Follow(engine::Component* rig, engine::Node* target) {
-    if (auto* follow = dynamic_cast<CameraFollow*>(rig)) follow->target = target ? target->Ref() : engine::NodeRef{};
+void Follow(CameraFollow* rig, engine::Node* target) {
+    if (rig) rig->target = target ? target->Ref() : engine::NodeRef{};
 }
 
-void FollowSpeed(engine::Component* rig, float speed) {
-    if (auto* follow = dynamic_cast<CameraFollow*>(rig)) follow->speed = speed;
+void FollowSpeed(CameraFollow* rig, float speed) {
+    if (rig) rig->speed = speed;
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void FishingLogic::StartFishing() {
     Call(screens.goFishing, true);
     status->isFishing = true;
 
-    hook = made->RefAs(made);
+    hook = RefTo(*made);
     made->hookConfig = hookRecord;
     if (engine::Node* ray = made->rayPoint.Get()) rayLength = ray->LocalPosition().xy().Length();
 
@@ -219,7 +219,7 @@ void FishingLogic::StopFishing() {
     const float seconds = node.LocalPosition().xy().Length() * ReelSecondsPerUnit;
     engine::Log::Info("回收时间：{}", seconds);
     if (engine::Node* tip = hookPoint.Get()) Common::LookUpForXY(&node, tip->Position());
-    const auto self = RefAs(this);
+    const auto self = RefTo(*this);
     engine::Tweens::Move(node, {0, 0, 0}, std::max(seconds, ShortestReel), engine::Space::Local)
         .SetEase(engine::Ease::Linear)
         // Tweens move the hook after LateUpdate: redraw the line so it does not trail a frame.

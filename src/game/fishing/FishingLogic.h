@@ -43,7 +43,7 @@ public:
     engine::NodeRef playerCameraPos;
     /// The camera rig's follow behaviour (a CameraFollow: the cast sets its target and speed);
     /// also read by fish and debris for their distance test, through its node.
-    engine::ComponentRef<engine::Component> cameraFollow;
+    engine::ComponentRef<CameraFollow> cameraFollow;
     /// Catches of this cast by species id: species already in the album before the cast…
     std::map<int, int> captureFish;
     /// …and species that were new to the album when first caught in this cast.

@@ -31,7 +31,7 @@ void Hook::HookBack() {
         if (auto* own = GetComponent<engine::AudioSource>()) {
             own->SetReverbZoneMix(0);
             own->SetLoop(true);
-            audioSource = own->RefAs(own);
+            audioSource = RefTo(*own);
         }
     }
     engine::AudioSource* source = audioSource.Get();

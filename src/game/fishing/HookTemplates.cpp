@@ -70,9 +70,9 @@ void Build(engine::Node& root, LazyPicture& picture) {
 
     auto& hook = root.AddComponent<Hook>();
     hook.trans = root.Ref();
-    hook.hookCollider = shape.RefAs(&shape);
-    hook.hookTrail = trail.RefAs(&trail);
-    hook.hookLine = line.RefAs(&line);
+    hook.hookCollider = RefTo(shape);
+    hook.hookTrail = RefTo(trail);
+    hook.hookLine = RefTo(line);
     hook.rayPoint = ray.Ref();
     // Left empty on purpose: the reel-in takes the source on the hook's node.
 }

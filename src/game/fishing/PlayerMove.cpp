@@ -95,7 +95,7 @@ void PlayerMove::ClickMoveTo(int index) {
         const float goal = spot->LocalPosition().x;
         PlayerAnim(goal > figure.LocalPosition().x ? 1 : -1);
         // By the time the walk ends, the spot's contact has set the action that runs.
-        engine::Tweens::MoveX(figure, goal, WalkToSpotTime, engine::Space::Local).OnComplete([self = RefAs(this)] {
+        engine::Tweens::MoveX(figure, goal, WalkToSpotTime, engine::Space::Local).OnComplete([self = RefTo(*this)] {
             if (PlayerMove* player = self.Get()) player->Arrive();
         });
     }

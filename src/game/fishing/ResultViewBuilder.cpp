@@ -38,7 +38,7 @@ Stars& StarRow(engine::Node& row) {
         auto& picture = UiKit::Picture(star, "Image/ui/star");
         picture.SetPreserveAspect(true);
         auto& grey = star.AddComponent<GrayscaleController>();
-        grey.image = picture.RefAs(&picture);
+        grey.image = RefTo(picture);
         grey.material = std::make_shared<engine::Material>("Grayscale");
         stars.stars.push_back(star.Ref());
     }
@@ -61,14 +61,14 @@ engine::Node& MakeRow(engine::Node& parent) {
     auto& icon = UiKit::Picture(iconBox, "Image/ui/unknown");
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
-    filler.icon = icon.RefAs(&icon);
+    filler.icon = RefTo(icon);
 
     auto& stars = StarRow(row);
-    filler.star = stars.RefAs(&stars);
+    filler.star = RefTo(stars);
 
     auto& count = UiKit::Label(UiKit::Box(row, "num", {0, 0.5f}, {200, 100}, {460, 0}), "tNum", "", 56);
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
-    filler.tNum = count.RefAs(&count);
+    filler.tNum = RefTo(count);
 
     // The label's parent is the whole coin display, shown only for debris.
     engine::Node& coin = UiKit::Box(row, "coin", {1, 0.5f}, {260, 90}, {-36, 0});
@@ -77,7 +77,7 @@ engine::Node& MakeRow(engine::Node& parent) {
     money.GetNode().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {170, 90});
     money.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     money.SetOutline(3, UiKit::Brown);
-    filler.moneyLabel = money.RefAs(&money);
+    filler.moneyLabel = RefTo(money);
 
     engine::Node& ribbon = UiKit::Box(row, "newTip", {0, 1}, {132, 50}, {-6, 8});
     UiKit::Picture(ribbon, "Image/ui/ribbon_new").SetRaycastTarget(false);
@@ -124,7 +124,7 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     chipPicture.SetBorder({40, 40, 40, 40});
     chipPicture.SetColor(ChipBrown);
     auto& depth = UiKit::Label(chip, "tMaxDepth", "", 42, engine::Color::White());
-    view.tMaxDepth = depth.RefAs(&depth);
+    view.tMaxDepth = RefTo(depth);
 
     engine::Node& panelGet = UiKit::Box(parts.anim, "panelGet", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
     engine::Node& rows = List(panelGet);

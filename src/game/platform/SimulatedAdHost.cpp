@@ -21,7 +21,7 @@ constexpr int OverlaySortOrder = 1000;
 // Counts the overlay's real seconds down on its label and calls `done` when they run out.
 class AdCountdown : public engine::Component {
 public:
-    AdCountdown(engine::Text& label, std::function<void()> done) : label(label.RefAs(&label)), done(std::move(done)) {}
+    AdCountdown(engine::Text& label, std::function<void()> done) : label(RefTo(label)), done(std::move(done)) {}
 
     void Update() override {
         left -= engine::Time::UnscaledDeltaTime();

@@ -67,8 +67,8 @@ void Fishing(engine::Scene& scene, CameraFollow& follow) {
     logic.hookPoint = scene.Find("Scenery/Deck/Rod/hookPoint")->Ref();
     logic.playerCameraPos = scene.Find("Scenery/playerCameraPos")->Ref();
     auto* camera = scene.Find("CameraRig/Main Camera")->GetComponent<engine::Camera>();
-    logic.cameraWord = camera->RefAs(camera);
-    logic.cameraFollow = follow.RefAs(static_cast<engine::Component*>(&follow));
+    logic.cameraWord = RefTo(*camera);
+    logic.cameraFollow = RefTo(follow);
     BindCastScreens(logic.screens);
     logic.screens.showResult = [] {
         if (ResultView::Instance) ResultView::Instance->Show();

@@ -30,7 +30,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     screen.AddComponent<engine::Canvas>();
     const LoadingScreenWidgets widgets = BuildLoadingScreen(screen);
     auto& loading = screen.AddComponent<StartLoading>();
-    auto bar = widgets.progressSlider->RefAs(widgets.progressSlider);
+    auto bar = RefTo(*widgets.progressSlider);
     loading.showProgress = [bar](float value, float seconds) {
         engine::Slider* slider = bar.Get();
         if (!slider) return;
@@ -49,11 +49,11 @@ void BuildLoadingScene(engine::Scene& scene) {
             tips->ShowDialog(mes, std::move(okBack), std::move(noBack), title, okTxt, noTxt, showNo);
     };
     DataErrorView& errorView = BuildDataErrorView(screen);
-    auto errorRef = errorView.RefAs(&errorView);
+    auto errorRef = RefTo(errorView);
     loading.showError = [errorRef](const std::string& mes) {
         if (errorRef) errorRef->Show(mes);
     };
-    auto label = widgets.progressTxt->RefAs(widgets.progressTxt);
+    auto label = RefTo(*widgets.progressTxt);
     loading.showLabel = [label](const std::string& text) {
         if (label) label->SetText(text);
     };

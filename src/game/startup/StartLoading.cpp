@@ -26,7 +26,7 @@ void StartLoading::Stage(float value, float seconds, const std::string& label) {
 void StartLoading::Start() {
     if (!CheckDataFolder()) return;
     Stage(0.1f, 0, "加载本地化..");
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     if (!LocalInit::Instance) return LoadConfig();
     LocalInit::Instance->Init(
         [self] {
@@ -50,7 +50,7 @@ bool StartLoading::CheckDataFolder() {
 
 void StartLoading::ShowDataProblem(const std::string& mes, void (StartLoading::*stage)()) {
     if (!showDialog) return;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     showDialog(
         mes,
         [self, stage] {
@@ -75,7 +75,7 @@ void StartLoading::LoadConfig() {
         engine::Log::Error("加载场景缺少 ConfigInit，无法加载配置文件");
         return;
     }
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     ConfigInit::Instance->Init(
         [self] {
             if (self) self->StartGame();
@@ -106,7 +106,7 @@ engine::Routine StartLoading::EnterMainScene() {
 void StartLoading::GetServerConfig() {
     Stage(0.6f, kBarTween, "获取服务器配置..");
     if (!cloud.getConfigUrl) return ShowRetry(kNoClient, &StartLoading::GetServerConfig);
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     cloud.getConfigUrl(
         [self] {
             if (self) self->GetGameData();
@@ -119,7 +119,7 @@ void StartLoading::GetServerConfig() {
 void StartLoading::GetGameData() {
     Stage(0.8f, kBarTween, "获取游戏数据..");
     if (!cloud.getData) return ShowRetry(std::string(kRecordFailed) + kNoClient, &StartLoading::GetGameData);
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     cloud.getData(
         [self](const std::string& record) {
             if (!self) return;
@@ -134,7 +134,7 @@ void StartLoading::GetGameData() {
 void StartLoading::ShowRetry(const std::string& mes, void (StartLoading::*stage)()) {
     engine::Log::Error("{}", mes);
     if (!showDialog) return;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     showDialog(
         mes,
         [self, stage] {

@@ -134,7 +134,7 @@ engine::Node& BuildTips() {
     engine::Node& waitObj = Modal(root, "waitObj", {640, 220}, waitPanel);
     auto& waitTxt = UiKit::Label(*waitPanel, "waitTxt", "waiting...", 44);
     tips.waitObj = waitObj.Ref();
-    tips.waitTxt = waitTxt.RefAs(&waitTxt);
+    tips.waitTxt = RefTo(waitTxt);
 
     engine::Node* dialogPanel = nullptr;
     engine::Node& dialogObj = Modal(root, "dialogObj", {1000, 600}, dialogPanel);
@@ -148,13 +148,13 @@ engine::Node& BuildTips() {
         engine::Node* label = button.GetNode().Find("Text");
         label->SetName(button.GetNode().Name() + "Txt");
         auto* text = label->GetComponent<engine::Text>();
-        return text->RefAs(text);
+        return RefTo(*text);
     };
     tips.dialogObj = dialogObj.Ref();
-    tips.titleTxt = title.RefAs(&title);
-    tips.content = message.RefAs(&message);
-    tips.btnOk = ok.RefAs(&ok);
-    tips.btnNo = no.RefAs(&no);
+    tips.titleTxt = RefTo(title);
+    tips.content = RefTo(message);
+    tips.btnOk = RefTo(ok);
+    tips.btnNo = RefTo(no);
     tips.btnOkTxt = captionOf(ok);
     tips.btnNoTxt = captionOf(no);
 
@@ -165,7 +165,7 @@ engine::Node& BuildTips() {
     tips.tipObj = tipObj.Ref();
     tips.tipTxt = [&] {
         auto* label = tipObj.Find("tipTxt")->GetComponent<engine::Text>();
-        return label->RefAs(label);
+        return RefTo(*label);
     }();
     tips.makeTip = MakeTipItem;
     return root;

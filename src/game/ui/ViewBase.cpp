@@ -32,7 +32,7 @@ void ViewBase::AnimPopupShow() {
     ShowWithoutAnim();
     engine::Tweens::Kill(*panel);
     panel->SetLocalScale({PopupSmallScale, PopupSmallScale, 1});
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::Tweens::Scale(*panel, {1, 1, 1}, PopupSeconds)
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true)
@@ -51,7 +51,7 @@ void ViewBase::AnimPopupHide(std::function<void()> action) {
     if (waiting) return;
     waiting = true;
     engine::Tweens::Kill(*panel);
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::Tweens::Scale(*panel, {PopupSmallScale, PopupSmallScale, 1}, PopupSeconds)
         .SetEase(engine::Ease::InBack)
         .SetUpdate(true)
@@ -72,7 +72,7 @@ void ViewBase::AnimAlphaShow(std::function<void()> action) {
     group->SetAlpha(0);
     ShowWithoutAnim();
     waiting = true;  // ShowWithoutAnim cleared it; the fade owns the view until it ends
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::UiTweens::Fade(*group, 1, FadeSeconds)
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
@@ -92,7 +92,7 @@ void ViewBase::AnimAlphaHide(std::function<void()> action) {
     if (waiting) return;
     waiting = true;
     group->SetAlpha(1);
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::UiTweens::Fade(*group, 0, FadeSeconds)
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)

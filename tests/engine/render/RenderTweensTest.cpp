@@ -27,7 +27,7 @@ TEST_F(RenderTweensTest, KillByRendererStopsItsFade) {
     auto& sprite = world.CreateNode("S").AddComponent<engine::SpriteRenderer>();
     engine::RenderTweens::Fade(sprite, 0, 1);
     Frames(5);
-    EXPECT_EQ(engine::Tweens::Kill(sprite.RefAs(&sprite)), 1);
+    EXPECT_EQ(engine::Tweens::Kill(RefTo(sprite)), 1);
     const float stopped = sprite.GetColor().a;
     Frames(5);
     EXPECT_EQ(sprite.GetColor().a, stopped);

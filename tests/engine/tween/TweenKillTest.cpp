@@ -124,11 +124,11 @@ TEST_F(TweenTest, ComponentTargetStopsWhenTheComponentIsDestroyed) {
     auto& fader = node.AddComponent<Fader>();
     Fader* raw = &fader;
     Tweens::To<float>([raw] { return raw->alpha; }, [raw](float a) { raw->alpha = a; }, 0.0f, 1.0f,
-                      fader.RefAs(&fader));
+                      RefTo(fader));
     Frames(10);
-    EXPECT_EQ(Tweens::Kill(fader.RefAs(&fader)), 1);
+    EXPECT_EQ(Tweens::Kill(RefTo(fader)), 1);
     Tweens::To<float>([raw] { return raw->alpha; }, [raw](float a) { raw->alpha = a; }, 0.0f, 1.0f,
-                      fader.RefAs(&fader));
+                      RefTo(fader));
     world.Destroy(fader);
     Frames(90);  // freed after the first of these; a touch would be a use after free
     EXPECT_EQ(Tweens::ActiveCount(), 0);

@@ -20,7 +20,7 @@ protected:
         image = &node.AddComponent<engine::Image>();
         image->SetMaterial(shared);
         auto& grey = node.AddComponent<GrayscaleController>();
-        grey.image = image->RefAs(image);
+        grey.image = RefTo(*image);
         grey.material = std::move(material);
         return grey;
     }
@@ -70,7 +70,7 @@ TEST_F(GrayscaleTest, ALayoutMayGreyTheImageBeforeCreation) {
     engine::Node& node = world.CreateNode("box");
     auto& box = node.AddComponent<engine::Image>();
     auto& grey = node.AddComponent<GrayscaleController>();
-    grey.image = box.RefAs(&box);
+    grey.image = RefTo(box);
     grey.material = shared;
     grey.SetGrayscale(1);
     EXPECT_FLOAT_EQ(box.GetMaterial()->Grayscale(), 1);

@@ -25,11 +25,11 @@ protected:
         auto& pick = node.AddComponent<RandomSprite>();
         if (withRenderer) {
             renderer = &node.AddComponent<engine::SpriteRenderer>();
-            pick.spriteRenderer = renderer->RefAs(renderer);
+            pick.spriteRenderer = RefTo(*renderer);
         }
         if (withImage) {
             image = &node.AddComponent<engine::Image>();
-            pick.image = image->RefAs(image);
+            pick.image = RefTo(*image);
         }
         pick.sprites = candidates;
         return pick;

@@ -24,7 +24,7 @@ TEST_F(WorldTest, RawUVAnimScrollsTheUvRectangleAndKeepsItsSize) {
         auto& image = node.AddComponent<engine::RawImage>();
         image.SetUvRect({0, 0, 0.5f, 2});
         auto& anim = node.AddComponent<RawUVAnim>();
-        anim.img = image.RefAs(&image);
+        anim.img = RefTo(image);
         anim.speed = c.speed;
         Frames(c.frames, 0.25f);
         const engine::Rect uv = image.UvRect();

@@ -28,7 +28,7 @@ protected:
         engine::Node& node = world.CreateNode("figure");
         renderer = &node.AddComponent<engine::SpriteRenderer>();
         anim = &node.AddComponent<SpriteAnim>();
-        anim->icon = renderer->RefAs(renderer);
+        anim->icon = RefTo(*renderer);
         anim->anims = {{"idle", 0.1f, {a, b, c}}, {"walk", 0.05f, {w1, w2}}, {"frozen", 0, {a}}, {"empty", 0.1f, {}}};
         anim->nowName = "idle";
     }

@@ -124,7 +124,7 @@ TEST_F(DebrisTest, StruckDebrisIsCaughtAndKeepsDriftingWhileItShrinks) {
     const float x = node->Position().x;
     Frames(12);
     EXPECT_GT(node->Position().x, x + 0.1f) << "still drifting";
-    auto ref = d.RefAs(&d);
+    auto ref = RefTo(d);
     Frames(13);
     EXPECT_FALSE(ref) << "removed after 0.4 s";
 }

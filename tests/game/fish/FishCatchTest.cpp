@@ -36,8 +36,8 @@ protected:
         camera = &rig->CreateChild("Main Camera").AddComponent<engine::Camera>();
         auto& follow = rig->AddComponent<Rig>();
         logic = &world.CreateNode("FishingLogic").AddComponent<FishingLogic>();
-        logic->cameraWord = camera->RefAs(camera);
-        logic->cameraFollow = follow.RefAs(static_cast<engine::Component*>(&follow));
+        logic->cameraWord = RefTo(*camera);
+        logic->cameraFollow = RefTo(follow);
         logic->screens.showResult = [this] { ++results; };
         Frames(1);  // the controller starts: an empty table, no fish yet
         UseSpecies({fish, boot});

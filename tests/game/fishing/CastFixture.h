@@ -66,8 +66,8 @@ protected:
             engine::Node& rigNode = world.CreateNode("CameraRig");
             auto& camera = rigNode.CreateChild("Main Camera").AddComponent<engine::Camera>();
             rig = &AttachCameraFollow(rigNode, camera, *cameraPos, -20, 20);
-            logic->cameraFollow = rig->RefAs(static_cast<engine::Component*>(rig));
-            logic->cameraWord = camera.RefAs(&camera);
+            logic->cameraFollow = RefTo(*rig);
+            logic->cameraWord = RefTo(camera);
             Record(logic->screens);
         }
         RegisterHookTemplates(config->hookConfigs);

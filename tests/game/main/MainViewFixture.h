@@ -45,7 +45,7 @@ protected:
             config->fishConfigs = {Species(11001, 1), Species(30001, 3), Species(11002, 1), Species(20001, 2)};
             player = &world.CreateNode("PlayerMove").AddComponent<PlayerMove>();
             auto& bubble = player->GetNode().CreateChild("feedIcon").AddComponent<engine::SpriteRenderer>();
-            player->feedIcon = bubble.RefAs(&bubble);
+            player->feedIcon = RefTo(bubble);
         }
         BuildNotice(*canvas);
     }

@@ -22,7 +22,7 @@ protected:
             engine::Node& star = stars.GetNode().CreateChild("star_" + std::to_string(i));
             auto& picture = star.AddComponent<engine::Image>();
             auto& grey = star.AddComponent<GrayscaleController>();
-            grey.image = picture.RefAs(&picture);
+            grey.image = RefTo(picture);
             grey.material = shared;
             stars.stars.push_back(star.Ref());
         }

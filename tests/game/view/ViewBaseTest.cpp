@@ -140,7 +140,7 @@ TEST_F(ViewBaseTest, ViewWithoutPanelShowsAndHidesAtOnce) {
 
 TEST_F(ViewBaseTest, FadesRunLinearOverFourTenthsOfASecond) {
     auto& group = panel->AddComponent<engine::CanvasGroup>();
-    view->canvasGroup = group.RefAs(&group);
+    view->canvasGroup = RefTo(group);
 
     view->AnimAlphaShow(Note("in"));
     EXPECT_TRUE(content->ActiveSelf());
