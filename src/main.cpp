@@ -1,7 +1,10 @@
 // Kelpmoor: command line, window or headless, and the game's registration.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -71,9 +74,28 @@ int main(int argc, char** argv) {
     CLI::App cli{"Kelpmoor - a fishing game"};
     Options o;
     cli.add_flag("--headless", o.headless, "Run without a visible window on a fixed frame time");
-    cli.add_option("--fixed-dt", o.fixedDt, "Seconds per frame in headless mode")->check(CLI::Range(0.0001f, 1.0f));
+    // A range check alone lets NaN through (every comparison with it is false).
+    cli.add_option("--fixed-dt", o.fixedDt, "Seconds per frame in headless mode")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                float v = 0;
+                if (!CLI::detail::lexical_cast(text, v) || !std::isfinite(v) || v < 0.0001f || v > 1.0f)
+                    return "--fixed-dt must be a number of seconds from 0.0001 to 1";
+                return {};
+            },
+            "SECONDS 0.0001..1"));
     cli.add_option("--drive", o.drive, "Driver script, or - for standard input");
-    cli.add_option("--seed", o.seed, "Seed of the random source");
+    // Digits only: an unsigned parse would quietly wrap "-1" to the largest seed.
+    cli.add_option("--seed", o.seed, "Seed of the random source")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                const bool digits = !text.empty() && text.size() <= 20 &&
+                                    std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+                unsigned long long v = 0;
+                if (!digits || !CLI::detail::lexical_cast(text, v)) return "--seed must be a whole number from 0 to 18446744073709551615";
+                return {};
+            },
+            "N"));
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file, preferences and log");
     cli.add_option("--clock", o.clock, "Wall clock start, \"YYYY-MM-DD HH:MM:SS\" local time");
     cli.add_option("--size", o.size, "Window size WxH");
@@ -98,6 +120,12 @@ int main(int argc, char** argv) {
     const auto size = ParseSize(o.size);
     if (!size) return UsageError(cli, "--size \"" + o.size + "\" is not WxH (64..8192 pixels each)");
     std::optional<engine::SystemLanguage> language;
+    if (!o.drive.empty() && o.drive != "-") {
+        std::error_code ec;
+        const auto status = std::filesystem::status(o.drive, ec);
+        if (ec || !std::filesystem::is_regular_file(status))
+            return UsageError(cli, "--drive \"" + o.drive + "\" is not a readable script file (or - for standard input)");
+    }
     if (!o.lang.empty() && !(language = engine::SystemLanguageFromName(o.lang)))
         return UsageError(cli, "--lang \"" + o.lang + "\" is not a language name such as English or ChineseSimplified");
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/PathPattern.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/tween/detail/TweenManager.h"
@@ -14,36 +14,6 @@ namespace engine {
 namespace {
 
 World* current = nullptr;
-
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/'))
-        if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
-// Does the chain of names (root first) match the pattern, where "**" spans any number of nodes?
-bool Matches(const std::vector<std::string>& pattern, std::size_t p, const std::vector<const std::string*>& names,
-             std::size_t n) {
-    if (p == pattern.size()) return n == names.size();
-    if (pattern[p] == "**") {
-        for (std::size_t k = n; k <= names.size(); ++k)
-            if (Matches(pattern, p + 1, names, k)) return true;
-        return false;
-    }
-    return n < names.size() && *names[n] == pattern[p] && Matches(pattern, p + 1, names, n + 1);
-}
-
-Node* Search(Node* node, const std::vector<std::string>& pattern, std::vector<const std::string*>& chain) {
-    if (node->IsDestroyed()) return nullptr;
-    chain.push_back(&node->Name());
-    Node* hit = Matches(pattern, 0, chain, 0) ? node : nullptr;
-    for (std::size_t i = 0; !hit && i < node->Children().size(); ++i) hit = Search(node->Children()[i], pattern, chain);
-    chain.pop_back();
-    return hit;
-}
 
 }  // namespace
 
@@ -145,11 +115,26 @@ void World::Destroy(Component& component) {
 }
 
 Node* World::FindPath(const std::string& path) const {
-    const auto pattern = SplitPath(path);
-    if (pattern.empty()) return nullptr;
-    std::vector<const std::string*> chain;
-    for (Node* root : AllRoots())
-        if (Node* hit = Search(root, pattern, chain)) return hit;
+    const PathPattern pattern(path);
+    if (pattern.Empty()) return nullptr;
+    // Depth first, parents before children, with an explicit stack: a deep tree costs no stack.
+    struct Visit {
+        Node* node;
+        PathPattern::State state;  // after the names above this node
+    };
+    const std::vector<Node*> roots = AllRoots();
+    std::vector<Visit> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, pattern.Start()});
+    while (!stack.empty()) {
+        Visit visit = std::move(stack.back());
+        stack.pop_back();
+        if (visit.node->IsDestroyed()) continue;
+        PathPattern::State state = pattern.Step(visit.state, visit.node->Name());
+        if (pattern.Matched(state)) return visit.node;
+        if (PathPattern::Dead(state)) continue;
+        const auto& children = visit.node->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, state});
+    }
     return nullptr;
 }
 

@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 
 constexpr double DefaultTimeout = 10.0;
+// Longest run one command may ask for: a day of game time, or that many frames at 240 per
+// second. Anything more is a typo or an attack on the script runner, never a test.
+constexpr double MaxSeconds = 86400.0;
+constexpr double MaxFrames = MaxSeconds * 240.0;
 
 std::map<std::string, std::function<Json()>>& StateFields() {
     static std::map<std::string, std::function<Json()>> fields;
@@ -38,13 +42,21 @@ std::optional<double> Number(const std::string& text) {
 
 std::string Error(const std::string& what) { return "error: " + what; }
 
+std::optional<double> Seconds(const std::string& text) {
+    auto value = Number(text);
+    if (!value || *value < 0 || *value > MaxSeconds) return std::nullopt;
+    return value;
+}
+
+const std::string SecondsRange = fmt::format("seconds from 0 to {}", MaxSeconds);
+
 // Splits "… timeout S" off the end of a command's arguments.
 std::optional<double> TakeTimeout(std::string& rest, std::string& error) {
     const auto pos = rest.rfind(" timeout ");
     if (pos == std::string::npos) return DefaultTimeout;
-    auto value = Number(rest.substr(pos + 9));
-    if (!value || *value < 0) {
-        error = "timeout must be a number of seconds";
+    auto value = Seconds(rest.substr(pos + 9));
+    if (!value) {
+        error = "timeout must be " + SecondsRange;
         return std::nullopt;
     }
     rest = rest.substr(0, pos);
@@ -59,10 +71,42 @@ void Driver::AddStateField(const std::string& name, std::function<Json()> field)
 
 void Driver::ClearStateFields() { StateFields().clear(); }
 
+namespace {
+
+// Reads one line of at most `cap` bytes; a longer one is read to its end and dropped, and
+// `tooLong` set. False at the end of input.
+bool ReadLine(std::istream& in, std::string& line, std::size_t cap, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < cap) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+}
+
+}  // namespace
+
 int Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!finished && !app.QuitRequested() && std::getline(in, line)) {
-        if (auto answer = Execute(line)) out << *answer << std::endl;
+    bool tooLong = false;
+    while (!finished && !app.QuitRequested() && ReadLine(in, line, MaxLine, tooLong)) {
+        if (tooLong) {
+            out << Error(fmt::format("line longer than {} bytes", MaxLine)) << std::endl;
+        } else if (auto answer = Execute(line)) {
+            out << *answer << std::endl;
+        }
     }
     return app.ExitCode();
 }
@@ -85,6 +129,7 @@ std::string Driver::Frames(long long count) {
 }
 
 std::optional<std::string> Driver::Execute(const std::string& raw) {
+    if (raw.size() > MaxLine) return Error(fmt::format("line longer than {} bytes", MaxLine));
     std::string line = raw;
     if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -93,10 +138,16 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
     const std::string& cmd = args[0];
     const std::string rest = line.substr(line.find(cmd) + cmd.size());
 
-    if (cmd == "wait" || cmd == "frames") {
+    if (cmd == "wait") {
+        auto seconds = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
+        if (!seconds) return Error("wait needs one number of " + SecondsRange);
+        return Frames(FramesFor(*seconds));
+    }
+    if (cmd == "frames") {
         auto n = args.size() == 2 ? Number(args[1]) : std::nullopt;
-        if (!n || *n < 0) return Error(cmd + " needs one non-negative number");
-        return Frames(cmd == "wait" ? FramesFor(*n) : static_cast<long long>(*n));
+        if (!n || *n < 0 || *n > MaxFrames || *n != std::floor(*n))
+            return Error(fmt::format("frames needs one whole number from 0 to {}", MaxFrames));
+        return Frames(static_cast<long long>(*n));
     }
     if (cmd == "until") return Until(args);
     if (cmd == "until-log") return UntilLog(rest);
@@ -130,8 +181,8 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
 std::string Driver::Until(const std::vector<std::string>& args) {
     double timeout = DefaultTimeout;
     if (args.size() == 4 && args[2] == "timeout") {
-        auto t = Number(args[3]);
-        if (!t || *t < 0) return Error("timeout must be a number of seconds");
+        auto t = Seconds(args[3]);
+        if (!t) return Error("timeout must be " + SecondsRange);
         timeout = *t;
     } else if (args.size() != 2) {
         return Error("usage: until PATH [timeout S]");
@@ -196,7 +247,7 @@ std::string Driver::OnNode(const std::vector<std::string>& args, const std::stri
         j["world"] = Json::array({p.x, p.y});
         const Vec3 s = node->LossyScale();
         j["scale"] = Json::array({s.x, s.y});
-        return "ok " + j.dump();
+        return "ok " + j.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     if (!node->ActiveInHierarchy()) return Error(args[1] + " is not active");
     if (!screen) return Error(args[1] + " has no place on screen");
@@ -217,7 +268,8 @@ std::string Driver::State() const {
     j["scene"] = scene ? scene->Name() : "";
     j["clock"] = Time::UnscaledTime();
     for (auto& [name, field] : StateFields()) j[name] = field();
-    return j.dump();
+    // Texts from the game (a name, a label) may hold bytes that are not UTF-8: shown as U+FFFD.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ struct DriverHooks {
 
 class Driver {
 public:
+    /// Longest command line; a longer one is answered with an error and skipped.
+    static constexpr std::size_t MaxLine = 64 * 1024;
+
     Driver(Application& app, DriverHooks hooks);
 
     /// The game adds its own fields to the `state` answer (name → JSON value).

@@ -75,6 +75,25 @@ std::optional<std::string> FileIO::ReadFile(const std::filesystem::path& path, s
     return std::move(result.bytes);
 }
 
+bool FileIO::WriteFile(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SetError(error, Describe(path, "cannot create", errno));
+        return false;
+    }
+    const char* what = nullptr;
+    int err = 0;
+    if (!WriteAll(fd, bytes)) {
+        what = "cannot write", err = errno;
+    } else if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {  // pipes and some devices cannot flush
+        what = "cannot flush to disk", err = errno;
+    }
+    if (::close(fd) != 0 && !what) what = "cannot close", err = errno;
+    if (!what) return true;
+    SetError(error, Describe(path, what, err));
+    return false;
+}
+
 bool FileIO::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::filesystem::path temp = TempNameFor(folder / path.filename());

@@ -22,6 +22,12 @@ public:
     /// `error` (optional) receives the path and the system's reason.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
 
+    /// Writes `bytes` to `path` in place (created or truncated), for outputs such as
+    /// screenshots that may name a device or a pipe; every write, the flush and the close are
+    /// checked, so a full disk is a failure (with `error`) and never a broken file reported
+    /// as written. Not crash-safe: use WriteFileAtomic for data that must survive.
+    static bool WriteFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
     /// Replaces the file's whole content so that a crash or power loss leaves either the old
     /// or the new bytes, never a mix: a temporary file in the same folder is written and
     /// flushed to disk, renamed over `path`, and the folder is flushed too.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/FileIO.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Screen.h"
@@ -20,6 +21,27 @@ namespace {
 Renderer* current = nullptr;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+// Encodes in memory first, then writes with every step checked: a full disk or a device such
+// as /dev/full must fail the screenshot, not leave a broken file behind an "ok".
+bool SavePng(SDL_Surface* shot, const std::string& file, std::string& error) {
+    const std::size_t raw = static_cast<std::size_t>(shot->h) * (static_cast<std::size_t>(shot->w) * 4 + 1);
+    std::string png(raw + raw / 64 + 65536, '\0');  // deflate's worst case stays well inside
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!out) {
+        error = std::string("screenshot cannot be encoded: ") + SDL_GetError();
+        return false;
+    }
+    const bool encoded = IMG_SavePNG_RW(shot, out, 0) == 0;
+    const Sint64 size = SDL_RWtell(out);
+    SDL_RWclose(out);
+    if (!encoded || size <= 0) {
+        error = std::string("screenshot cannot be encoded: ") + IMG_GetError();
+        return false;
+    }
+    png.resize(static_cast<std::size_t>(size));
+    return FileIO::WriteFile(file, png, &error);
+}
 
 }  // namespace
 
@@ -160,8 +182,7 @@ bool Renderer::Screenshot(const std::string& file, std::string& error) {
             auto* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;
             for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
         }
-        ok = IMG_SavePNG(shot, file.c_str()) == 0;
-        if (!ok) error = file + ": " + IMG_GetError();
+        ok = SavePng(shot, file, error);
     }
     SDL_FreeSurface(shot);
     return ok;

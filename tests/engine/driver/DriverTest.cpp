@@ -60,9 +60,13 @@ TEST_F(DriverTest, EveryCommandAnswersOneLine) {
         {"text label", "ok 金币 12"},
         {"node label", R"(ok {"active":true,"screen":[30.0,40.0],"world":[3.0,4.0],"scale":[1.0,1.0]})"},
         {"text missing", "error: no node at missing"},
-        {"wait", "error: wait needs one non-negative number"},
-        {"wait -1", "error: wait needs one non-negative number"},
-        {"frames x", "error: frames needs one non-negative number"},
+        {"wait", "error: wait needs one number of seconds from 0 to 86400"},
+        {"wait -1", "error: wait needs one number of seconds from 0 to 86400"},
+        {"wait 1e308", "error: wait needs one number of seconds from 0 to 86400"},
+        {"frames x", "error: frames needs one whole number from 0 to 20736000"},
+        {"frames 1e300", "error: frames needs one whole number from 0 to 20736000"},
+        {"frames 1.5", "error: frames needs one whole number from 0 to 20736000"},
+        {"until label timeout 1e308", "error: timeout must be seconds from 0 to 86400"},
         {"jump 3", "error: unknown command jump"},
         {"key NoSuchKey down", "error: unknown key NoSuchKey"},
         {"key Space sideways", "error: usage: key NAME down|up"},
@@ -102,7 +106,7 @@ TEST_F(DriverTest, UntilWaitsForActivationOrTimesOut) {
     world.CreateNode("a").AddComponent<Activator>().target = &later;
     EXPECT_EQ(Run("until later timeout 0.2"), "error: timeout waiting for later");
     EXPECT_EQ(Run("until later"), "ok t=0.500");
-    EXPECT_EQ(Run("until nowhere timeout x"), "error: timeout must be a number of seconds");
+    EXPECT_EQ(Run("until nowhere timeout x"), "error: timeout must be seconds from 0 to 86400");
 }
 
 TEST_F(DriverTest, UntilLogSeesLinesWrittenWhileRunning) {
@@ -134,4 +138,32 @@ TEST_F(DriverTest, RunStopsAtQuitAndSkipsBadLines) {
     std::ostringstream out;
     EXPECT_EQ(driver.Run(in, out), 0);
     EXPECT_EQ(out.str(), "ok t=0.100\nerror: unknown command nonsense\nok\n");
+}
+
+TEST_F(DriverTest, ALineOverTheCapIsRefusedAndTheNextStillRuns) {
+    std::istringstream in("click " + std::string(1 << 20, 'a') + "\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(driver.Run(in, out), 0);
+    EXPECT_EQ(out.str(), "error: line longer than 65536 bytes\nok t=0.100\n");
+    EXPECT_EQ(Run(std::string(Driver::MaxLine + 1, ' ')), "error: line longer than 65536 bytes");
+}
+
+TEST_F(DriverTest, StateShowsTextThatIsNotUtf8WithReplacementCharacters) {
+    Driver::AddStateField("label", [] { return Json(std::string("ok\xff\xfe")); });
+    const auto answer = Run("state");
+    Driver::ClearStateFields();
+    ASSERT_EQ(answer.rfind("ok ", 0), 0u) << answer;
+    EXPECT_EQ(Json::parse(answer.substr(3))["label"], "ok\uFFFD\uFFFD");
+}
+
+TEST_F(DriverTest, RunAnswersWithTheCodeTheGameQuitWith) {
+    struct Quitter : Component {
+        Application* app = nullptr;
+        void Update() override { app->Quit(1); }
+    };
+    world.CreateNode("q").AddComponent<Quitter>().app = &app;
+    std::istringstream in("frames 5\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(driver.Run(in, out), 1);
+    EXPECT_EQ(out.str(), "ok t=0.100\n");
 }
