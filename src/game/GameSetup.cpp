@@ -11,6 +11,7 @@
 #include "scenes/LoadingState.h"
 #include "fishing/FishTemplates.h"
 #include "fishing/HookTemplates.h"
+#include "economy/HudLayoutState.h"
 #include "economy/MainViewState.h"
 #include "economy/ShopState.h"
 #include "ui/ViewState.h"
@@ -33,6 +34,7 @@ void RegisterGame(engine::World& world) {
     RegisterMainViewState();
     RegisterShopState();
     RegisterScrapeState();
+    RegisterHudLayoutState();
 }
 
 engine::GallerySamples GameGallerySamples() {

@@ -1,11 +1,13 @@
 #include "economy/DesktopControls.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "platform/SimulatedAdHost.h"
 #include "ui/Tips.h"
 #include "economy/MainView.h"
 
@@ -17,48 +19,111 @@ bool AnyKeyDown(std::initializer_list<const char*> keys) {
     return false;
 }
 
-// A key lifted, or a button that went off screen under it (a cast began or ended): the button
-// hears its release, so nothing keeps walking or steering.
-void Release(engine::ComponentRef<engine::HoldButton>& held) {
-    if (auto* button = held.Get()) button->onHold(false);
-    held = {};
+bool ConfirmKeyDown() { return AnyKeyDown({"Space", "Return", "Keypad Enter"}); }
+
+bool Usable(const engine::Button& button) {
+    return button.GetNode().ActiveInHierarchy() && button.IsInteractable();
 }
 
 }  // namespace
 
+engine::Button* KeyButton(ViewBase& popup, KeyShortcut::Role role) {
+    engine::Node* panel = popup.anim.Get();
+    if (!panel) return nullptr;
+    const auto buttons = panel->GetComponentsInChildren<engine::Button>();
+    for (engine::Button* button : buttons) {
+        const auto* mark = button->GetNode().GetComponent<KeyShortcut>();
+        if (mark && mark->Has(role) && Usable(*button)) return button;
+    }
+    if (role != KeyShortcut::Role::Close) return nullptr;
+    for (engine::Button* button : buttons) {
+        const std::string& name = button->GetNode().Name();
+        if ((name == "ClickClose" || name == "Hide") && Usable(*button)) return button;
+    }
+    return nullptr;
+}
+
 void DesktopControls::Update() {
     if (!view) return;
-    const bool blocked = Blocked();
-    for (Side& side : sides) UpdateSide(side, blocked);
-    if (engine::Input::GetKeyDown("Escape")) CloseTopPopup();
-    if (!blocked && AnyKeyDown({"Space", "Return", "Keypad Enter"})) {
+    // The advertisement covers the game: no key reaches anything behind it.
+    if (SimulatedAdHost::OverlayShown()) {
+        ReleaseHeld();
+        down.clear();
+        return;
+    }
+    ViewBase* popup = TopPopup();
+    const Tips* tips = Tips::single();
+    const bool dialog = tips && tips->DialogOpen();
+    UpdateDirections(popup || dialog);
+    if (dialog) return;
+    if (popup) {
+        PopupKeys(*popup);
+        return;
+    }
+    if (ConfirmKeyDown()) {
         engine::Button* button = action.Get();
         if (button && button->IsInteractable() && view->actionIndex > 0) button->onClick();
     }
 }
 
-void DesktopControls::OnDisable() {
-    for (Side& side : sides) Release(side.held);
+void DesktopControls::PopupKeys(ViewBase& popup) {
+    // A popup still growing or shrinking answers no key, as it answers no tap on its buttons.
+    if (popup.waiting) return;
+    engine::Button* button = nullptr;
+    if (engine::Input::GetKeyDown("Escape"))
+        button = KeyButton(popup, KeyShortcut::Role::Close);
+    else if (ConfirmKeyDown())
+        button = KeyButton(popup, KeyShortcut::Role::Confirm);
+    if (button) button->onClick();
 }
 
-void DesktopControls::UpdateSide(Side& side, bool blocked) {
-    const bool keyHeld = engine::Input::GetKey(side.keys[0]) || engine::Input::GetKey(side.keys[1]);
-    if (engine::HoldButton* held = side.held.Get(); held && (!keyHeld || !held->IsInteractable())) Release(side.held);
-    if (side.held || blocked || !AnyKeyDown({side.keys[0], side.keys[1]})) return;
-    // The steering arrow is on screen only during a cast, the walk arrow only on deck.
+void DesktopControls::OnDisable() {
+    ReleaseHeld();
+    down.clear();
+}
+
+engine::HoldButton* DesktopControls::ArrowOf(const Side& side) const {
     for (auto member : {side.steer, side.walk}) {
         engine::HoldButton* button = (this->*member).Get();
-        if (!button || !button->IsInteractable()) continue;
-        side.held = this->*member;
-        button->onHold(true);
-        return;
+        if (button && button->IsInteractable()) return button;
     }
+    return nullptr;
 }
 
-bool DesktopControls::Blocked() const {
-    if (TopPopup()) return true;
-    const Tips* tips = Tips::single();
-    return tips && tips->DialogOpen();
+void DesktopControls::Press(const Side& side) {
+    engine::HoldButton* button = ArrowOf(side);
+    if (!button) return;
+    held = engine::RefTo(*button);
+    heldSide = &side;
+    button->onHold(true);
+}
+
+// A key lifted, or a button that went off screen under it (a cast began or ended): the button
+// hears its release, so nothing keeps walking or steering.
+void DesktopControls::ReleaseHeld() {
+    if (auto* button = held.Get()) button->onHold(false);
+    held = {};
+    heldSide = nullptr;
+}
+
+void DesktopControls::UpdateDirections(bool blocked) {
+    for (const Side& side : sides) {
+        const bool keyHeld = engine::Input::GetKey(side.keys[0]) || engine::Input::GetKey(side.keys[1]);
+        const auto at = std::find(down.begin(), down.end(), &side);
+        if (!keyHeld && at != down.end()) down.erase(at);
+        // Keys pressed while a popup is open do not count once it closes.
+        if (!blocked && AnyKeyDown({side.keys[0], side.keys[1]}) && at == down.end()) down.push_back(&side);
+    }
+    engine::HoldButton* current = held.Get();
+    if (heldSide && (!current || !current->IsInteractable())) {
+        // The arrow went off screen (a cast began or ended): that key is spent, as a finger
+        // on a vanished arrow is; the next press of it takes the arrow now on screen.
+        down.erase(std::remove(down.begin(), down.end(), heldSide), down.end());
+        ReleaseHeld();
+    }
+    const Side* want = down.empty() ? nullptr : down.back();
+    if (heldSide && heldSide != want) ReleaseHeld();
+    if (!heldSide && want && !blocked) Press(*want);
 }
 
 ViewBase* DesktopControls::TopPopup() const {
@@ -68,17 +133,4 @@ ViewBase* DesktopControls::TopPopup() const {
         for (ViewBase* popup : canvas->GetNode().GetComponentsInChildren<ViewBase>())
             if (popup != main && popup->anim && popup->Shown()) top = popup;
     return top;
-}
-
-void DesktopControls::CloseTopPopup() {
-    ViewBase* top = TopPopup();
-    if (!top || top->waiting) return;
-    for (engine::Button* button : top->anim->GetComponentsInChildren<engine::Button>()) {
-        const std::string& name = button->GetNode().Name();
-        if ((name == "ClickClose" || name == "Hide") && button->IsInteractable()) {
-            button->onClick();
-            return;
-        }
-    }
-    top->AnimPopupHide();
 }

@@ -14,6 +14,7 @@
 #include "ui/UiKit.h"
 #include "localization/LocalTxt.h"
 #include "economy/DesktopControls.h"
+#include "economy/HudLayout.h"
 #include "economy/MainView.h"
 
 namespace {
@@ -40,6 +41,10 @@ constexpr float SideButton = 130;
 constexpr float SteerArrow = 280;
 // The counter's x from the screen's centre on deck.
 constexpr float CounterX = 565;
+// Right edge of the +10 bag button, the last of the top-left block.
+constexpr float BagRight = Margin + 18 + CounterSize.x + 40 + StockSize.x + 22 + 170;
+// Top of the row under the top row of buttons.
+constexpr float SecondRowTop = 24 + TopButton + 28;
 
 engine::Image& Card(engine::Node& node, const std::string& key = "Image/ui/card") {
     auto& image = UiKit::Picture(node, key);
@@ -141,8 +146,10 @@ void TopLeft(engine::Node& panel, MainView& view) {
     Clicked(bag.AddComponent<engine::Button>(), [&view] { view.ClickDoubleBag(); });
 }
 
-void TopCentreAndRight(engine::Node& panel, MainView& view) {
+void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     engine::Node& depth = UiKit::Box(panel, "maxDepth", {0.5f, 1}, {400, 84}, {0, -24});
+    // Centred; on a narrow screen, just right of the bag button.
+    layout.flexible.push_back({depth.Ref(), {{{0.5f, 1}, {0, -24}}, {{0, 1}, {BagRight + 24, -24}}}});
     Card(depth).SetRaycastTarget(false);
     auto& label = UiKit::Label(depth, "tMaxDepth", "", 42);
     view.tMaxDepth = Ref(label);
@@ -201,7 +208,7 @@ void LeftColumn(engine::Node& panel, MainView& view) {
     }
 }
 
-void BottomRight(engine::Node& panel, MainView& view) {
+void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     engine::Button& action = UiKit::PictureButton(panel, "action", "Image/ui/round_action", {1, 0},
                                                   {ActionButton, ActionButton}, {-60, 56});
     auto& icon = Icon(action.GetNode(), "actionIcon", "Image/ui/action_fish", {0.5f, 0.5f}, {150, 150}, {0, 8});
@@ -227,9 +234,15 @@ void BottomRight(engine::Node& panel, MainView& view) {
 
     // Above the counter at the deck's right end, where the customers come; the deck is centred
     // on screen at every width, so the button is placed from the centre too.
-    Clicked(RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
-                        {0.5f, 1}, SideButton, {CounterX, -36}, "nextcustomer"),
-            [&view] { view.ClickNextCustomer(); });
+    engine::Button& next = RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary",
+                                       "Image/ui/icon_next_customer", "换客人", {0.5f, 1}, SideButton,
+                                       {CounterX, -36}, "nextcustomer");
+    Clicked(next, [&view] { view.ClickNextCustomer(); });
+    // Over the counter in the top row; where the top row is full, under it, still over the counter.
+    layout.flexible.push_back({next.GetNode().Ref(),
+                               {{{0.5f, 1}, {CounterX, -36}},
+                                {{0.5f, 1}, {CounterX, -SecondRowTop}},
+                                {{1, 1}, {-Margin, -SecondRowTop}}}});
 }
 
 void Debug(engine::Node& panel, MainView& view) {
@@ -254,13 +267,13 @@ void Debug(engine::Node& panel, MainView& view) {
     view.editorPanel = editor.Ref();
 }
 
-engine::Node& DeckPanel(engine::Node& root, MainView& view) {
+engine::Node& DeckPanel(engine::Node& root, MainView& view, HudLayout& layout) {
     engine::Node& panel = root.CreateChild("mainPanel");
     panel.AddComponent<engine::RectTransform>().Stretch();
     TopLeft(panel, view);
-    TopCentreAndRight(panel, view);
+    TopCentreAndRight(panel, view, layout);
     LeftColumn(panel, view);
-    BottomRight(panel, view);
+    BottomRight(panel, view, layout);
     Debug(panel, view);
     view.mainPanel = panel.Ref();
     return panel;
@@ -299,6 +312,18 @@ engine::Node& FishingPanel(engine::Node& root, MainView& view) {
     return panel;
 }
 
+// The first frame is drawn before the view's Start: it must already show the deck as Start
+// leaves it (fishing strip, debug and recording widgets hidden, the counters filled).
+void FirstFrame(MainView& view) {
+    if (auto* panel = view.fishPanel.Get()) panel->SetActive(false);
+    if (auto* editor = view.editorPanel.Get()) editor->SetActive(DebugCommands());
+    for (const engine::NodeRef& hidden : {view.recodePanel, view.ttRukou})
+        if (auto* node = hidden.Get()) node->SetActive(false);
+    if (auto* icon = view.recordIcon.Get()) icon->GetNode().SetActive(false);
+    view.RefreshUI();
+    view.RefreshCounters();
+}
+
 template <typename T>
 engine::ComponentRef<T> RefOf(engine::Node& node) {
     T* component = node.GetComponent<T>();
@@ -317,7 +342,8 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     root.AddComponent<engine::Canvas>().SetSortOrder((popups ? popups->SortOrder() : 0) - 1);
     auto& view = root.AddComponent<MainView>();
     view.content = root.Ref();
-    engine::Node& deck = DeckPanel(root, view);
+    auto& layout = root.AddComponent<HudLayout>();
+    engine::Node& deck = DeckPanel(root, view, layout);
     FishingPanel(root, view);
 
     auto& walkLeft = HoldArrow(deck, "PressPlayerLeft", "Image/ui/walk_left", {0, 0}, WalkButton, {210, 44});
@@ -333,6 +359,8 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     keys.walkLeft = RefTo(walkLeft);
     keys.walkRight = RefTo(walkRight);
     keys.action = RefOf<engine::Button>(*root.Find("mainPanel/action"));
+    FirstFrame(view);
+    layout.Arrange();
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UiKit.h"
 #include "fishing/CoinRewardView.h"
+#include "economy/KeyShortcut.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ engine::Node& BuildCoinRewardView(engine::Node& canvas) {
 
     auto& plain = UiKit::SecondaryButton(parts.anim, "GetRewardClick", "领取", {0.5f, 0}, ButtonSize, {-ColumnX, 56});
     UiKit::ClickSound(plain).onClick.Add([&view] { view.GetRewardClick(); });
+    // The payment can only be taken, never dismissed: Escape does nothing here.
+    AddKeyShortcut(plain.GetNode(), false, true);
 
     auto& ad = UiKit::PrimaryButton(parts.anim, "GetRewardX3Click", "三倍领取", {0.5f, 0}, ButtonSize, {ColumnX, 56});
     // The advertisement mark on the left, the caption moved right to make room for it.

@@ -31,6 +31,8 @@ void ResultView::Awake() { Publish(); }
 
 void ResultView::Show() {
     SetShown(item, false);
+    // The panel shows at once; a shrink cut short elsewhere must not leave it small.
+    if (auto* panel = anim.Get()) panel->SetLocalScale({1, 1, 1});
     ShowWithoutAnim();
     StopCoroutine(initRoutine);
     initRoutine = StartCoroutine(Init());

@@ -16,6 +16,7 @@
 #include "behaviours/GrayscaleController.h"
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
+#include "economy/KeyShortcut.h"
 
 namespace {
 
@@ -142,6 +143,8 @@ engine::Node& BuildResultView(engine::Node& canvas) {
 
     auto& ok = UiKit::PrimaryButton(parts.anim, "btnOK", "好的", {0.5f, 0}, {360, 112}, {0, 40});
     UiKit::ClickSound(ok).onClick.Add([&view] { view.ClickClose(); });
+    // Escape, Space and Return all press OK, so a key pays the debris as the finger does.
+    AddKeyShortcut(ok.GetNode(), true, true);
     ok.GetNode().SetActive(false);
     view.btnOK = ok.GetNode().Ref();
     return parts.root;

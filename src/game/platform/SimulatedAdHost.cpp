@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalInit.h"
 
 namespace {
 
@@ -21,12 +22,13 @@ constexpr int OverlaySortOrder = 1000;
 // Counts the overlay's real seconds down on its label and calls `done` when they run out.
 class AdCountdown : public engine::Component {
 public:
-    AdCountdown(engine::Text& label, std::function<void()> done) : label(RefTo(label)), done(std::move(done)) {}
+    AdCountdown(engine::Text& label, float seconds, bool counts, std::function<void()> done)
+        : label(RefTo(label)), done(std::move(done)), left(seconds), counts(counts) {}
 
     void Update() override {
         left -= engine::Time::UnscaledDeltaTime();
         if (left > 0) {
-            if (auto* l = label.Get()) l->SetText(fmt::format("{:.0f}", std::ceil(left)));
+            if (auto* l = label.Get(); l && counts) l->SetText(fmt::format("{:.0f}", std::ceil(left)));
             return;
         }
         if (auto call = std::move(done)) {
@@ -38,8 +40,14 @@ public:
 private:
     engine::ComponentRef<engine::Text> label;
     std::function<void()> done;
-    float left = SimulatedAdHost::ShowSeconds;
+    float left;
+    bool counts;
 };
+
+std::string Localised(const char* key, const char* fallback) {
+    std::string text = LocalInit::Instance ? LocalInit::Instance->Get(key) : std::string{};
+    return text.empty() ? fallback : text;
+}
 
 engine::Text& AddLabel(engine::Node& parent, const std::string& name, const std::string& text, int size,
                        engine::Vec2 offset) {
@@ -77,15 +85,27 @@ void SimulatedAdHost::ShowOverlay() {
     veil.AddComponent<engine::RectTransform>().Stretch();
     // A plain dark rectangle that takes every touch, so the game waits behind the advertisement.
     veil.AddComponent<engine::Image>().SetColor({0.05f, 0.08f, 0.15f, 0.92f});
-    AddLabel(veil, "title", "广告 Advertisement", 96, {0, 120});
-    auto& countdown = AddLabel(veil, "countdown", fmt::format("{:.0f}", ShowSeconds), 72, {0, -80});
+    AddLabel(veil, "title", Localised("adtitle", "广告"), 96, {0, 120});
+    // A host whose video does not load says so briefly instead of counting down.
+    const float seconds = pays ? ShowSeconds : FailSeconds;
+    auto& message = pays ? AddLabel(veil, "countdown", fmt::format("{:.0f}", ShowSeconds), 72, {0, -80})
+                         : AddLabel(veil, "failed", Localised("adfailed", "广告加载失败，请稍后再试"), 60, {0, -80});
     // The host may be replaced (SetAdsMode) while its overlay shows.
     std::weak_ptr<SimulatedAdHost> self = weak_from_this();
-    root.AddComponent<AdCountdown>(countdown, [self] {
+    root.AddComponent<AdCountdown>(message, seconds, pays, [self] {
         if (auto host = self.lock()) host->Finish();
     });
     overlay = root.Ref();
-    engine::Log::Info("模拟广告：激励视频开始");
+    if (pays)
+        engine::Log::Info("模拟广告：激励视频开始");
+    else
+        engine::Log::Info("模拟广告：激励视频加载失败");
+}
+
+bool SimulatedAdHost::OverlayShown() {
+    if (!engine::World::Exists()) return false;
+    const engine::Node* node = engine::World::Get().FindPath(OverlayName);
+    return node && node->ActiveInHierarchy();
 }
 
 void SimulatedAdHost::Finish() {

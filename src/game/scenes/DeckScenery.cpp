@@ -16,7 +16,8 @@ namespace L = SceneryLayout;
 // Size of the trigger that the figure touches at each spot.
 constexpr engine::Vec2 SpotSize{1.6f, 2.6f};
 // Where the rod rests on the deck rail, below and right of its tip.
-constexpr engine::Vec2 RodButt{-10.5f, 1.7f};
+constexpr engine::Vec2 RodButt{-8.1f, 1.6f};
+constexpr engine::Color LineColour{0.22f, 0.18f, 0.14f, 0.85f};
 
 void Spot(engine::Node& deck, const char* name, float x) {
     engine::Node& spot = deck.CreateChild(name);
@@ -40,8 +41,21 @@ void Rod(engine::Node& deck) {
     AddSprite(rod, "Reel", "Image/ui/slider_knob",
               Placement{.position = reel, .size = {0.5f, 0.5f}, .layer = L::Deck, .order = 4,
                         .colour = engine::Color::Hex(0x9AA5AE)});
+    rod.CreateChild("rodTip").SetLocalPosition({L::RodTip.x, L::RodTip.y, 0});
+    // The line hangs from the tip to the water, where a float marks 0 m; the hook goes down
+    // from there.
+    auto& line = rod.CreateChild("RodLine").AddComponent<engine::LineRenderer>();
+    line.SetPosition(0, {L::RodTip.x, L::RodTip.y, 0});
+    line.SetPosition(1, {L::LineEntry.x, L::LineEntry.y, 0});
+    line.SetWidth(0.06f, 0.06f);
+    line.SetColors(LineColour, LineColour);
+    line.SetSortingLayer(L::Deck);
+    line.SetSortingOrder(3);
+    AddSprite(rod, "Float", "Image/ui/slider_knob",
+              Placement{.position = L::LineEntry, .size = {0.34f, 0.34f}, .layer = L::Deck, .order = 4,
+                        .colour = engine::Color::Hex(0xFF5A4E)});
     engine::Node& tip = rod.CreateChild("hookPoint");
-    tip.SetLocalPosition({L::RodTip.x, L::RodTip.y, 0});
+    tip.SetLocalPosition({L::LineEntry.x, L::LineEntry.y, 0});
     AddSprite(rod, "Bucket", "Image/ui/icon_bag",
               Placement{.position = {L::FishingSpotX + 1.5f, L::DeckFloorY + 0.45f}, .size = {0.95f, 0.95f},
                         .layer = L::Deck, .order = 2});

@@ -56,11 +56,11 @@ CameraFollow& CameraRig(engine::Scene& scene) {
     return AttachCameraFollow(rig, camera, *scene.Find("Scenery/playerCameraPos"), -12, 12);
 }
 
-// The spawner and the cast controller. Depth counts from the rod tip, so the fish live under a
-// parent at its height.
+// The spawner and the cast controller. Depth counts from the hook point at the water line, so
+// the fish live under a parent at that height and the swimming rules' world y agree with it.
 void Fishing(engine::Scene& scene, CameraFollow& follow) {
     engine::Node& fishParent = scene.CreateRoot("fishParent");
-    fishParent.SetLocalPosition({0, L::RodTip.y, 0});
+    fishParent.SetLocalPosition({0, L::LineEntry.y, 0});
     scene.CreateRoot("FishManager").AddComponent<FishManager>().fishParent = fishParent.Ref();
 
     auto& logic = scene.CreateRoot("FishingLogic").AddComponent<FishingLogic>();

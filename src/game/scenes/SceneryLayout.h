@@ -17,25 +17,29 @@ inline constexpr float ColumnBottomY = -470.0f;
 /// Thickness of each side wall, outward from its inner face.
 inline constexpr float WallThickness = 6.0f;
 
-/// Tip of the rod, over the water at the deck's left end: the hook hangs from here and depth
-/// is counted from here.
-inline constexpr engine::Vec2 RodTip{-13.4f, 5.4f};
+/// Tip of the rod, over the water just past the deck's left end, low and far enough right to
+/// stay clear of the left button column and on screen from 4:3 to 21:9.
+inline constexpr engine::Vec2 RodTip{-9.8f, 3.1f};
+/// Where the line from the rod tip meets the water: the hook hangs from here, and depth, the
+/// fish bands and the depth lines are all counted from here, so 0 m is the surface the player
+/// sees.
+inline constexpr engine::Vec2 LineEntry{RodTip.x, SurfaceY};
 /// Metres between two depth marker lines.
 inline constexpr int DepthLineMetres = 10;
 /// Lines from 10 m down to this depth.
 inline constexpr int DepthLineMaxMetres = 650;
 
 /// The deck sprite: centre and drawn size.
-inline constexpr engine::Vec2 DeckCentre{-1.5f, 1.5f};
-inline constexpr engine::Vec2 DeckSize{20.0f, 4.2f};
+inline constexpr engine::Vec2 DeckCentre{-0.2f, 1.5f};
+inline constexpr engine::Vec2 DeckSize{18.4f, 4.2f};
 /// Height of the figure's feet on the deck planks.
 inline constexpr float DeckFloorY = 1.35f;
 /// The three spots along the deck, left to right (the walk runs between the outer two).
-inline constexpr float FishingSpotX = -9.4f;
-inline constexpr float ScrapeSpotX = -1.5f;
-inline constexpr float FeedSpotX = 5.6f;
+inline constexpr float FishingSpotX = -7.3f;
+inline constexpr float ScrapeSpotX = -0.6f;
+inline constexpr float FeedSpotX = 4.8f;
 /// Where customers rise from the sea, beside the counter at the deck's right end.
-inline constexpr engine::Vec2 CustomerPoint{11.2f, -0.6f};
+inline constexpr engine::Vec2 CustomerPoint{10.2f, -0.6f};
 
 /// Where the camera rig looks on deck: the deck in the upper third, the sea below.
 inline constexpr engine::Vec2 PlayerCamera{0.0f, -1.6f};

@@ -138,8 +138,8 @@ void Seabed(engine::Node& column) {
 
 void DepthLines(engine::Node& column) {
     engine::Node& lines = column.CreateChild("DepthLines");
-    // Depth is counted from the rod tip, so the lines are too.
-    lines.SetLocalPosition({0, L::RodTip.y, 0});
+    // Depth is counted from where the line meets the water, so the lines are too.
+    lines.SetLocalPosition({0, L::LineEntry.y, 0});
     const float spacing = static_cast<float>(L::DepthLineMetres) * GameStatus::depthometer;
     for (int metres = L::DepthLineMetres; metres <= L::DepthLineMaxMetres; metres += L::DepthLineMetres) {
         const bool hundred = metres % 100 == 0;

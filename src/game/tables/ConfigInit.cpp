@@ -85,6 +85,9 @@ engine::Routine ConfigInit::LoadAll() {
     inited = false;
     current = 0;
     progress = 0;
+    // Init is called in a frame that has parsed the localisation already: the first table
+    // waits for the end of that frame, so no frame parses two tables.
+    co_await engine::WaitForEndOfFrame{};
     for (const char* table : tables) {
         if (std::string error = LoadTable(table); !error.empty()) {
             if (failBack) failBack(error);

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "game/main/MainViewFixture.h"
+#include "fishing/CoinRewardView.h"
+#include "fishing/CoinRewardViewBuilder.h"
+#include "fishing/FishingLogic.h"
+#include "fishing/ResultView.h"
+#include "fishing/ResultViewBuilder.h"
+#include "platform/SimulatedAdHost.h"
 #include "ui/Notice.h"
 
 TEST_F(MainViewTest, DesktopKeysHoldTheArrowsOfThePanelShown) {
@@ -105,4 +111,124 @@ TEST_F(MainViewTest, DesktopEscapeClosesThePopupAndPopupsTakeTheDeckKeys) {
     EXPECT_EQ(Clicks() - clicks, 1) << "as the close button";
     Key("Space", true);
     EXPECT_EQ(journal, std::vector<std::string>{"clickFeed"});
+}
+
+TEST_F(MainViewTest, DesktopTheLaterOfTwoWalkKeysWinsAndLiftingItHandsBackTheOther) {
+    Build();
+    Key("A", true);
+    Key("D", true);
+    EXPECT_EQ(player->direction, 1);
+    Key("D", false);
+    EXPECT_EQ(player->direction, -1) << "A is still held: the cook keeps walking";
+    Frames(5);
+    EXPECT_EQ(player->direction, -1);
+    Key("A", false);
+    EXPECT_EQ(player->direction, 0);
+}
+
+// The reward screens take keys only through their own buttons: what a key does there is what
+// the finger's press does, payment included, and a key without a button does nothing.
+class DesktopRewardKeysTest : public MainViewTest {
+protected:
+    static constexpr int Boot = 30001;
+    static constexpr int BootCash = 25;
+
+    void SetUp() override {
+        MainViewTest::SetUp();
+        config->fishConfigs[1].cash = BootCash;
+        {
+            engine::World::BuildScope scope;
+            logic = &world.CreateNode("FishingLogic").AddComponent<FishingLogic>();
+        }
+        BuildResultView(*canvas);
+        BuildCoinRewardView(*canvas);
+        Build();
+    }
+    void ShowResult() {
+        logic->captureFish = {{Boot, 3}};
+        ResultView::Instance->Show();
+        Frames(60);
+        ASSERT_TRUE(ResultView::Instance->btnOK->ActiveInHierarchy());
+    }
+    FishingLogic* logic = nullptr;
+};
+
+TEST_F(DesktopRewardKeysTest, EveryKeyOfTheResultPressesOkAndPaysTheDebris) {
+    for (const char* key : {"Escape", "Space", "Return"}) {
+        SCOPED_TRACE(key);
+        const int money = Data().Money();
+        ShowResult();
+        const int clicks = Clicks();
+        Key(key, true);
+        Key(key, false);
+        EXPECT_FALSE(ResultView::Instance->Shown());
+        EXPECT_EQ(Data().Money(), money + BootCash);
+        EXPECT_EQ(Clicks() - clicks, 1) << "as the OK button";
+    }
+    ShowResult();
+    EXPECT_EQ(ResultView::Instance->anim->LocalScale(), (engine::Vec3{1, 1, 1})) << "a later result is full size";
+}
+
+TEST_F(DesktopRewardKeysTest, TheCoinRewardIgnoresEscapeAndSpaceTakesThePlainClaim) {
+    CoinRewardView::Instance->Show(40);
+    Frames(30);
+    const int money = Data().Money();
+    Key("Escape", true);
+    Key("Escape", false);
+    Frames(30);
+    EXPECT_TRUE(CoinRewardView::Instance->Shown()) << "the payment cannot be dismissed";
+    EXPECT_EQ(Data().Money(), money);
+    Key("Space", true);
+    Key("Space", false);
+    Frames(30);
+    EXPECT_FALSE(CoinRewardView::Instance->Shown());
+    EXPECT_EQ(Data().Money(), money + 40);
+}
+
+TEST_F(MainViewTest, DesktopNothingButTheAdvertisementTakesKeysWhileItShows) {
+    Build();
+    LinkAll();
+    view->RefreshActionUI(3);
+    Frames(15);
+    auto host = std::make_shared<SimulatedAdHost>(true);
+    host->CallStatic("showRewardVideoAd");
+    Frames(1);
+    ASSERT_TRUE(SimulatedAdHost::OverlayShown());
+    journal.clear();
+    Key("Space", true);
+    Key("Space", false);
+    Key("Left", true);
+    EXPECT_EQ(player->direction, 0);
+    Key("Left", false);
+    EXPECT_TRUE(journal.empty());
+    Frames(static_cast<int>(SimulatedAdHost::ShowSeconds * 60) + 10);
+    EXPECT_FALSE(SimulatedAdHost::OverlayShown());
+    Key("Space", true);
+    EXPECT_EQ(journal, std::vector<std::string>{"clickFeed"});
+}
+
+TEST_F(MainViewTest, AFailingAdvertisementSaysSoBrieflyAndPaysNothing) {
+    Build();
+    auto host = std::make_shared<SimulatedAdHost>(false);
+    host->CallStatic("showRewardVideoAd");
+    Frames(1);
+    const engine::Node* message = world.FindPath("AdOverlay/veil/failed");
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->GetComponent<engine::Text>()->GetText().empty());
+    Frames(static_cast<int>(SimulatedAdHost::FailSeconds * 60) - 10);
+    EXPECT_TRUE(SimulatedAdHost::OverlayShown()) << "long enough to be read";
+    Frames(20);
+    EXPECT_FALSE(SimulatedAdHost::OverlayShown());
+}
+
+TEST_F(MainViewTest, TheFirstFrameShowsOnlyTheDeckPanelWithItsCounters) {
+    Data().dataMap.money = 1234;
+    BuildMainView(*canvas);
+    // No frame has run: this is what the first frame draws.
+    EXPECT_TRUE(world.FindPath("MainView/mainPanel")->ActiveInHierarchy());
+    for (const char* hidden : {"MainView/fishPanel", "MainView/mainPanel/editorPanel", "MainView/mainPanel/recodePanel",
+                               "MainView/mainPanel/ttRukou"})
+        EXPECT_FALSE(world.FindPath(hidden)->ActiveInHierarchy()) << hidden;
+    EXPECT_EQ(TextAt("MainView/mainPanel/money/number/numLabel"), "1.2K");
+    EXPECT_EQ(TextAt("MainView/mainPanel/bait/number/numLabel"), std::to_string(Data().Bait()));
 }

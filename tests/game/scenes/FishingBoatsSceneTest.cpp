@@ -83,10 +83,16 @@ TEST_F(FishingBoatsSceneTest, DeckSpotsAreTriggersInWalkOrderUnderOneParent) {
         // On deck, above the water.
         EXPECT_GT(shape->Bounds().y, SceneryLayout::SurfaceY);
     }
-    // The rod tip hangs over the water, left of the walk.
-    const engine::Vec3 tip = At("Scenery/Deck/Rod/hookPoint").Position();
+    // The rod tip hangs over the water, left of the walk; its line meets the water below it,
+    // and the hook, the fish and the depth lines all count depth from there.
+    const engine::Vec3 tip = At("Scenery/Deck/Rod/rodTip").Position();
     EXPECT_LT(tip.x, fishing.Position().x);
     EXPECT_GT(tip.y, SceneryLayout::SurfaceY);
+    const engine::Vec3 entry = At("Scenery/Deck/Rod/hookPoint").Position();
+    EXPECT_FLOAT_EQ(entry.x, tip.x);
+    EXPECT_FLOAT_EQ(entry.y, SceneryLayout::SurfaceY);
+    EXPECT_FLOAT_EQ(At("fishParent").Position().y, entry.y);
+    EXPECT_FLOAT_EQ(At("Scenery/Column/DepthLines").Position().y, entry.y);
 }
 
 TEST_F(FishingBoatsSceneTest, CameraShowsTheDeckInTheUpperThird) {

@@ -58,12 +58,12 @@ TEST_F(ConfigInitTest, LoadsOneTablePerFrameThenCallsBackAfterATenthOfASecond) {
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
     config->Init([this] { ++calls; });
     EXPECT_EQ(infos.front(), "开始加载配置文件");
-    EXPECT_EQ(config->current, 1);
-    EXPECT_FLOAT_EQ(config->progress, 1.0f / 9.0f);
-    for (int frame = 1; frame <= 8; ++frame) {
+    EXPECT_EQ(config->current, 0) << "the calling frame has parsed the localisation; no table joins it";
+    for (int frame = 1; frame <= 9; ++frame) {
         Frames(1);
-        EXPECT_EQ(config->current, frame + 1) << "frame " << frame;
+        EXPECT_EQ(config->current, frame) << "frame " << frame;
     }
+    EXPECT_FLOAT_EQ(config->progress, 1.0f);
     EXPECT_FLOAT_EQ(config->progress, 1.0f);
     EXPECT_FALSE(config->inited);
     Frames(5);  // 0.083 s

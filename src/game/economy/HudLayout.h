@@ -1,0 +1,47 @@
+#pragma once
+// Keeps the heads-up display whole from 4:3 to 21:9. Most widgets hang from a screen corner
+// and never meet; a few sit where they look best on a 16:9 screen (the deepest depth at the top
+// centre, the next-customer button over the counter) and have fallback places. Whenever the
+// canvas changes size, each flexible widget takes the first of its places that stays on screen
+// and clear of every other widget of its panel. A widget added to a panel later is an
+// obstacle to the flexible ones at once; one that must move itself joins `flexible`.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/NodeRef.h"
+
+class HudLayout : public engine::Component {
+public:
+    /// Canvas units kept free around every widget and along the screen's edges.
+    static constexpr float Gap = 12;
+
+    /// The widget's anchor (and pivot) in its panel and its offset from there, canvas units.
+    struct Place {
+        engine::Vec2 anchor;
+        engine::Vec2 offset;
+    };
+    struct Flexible {
+        engine::NodeRef node;
+        /// Best first; when none is clear the last one stands.
+        std::vector<Place> places;
+    };
+    std::vector<Flexible> flexible;
+
+    /// Places the flexible widgets when the canvas size differs from the last arrangement.
+    void LateUpdate() override;
+    /// Places them now.
+    void Arrange();
+
+    /// Window-pixel box around the node and its active descendants that draw something, at
+    /// their current scale (a widget shrunk to nothing has none); empty for an inactive node.
+    static engine::Rect Footprint(engine::Node& node);
+    /// The footprint the node would have at full scale (the action button shrinks away when no
+    /// action is offered, but its place stays taken).
+    static engine::Rect FullFootprint(engine::Node& node);
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b, float gap = 0);
+
+private:
+    engine::Vec2 arrangedFor{};
+};
+

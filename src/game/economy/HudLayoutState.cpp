@@ -1,0 +1,49 @@
+#include "economy/HudLayoutState.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/driver/Driver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "economy/HudLayout.h"
+#include "economy/MainView.h"
+
+namespace {
+
+std::string PathOf(const engine::Node& node) {
+    std::string path = node.Name();
+    for (const engine::Node* up = node.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
+}
+
+void AddWidgets(engine::Json& out, const engine::NodeRef& panelRef) {
+    engine::Node* panel = panelRef.Get();
+    if (!panel || !panel->ActiveInHierarchy()) return;
+    for (engine::Node* child : panel->Children()) {
+        const engine::Rect r = HudLayout::Footprint(*child);
+        if (r.w <= 0 || r.h <= 0) continue;
+        engine::Json entry;
+        entry["path"] = PathOf(*child);
+        entry["rect"] = engine::Json::array({r.x, r.y, r.w, r.h});
+        entry["button"] = child->GetComponent<engine::Selectable>() != nullptr;
+        out.push_back(std::move(entry));
+    }
+}
+
+}  // namespace
+
+void RegisterHudLayoutState() {
+    engine::Driver::AddStateField("hud", []() -> engine::Json {
+        engine::Json state = engine::Json::object();
+        const MainView* view = MainView::Instance;
+        if (!view) return state;
+        const engine::Vec2 size = engine::Canvas::Size() * engine::Canvas::Scale();
+        state["screen"] = engine::Json::array({size.x, size.y});
+        engine::Json widgets = engine::Json::array();
+        AddWidgets(widgets, view->mainPanel);
+        AddWidgets(widgets, view->fishPanel);
+        state["widgets"] = std::move(widgets);
+        return state;
+    });
+}

@@ -1,0 +1,103 @@
+// The main screen at both ends of the supported shapes, 4:3 and 21:9, and at 16:9 between them:
+// on deck at the fishing spot, on deck at the counter (feed-with-ad button shown) and during a
+// cast, no widget leaves the screen or overlaps another, and the rod stays in view, clear of
+// the widgets. Every widget of the panels is read, so buttons added later are held to it too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunGame.h"
+#include "engine/platform/Json.h"
+
+namespace {
+
+struct Box {
+    std::string path;
+    float x, y, w, h;
+};
+
+engine::Json Parsed(const std::string& answer) {
+    EXPECT_EQ(answer.rfind("ok {", 0), 0u) << answer;
+    return engine::Json::parse(answer.substr(3), nullptr, false);
+}
+
+std::vector<Box> Widgets(const engine::Json& state) {
+    std::vector<Box> boxes;
+    for (const auto& w : state["hud"]["widgets"]) {
+        const auto& r = w["rect"];
+        boxes.push_back({w["path"], r[0], r[1], r[2], r[3]});
+    }
+    return boxes;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void ExpectTidy(const engine::Json& state, const std::string& where, const std::vector<std::string>& mustShow) {
+    SCOPED_TRACE(where);
+    const float width = state["hud"]["screen"][0], height = state["hud"]["screen"][1];
+    const auto boxes = Widgets(state);
+    for (const std::string& name : mustShow) {
+        const bool shown = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+            return b.path.size() >= name.size() && b.path.compare(b.path.size() - name.size(), name.size(), name) == 0;
+        });
+        EXPECT_TRUE(shown) << name << " is on screen";
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= width && a.y + a.h <= height)
+            << a.path << " leaves the screen: " << a.x << "," << a.y << " " << a.w << "x" << a.h;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path;
+    }
+}
+
+}  // namespace
+
+TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9) {
+    for (const char* size : {"1024x768", "2520x1080", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        GameSandbox sandbox;
+        const auto run = sandbox.Run(
+            "until MainView/mainPanel/action timeout 5\n"
+            "wait 0.5\n"
+            "state\n"
+            "node Scenery/Deck/Rod/rodTip\n"
+            "hold MainView/mainPanel/PressPlayerRight\n"
+            "wait 4\n"
+            "release MainView/mainPanel/PressPlayerRight\n"
+            "wait 0.5\n"
+            "state\n"
+            "hold MainView/mainPanel/PressPlayerLeft\n"
+            "wait 4\n"
+            "release MainView/mainPanel/PressPlayerLeft\n"
+            "wait 0.5\n"
+            "click MainView/mainPanel/action\n"
+            "wait 0.5\n"
+            "state\n"
+            "quit\n",
+            std::string("--seed 3 --size ") + size);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.answers.size(), 17u) << run.log;
+
+        const auto atRod = Parsed(run.answers[2]);
+        ExpectTidy(atRod, "at the fishing spot", {"action", "ClickNextCustomer", "ClickSetting", "ClickNotice",
+                                                   "btnDoubleBag", "maxDepth", "ClickShop", "ClickBait"});
+        const auto atCounter = Parsed(run.answers[8]);
+        EXPECT_EQ(atCounter["main"]["actionIndex"], 3);
+        ExpectTidy(atCounter, "at the counter", {"action", "feedWithAd", "ClickNextCustomer"});
+        const auto casting = Parsed(run.answers[15]);
+        EXPECT_TRUE(casting["main"]["fishing"].get<bool>());
+        ExpectTidy(casting, "during a cast", {"strip", "leftArrow", "rightArrow"});
+
+        // The rod tip is on screen and no widget hides it.
+        const auto tip = Parsed(run.answers[3]);
+        const float x = tip["screen"][0], y = tip["screen"][1];
+        const float width = atRod["hud"]["screen"][0], height = atRod["hud"]["screen"][1];
+        EXPECT_TRUE(x > 0 && x < width && y > 0 && y < height) << "rod tip at " << x << "," << y;
+        for (const Box& b : Widgets(atRod))
+            EXPECT_FALSE(x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h) << "the rod tip is under " << b.path;
+    }
+}
