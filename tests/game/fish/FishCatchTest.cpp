@@ -10,6 +10,7 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "fishing/CameraFollow.h"
 #include "fishing/Debris.h"
 #include "fishing/FishMove.h"
 #include "fishing/FishingLogic.h"
@@ -18,7 +19,6 @@
 namespace {
 
 // Stands in for the camera rig's follow behaviour: only its node's height is read.
-struct Rig : engine::Component {};
 
 class FishCatchTest : public FishWorldTest {
 protected:
@@ -34,7 +34,7 @@ protected:
         status = &world.CreateNode("GameStatus").AddComponent<GameStatus>();
         rig = &world.CreateNode("CameraRig");
         camera = &rig->CreateChild("Main Camera").AddComponent<engine::Camera>();
-        auto& follow = rig->AddComponent<Rig>();
+        auto& follow = rig->AddComponent<CameraFollow>();  // no target: it stays put
         logic = &world.CreateNode("FishingLogic").AddComponent<FishingLogic>();
         logic->cameraWord = RefTo(*camera);
         logic->cameraFollow = RefTo(follow);
