@@ -13,6 +13,8 @@
 #include "fishing/HookTemplates.h"
 #include "economy/HudLayoutState.h"
 #include "economy/MainViewState.h"
+#include "customers/CustomerState.h"
+#include "customers/CustomerTemplates.h"
 #include "economy/ShopState.h"
 #include "ui/ViewState.h"
 #include "scraping/ScrapeTemplates.h"
@@ -26,6 +28,7 @@ void RegisterGame(engine::World& world) {
     RegisterFishTemplates();
     RegisterHookTemplates();
     RegisterScrapeTemplates();
+    RegisterCustomerTemplates();
     RegisterGameState();
     RegisterFishState();
     RegisterFishingState();
@@ -35,6 +38,7 @@ void RegisterGame(engine::World& world) {
     RegisterShopState();
     RegisterScrapeState();
     RegisterHudLayoutState();
+    RegisterCustomerState();
 }
 
 engine::GallerySamples GameGallerySamples() {

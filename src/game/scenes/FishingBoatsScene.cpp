@@ -26,6 +26,7 @@
 #include "economy/ShopViewBuilder.h"
 #include "scraping/ScrapeView.h"
 #include "scraping/ScrapeViewBuilder.h"
+#include "customers/CustomerSceneBuilder.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
     Scenery(scene);
     Fishing(scene, CameraRig(scene));
+    BuildCustomers(scene);
     BuildSoundManager();
     engine::Node& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -106,4 +108,5 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     engine::Node& scrapeParent = scene.CreateRoot("scrapeParent");
     scrapeParent.SetLocalPosition({ScrapeSpace.x, ScrapeSpace.y, 0});
     BuildScrapeView(canvas, scrapeParent);
+    BindCustomerLinks(scene);
 }

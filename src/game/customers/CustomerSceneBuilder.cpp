@@ -1,0 +1,129 @@
+#include "customers/CustomerSceneBuilder.h"
+
+#include <string>
+
+#include "customers/CustomerManager.h"
+#include "customers/Tourist.h"
+#include "economy/MainView.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/tween/Tweens.h"
+#include "fishing/CoinRewardView.h"
+#include "fishing/FishingLogic.h"
+#include "fishing/ResultView.h"
+#include "scenes/SceneryLayout.h"
+#include "services/ResourceManager.h"
+
+namespace {
+
+namespace L = SceneryLayout;
+
+// Where food leaves the player's hands: the feeding spot, at chest height.
+constexpr engine::Vec3 StartFeed{L::FeedSpotX, L::DeckFloorY + 1.4f, 0};
+
+struct Pose {
+    const char* picture;
+    const char* hint;
+    float x;
+};
+// Each pose stands beside the place its step happens; the fourth points at the shop button.
+const Pose Poses[] = {
+    {"Image/tourist/pose_1", "站到船头，按大按钮出竿钓鱼！", L::FishingSpotX + 2.4f},
+    {"Image/tourist/pose_2", "到桌边刮掉鱼鳞，鱼就变成鱼肉啦", L::ScrapeSpotX + 2.6f},
+    {"Image/tourist/pose_3", "去柜台把鱼肉喂给客人，客人会付钱", L::FeedSpotX - 2.4f},
+    {"Image/tourist/pose_4", "赚到钱啦！点左边的商店升级装备", L::FishingSpotX + 2.4f},
+};
+constexpr float PoseSize = 1.7f;
+// On the hull below the figure: above it the deck panel of the screen would cover the hint.
+constexpr float HintHeight = -1.05f;
+constexpr float BobHeight = 0.12f;
+constexpr float BobSeconds = 0.9f;
+
+engine::NodeRef BuildPose(engine::Node& guide, int index, const Pose& pose) {
+    engine::Node& part = guide.CreateChild("part" + std::to_string(index));
+    part.SetLocalPosition({pose.x, L::DeckFloorY, 0});
+    engine::Node& figure = part.CreateChild("figure");
+    figure.SetLocalPosition({0, PoseSize / 2, 0});
+    auto& picture = figure.AddComponent<engine::SpriteRenderer>();
+    picture.SetSprite(ResourceManager::Single().LoadSprite(pose.picture));
+    picture.SetSize(engine::Vec2{PoseSize, PoseSize});
+    picture.SetSortingLayer(L::Deck);
+    picture.SetSortingOrder(6);
+    engine::Node& hint = part.CreateChild("hint");
+    hint.SetLocalPosition({0, HintHeight, 0});
+    auto& text = hint.AddComponent<engine::WorldText>();
+    engine::TextStyle style;
+    style.size = 30;
+    style.color = engine::Color::Hex(0xFFF6E5);
+    style.outline = 3;
+    style.outlineColor = engine::Color::Hex(0x4A2C12);
+    text.SetStyle(style);
+    text.SetPixelsPerUnit(80);
+    text.SetText(pose.hint);
+    text.SetSortingLayer(L::Actors);
+    text.SetSortingOrder(40);
+    // A gentle bob, so the guide catches the eye without moving off its spot.
+    engine::Tweens::MoveY(figure, PoseSize / 2 + BobHeight, BobSeconds, engine::Space::Local)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutSine)
+        .SetUpdate(true);
+    return part.Ref();
+}
+
+template <typename T>
+T* Find(const engine::Scene& scene, const std::string& path) {
+    engine::Node* node = scene.Find(path);
+    if (!node) engine::Log::Error("顾客：场景里没有 {}", path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void BuildCustomers(engine::Scene& scene) {
+    engine::Node& deck = *scene.Find("Scenery/Deck");
+    engine::Node& start = deck.CreateChild("startFeed");
+    start.SetLocalPosition(StartFeed);
+    auto& queue = scene.CreateRoot("CustomerManager").AddComponent<CustomerManager>();
+    queue.customerParent = scene.Find("Scenery/customerParent")->Ref();
+    queue.startFeed = start.Ref();
+
+    engine::Node& guideNode = deck.CreateChild("Tourist");
+    auto& guide = guideNode.AddComponent<Tourist>();
+    guide.part1 = BuildPose(guideNode, 1, Poses[0]);
+    guide.part2 = BuildPose(guideNode, 2, Poses[1]);
+    guide.part3 = BuildPose(guideNode, 3, Poses[2]);
+    guide.part4 = BuildPose(guideNode, 4, Poses[3]);
+    // No pose until Start has read the step, so a finished guide never flashes.
+    guide.nowIndex = 0;
+    guide.RefreshIndex();
+    if (auto* logic = scene.Find("FishingLogic")->GetComponent<FishingLogic>()) logic->tourist = guide.RefAs(&guide);
+}
+
+void BindCustomerLinks(engine::Scene& scene) {
+    // Awake has not run yet while the scene is built: the views are found, not asked for.
+    if (auto* result = Find<ResultView>(scene, "Canvas/ResultView")) result->touristSetIndex = TouristStep;
+    if (auto* reward = Find<CoinRewardView>(scene, "Canvas/CoinRewardView")) reward->touristSetIndex = TouristStep;
+    auto* view = Find<MainView>(scene, "MainView");
+    if (!view) return;
+    MainView::Links& links = view->links;
+    links.touristStep = TouristStep;
+    links.clickFeed = [] {
+        if (CustomerManager::Instance) CustomerManager::Instance->ClickFeed();
+    };
+    links.clickHelp = [] {
+        if (CustomerManager::Instance) CustomerManager::Instance->ClickHelp();
+    };
+    links.clickFeedWithAd = [] {
+        if (CustomerManager::Instance) CustomerManager::Instance->ClickFeedWithAd();
+    };
+    links.customerBusy = [] { return CustomerManager::Instance && CustomerManager::Instance->isBusy; };
+    links.showBusyTip = [] {
+        if (CustomerManager::Instance) CustomerManager::Instance->ShowBusyTip();
+    };
+    links.getNextCustomer = [] {
+        if (CustomerManager::Instance) CustomerManager::Instance->GetNextCustomer();
+    };
+}

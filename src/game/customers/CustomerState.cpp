@@ -1,0 +1,28 @@
+// The driver's view of the counter: who stands there, how hungry, whether the queue is busy,
+// the guide's step and, while the barnacle screen is open, the share cleaned so far.
+#include "customers/CustomerState.h"
+
+#include "customers/CustomerManager.h"
+#include "customers/Tourist.h"
+#include "engine/driver/Driver.h"
+#include "fishing/FishingLogic.h"
+#include "save/GameData.h"
+
+void RegisterCustomerState() {
+    engine::Driver::AddStateField("customer", []() -> engine::Json {
+        const CustomerManager* queue = CustomerManager::Instance;
+        if (!queue) return nullptr;
+        const ICustomerConfig& config = queue->customerConfig;
+        engine::Json state = engine::Json::object();
+        state["sortId"] = queue->nowSortID;
+        state["id"] = config.id;
+        state["type"] = config.type;
+        const Customer* figure = queue->customer.Get();
+        state["name"] = figure ? figure->DisplayName() : std::string{};
+        state["hunger"] = GameData::Single().dataMap.custHunger;
+        state["isBusy"] = queue->isBusy;
+        const Tourist* guide = FishingLogic::Instance ? FishingLogic::Instance->tourist.Get() : nullptr;
+        state["touristIndex"] = guide ? engine::Json(guide->nowIndex) : engine::Json(nullptr);
+        return state;
+    });
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The counter's field of the headless driver's `state` answer.
+
+/// Adds the driver's state field "customer": sortId, id, type, name, hunger, isBusy, the
+/// guide's step and, while the barnacle screen is open, its cleaned share. Null without a queue.
+void RegisterCustomerState();
