@@ -16,6 +16,7 @@
 #include "fishing/CoinRewardView.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
+#include "scraping/HelpView.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
 #include "startup/GameStatus.h"
@@ -240,11 +241,8 @@ void CustomerManager::ClickHelp() {
         ShowBusyTip();
         return;
     }
-    if (!openHelp) {
-        engine::Log::Info("顾客：藤壶清理界面尚未接入");
-        return;
-    }
-    openHelp();
+    if (!HelpView::Instance) return;
+    HelpView::Instance->Show();
     if (MainView::Instance) MainView::Instance->Hide();
 }
 

@@ -47,9 +47,6 @@ public:
         "心急吃不了热豆腐～正在享受美食中！", "投喂能量正在 “充电” 中！", "等冷却倒计时结束，再给它爱的投食吧！",
         "别着急～吃东西也需要时间！"};
 
-    /// Opens the barnacle screen; bound by the scene.
-    std::function<void()> openHelp;
-
     void Awake() override;
     /// Restores the saved customer (custId clamped to [1, 15]) in place.
     void Start() override;

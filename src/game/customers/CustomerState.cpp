@@ -7,6 +7,7 @@
 #include "engine/driver/Driver.h"
 #include "fishing/FishingLogic.h"
 #include "save/GameData.h"
+#include "scraping/HelpView.h"
 
 void RegisterCustomerState() {
     engine::Driver::AddStateField("customer", []() -> engine::Json {
@@ -23,6 +24,8 @@ void RegisterCustomerState() {
         state["isBusy"] = queue->isBusy;
         const Tourist* guide = FishingLogic::Instance ? FishingLogic::Instance->tourist.Get() : nullptr;
         state["touristIndex"] = guide ? engine::Json(guide->nowIndex) : engine::Json(nullptr);
+        const HelpView* help = HelpView::Instance;
+        state["barnacleShare"] = help && help->Shown() ? engine::Json(help->CleanedShare()) : engine::Json(nullptr);
         return state;
     });
 }

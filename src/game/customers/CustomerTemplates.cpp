@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "customers/BarnacleModels.h"
 #include "customers/Customer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -148,6 +149,7 @@ void RegisterCustomerTemplates(const std::vector<ICustomerConfig>& customers) {
         engine::Prefabs::Register(fmt::format("prefab/customer/{}", c.id),
                                   [art](engine::Node& root) { BuildCustomer(root, *art); });
     }
+    RegisterBarnacleModels(customers);
     RegisterFood();
     RegisterMoney();
 }

@@ -2,7 +2,8 @@
 // Object templates of the counter: one customer per row of the customer table under
 // "prefab/customer/{id}" (its rock, the figure "Image/customer/{id}", the name line, the hunger
 // bar and the landing point of food), the four foods "prefab/other/food_1" … "food_4" by
-// quality tier, and the flying payment "prefab/other/money" (a handful of spinning coins).
+// quality tier, the flying payment "prefab/other/money" (a handful of spinning coins) and,
+// through BarnacleModels.h, the barnacle screen's model of every customer who asks for help.
 #include <vector>
 
 #include "tables/ICustomerConfig.h"

@@ -27,6 +27,7 @@
 #include "scraping/ScrapeView.h"
 #include "scraping/ScrapeViewBuilder.h"
 #include "customers/CustomerSceneBuilder.h"
+#include "scraping/HelpViewBuilder.h"
 
 namespace {
 
@@ -108,5 +109,6 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     engine::Node& scrapeParent = scene.CreateRoot("scrapeParent");
     scrapeParent.SetLocalPosition({ScrapeSpace.x, ScrapeSpace.y, 0});
     BuildScrapeView(canvas, scrapeParent);
+    BuildHelpView(canvas, scrapeParent);
     BindCustomerLinks(scene);
 }

@@ -95,7 +95,9 @@ protected:
     void WritePicture(const std::string& key) const {
         const auto file = root / (key + ".png");
         std::filesystem::create_directories(file.parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        // Opaque, so a barnacle map over it has cells.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 150, 90, 255));
         IMG_SavePNG(s, file.string().c_str());
         SDL_FreeSurface(s);
     }
