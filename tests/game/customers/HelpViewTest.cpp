@@ -54,7 +54,7 @@ TEST_F(HelpViewTest, OpeningShowsTheCustomerCoveredInBarnaclesAndFramesIt) {
     ScrapeItem* model = View().nowCustomerObj.Get();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->GetNode().Parent(), View().scrapeWord->modelParent.Get());
-    EXPECT_FALSE(View().scrapeWord->helpObj->ActiveSelf() == false) << "the rock-pool scenery";
+    EXPECT_TRUE(View().scrapeWord->helpObj->ActiveSelf()) << "the rock-pool scenery";
     const FishScalesTilemap* map = model->fishScalesTilemap.Get();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->fishType, FishScalesTilemap::FishType::Barnacle);
