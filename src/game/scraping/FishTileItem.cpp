@@ -106,7 +106,8 @@ void FishTileItem::Break(ScrapeHost& host) {
 }
 
 void FishTileItem::OnTriggerExit2D(engine::Collider2D&) {
-    if (!isBroken) Tint(Untouched);
+    // A removed spine has lost its trigger area: its leaving is not the knife moving off.
+    if (!isBroken && myCollider) Tint(Untouched);
 }
 
 void FishTileItem::ApplyDamage(int damage) {
