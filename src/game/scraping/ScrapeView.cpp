@@ -14,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
-#include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
 #include "services/GameCalls.h"
@@ -189,7 +188,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
     item->SetSelect(true);
     if (FishItemUI* before = nowFish.Get()) before->SetSelect(false);
     nowFish = item->RefAs(item);
-    if (auto* label = textName.Get()) label->SetText(LocalInit::Instance ? LocalInit::Instance->Get(item->fishConfig.name) : item->fishConfig.name);
+    if (auto* label = textName.Get()) label->SetText(item->fishConfig.FishName());
     float delay = EnterDelay;
     if (actioned) {
         actioned = false;
