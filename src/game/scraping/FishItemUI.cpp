@@ -7,7 +7,7 @@
 
 void FishItemUI::SetImage(std::shared_ptr<engine::Sprite> sprite) {
     if (!iconRect)
-        if (auto* own = GetNode().GetComponent<engine::RectTransform>()) iconRect = own->RefAs(own);
+        if (auto* own = GetNode().GetComponent<engine::RectTransform>()) iconRect = engine::RefTo(*own);
     engine::RectTransform* rect = iconRect.Get();
     if (rect && sprite && sprite->rect.w > 0 && sprite->rect.h > 0) {
         const float w = sprite->rect.w, h = sprite->rect.h;

@@ -34,7 +34,7 @@ void FishTileItem::Start() {
         fishScalesTilemap = GetNode().GetComponentInParent<FishScalesTilemap>();
 
     // Every piece of a model reads the same durability, once the host has its model set.
-    auto self = RefAs(this);
+    auto self = engine::RefTo(*this);
     engine::Tweens::DelayedCall(DurabilityDelay, [self] {
         if (FishTileItem* piece = self.Get())
             if (ScrapeHost* host = piece->Host()) piece->durability = host->PieceDurability();

@@ -101,11 +101,11 @@ void Scales(engine::Node& root, ScrapeItem& item, const ScaleLayout& layout, con
     }
     node.AddComponent<engine::TilemapRenderer>().SetSortingOrder(ScrapeOrder::Pieces);
     auto& scales = node.AddComponent<FishScalesTilemap>();
-    scales.tilemap = map.RefAs(&map);
+    scales.tilemap = engine::RefTo(map);
     scales.fishType = FishScalesTilemap::FishType::Scale;
     scales.breakEffectPrefab = ScrapeKeys::Burst;
     scales.colorVariationRange = ScaleVariation;
-    item.fishScalesTilemap = scales.RefAs(&scales);
+    item.fishScalesTilemap = engine::RefTo(scales);
 }
 
 void Spines(engine::Node& root, const ScaleLayout& layout) {

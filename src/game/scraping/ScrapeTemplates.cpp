@@ -53,7 +53,7 @@ void BuildWord(engine::Node& root, LazyPicture& board, LazyPicture& pool) {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.SetDepth(5);  // over the boat's camera
     camera.SetBackgroundColor(Wood);
-    word.scrapeCamera = camera.RefAs(&camera);
+    word.scrapeCamera = engine::RefTo(camera);
     engine::Node& scrap = root.CreateChild("scrapObj");
     Picture(scrap, board.Get(), {1, 1}, ScrapeOrder::Scenery);
     word.scrapObj = scrap.Ref();
@@ -106,7 +106,7 @@ void BuildSpine(engine::Node& root, LazyPicture& picture) {
     engine::Node& drawn = root.CreateChild("picture");
     drawn.SetLocalPosition({0, SpineLength / 2, 0});
     auto& sprite = Picture(drawn, picture.Get(), {SpineWidth, SpineLength}, ScrapeOrder::Spines);
-    piece.spriteRenderer = sprite.RefAs(&sprite);
+    piece.spriteRenderer = engine::RefTo(sprite);
 }
 
 void BuildBurst(engine::Node& root, LazyPicture& sparkle, LazyPicture& flake) {

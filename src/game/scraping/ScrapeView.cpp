@@ -18,10 +18,7 @@
 #include "save/GameData.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
-#include "services/SoundManager.h"
 #include "tables/ConfigInit.h"
-
-ScrapeView* ScrapeView::Instance = nullptr;
 
 namespace {
 
@@ -44,7 +41,7 @@ int MeatQuality(float collected) {
 }
 
 void ScrapeView::Awake() {
-    Instance = this;
+    Publish();
     Enter(scrapeScreen);
 }
 
@@ -54,12 +51,8 @@ void ScrapeView::Start() {
 }
 
 void ScrapeView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
     Leave(scrapeScreen);
-}
-
-ScrapeView::~ScrapeView() {
-    if (Instance == this) Instance = nullptr;
+    SceneSingleton::OnDestroy();
 }
 
 void ScrapeView::Update() {
@@ -71,7 +64,7 @@ void ScrapeView::Update() {
 }
 
 void ScrapeView::Show() {
-    if (SoundManager::Instance) SoundManager::Instance->PlayMusic("");
+    GameCalls::Music("");
     screenBv = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()) * WideShape;
     ShowWithoutAnim();
     SetActive(nextBtn, false);
@@ -82,7 +75,7 @@ void ScrapeView::Show() {
         if (node) {
             node->SetLocalScale({1, 1, 1});
             node->SetLocalPosition({0, 0, 0});
-            if (auto* word = node->GetComponent<ScrapeWord>()) scrapeWord = word->RefAs(word);
+            if (auto* word = node->GetComponent<ScrapeWord>()) scrapeWord = engine::RefTo(*word);
         }
     }
     if (ScrapeWord* word = scrapeWord.Get()) word->ShowScrape(true);
@@ -142,7 +135,7 @@ void ScrapeView::Init() {
         item->SetImage(ResourceManager::Single().LoadSprite(species->FishIcon()));
         item->SetSelect(false);
         item->ClickBack([this, item] { ClickFishItem(item, false); });
-        fishItems.push_back(item->RefAs(item));
+        fishItems.push_back(engine::RefTo(*item));
     }
     engine::NodeRef self = GetNode().Ref();
     engine::Tweens::DelayedCall(ListDelay, [this] {
@@ -162,7 +155,7 @@ void ScrapeView::CreateKnife() {
     engine::Node* node = knife ? knife->Instantiate(word->knifeParent.Get()) : nullptr;
     KnifeMove* move = node ? node->GetComponent<KnifeMove>() : nullptr;
     if (!move) return;
-    knifeMove = move->RefAs(move);
+    knifeMove = engine::RefTo(*move);
     move->config = *record;
 }
 
@@ -187,7 +180,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
     }
     item->SetSelect(true);
     if (FishItemUI* before = nowFish.Get()) before->SetSelect(false);
-    nowFish = item->RefAs(item);
+    nowFish = engine::RefTo(*item);
     if (auto* label = textName.Get()) label->SetText(item->fishConfig.FishName());
     float delay = EnterDelay;
     if (actioned) {
@@ -210,7 +203,7 @@ void ScrapeView::CreateFish() {
     engine::Node* node = model ? model->Instantiate(word->modelParent.Get()) : nullptr;
     ScrapeItem* item = node ? node->GetComponent<ScrapeItem>() : nullptr;
     if (!item) return;
-    nowFishObj = item->RefAs(item);
+    nowFishObj = engine::RefTo(*item);
     pieceCount = 0;
     item->MoveIn();
     cameraSize = item->cameraSize * screenBv;
@@ -222,7 +215,7 @@ void ScrapeView::CreateFish() {
     auto sliderRef = slider;
     engine::Tweens::To<float>([camera] { return camera->OrthographicSize(); },
                               [camera](float size) { camera->SetOrthographicSize(size); }, cameraSize, FrameSeconds,
-                              camera->RefAs(camera))
+                              engine::RefTo(*camera))
         .SetUpdate(true)
         .OnComplete([sliderRef] {
             if (engine::Slider* s = sliderRef.Get()) {

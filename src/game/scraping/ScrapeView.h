@@ -20,9 +20,10 @@
 #include "scraping/ScrapeHost.h"
 #include "scraping/ScrapeItem.h"
 #include "scraping/ScrapeWord.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class ScrapeView : public ViewBase, public ScrapeHost {
+class ScrapeView : public SceneSingleton<ScrapeView, ViewBase>, public ScrapeHost {
 public:
     /// Stroke speed (pixels per second) above which the knife sounds, on both screens.
     static constexpr int MaxSpeed = 12000;
@@ -37,9 +38,6 @@ public:
     static constexpr float FrameSeconds = 0.5f;
     static constexpr float WorkedCloseDelay = 0.6f;
     static constexpr const char* FullMeat = "鱼肉已达上限";
-
-    /// Set when the view is created.
-    static ScrapeView* Instance;
 
     engine::ComponentRef<KnifeMove> knifeMove;
     engine::ComponentRef<FishItemUI> nowFish;
@@ -75,11 +73,11 @@ public:
     /// A new inactive entry like `fishItem` under `parent`; set by the builder.
     std::function<engine::Node&(engine::Node& parent)> makeItem;
 
+    /// Publishes the view, and takes the scraping screen's place as the pieces' host.
     void Awake() override;
     /// Hides the entry template and follows the slider.
     void Start() override;
     void OnDestroy() override;
-    ~ScrapeView() override;
     /// The knife follows the pointer while pressed.
     void Update() override;
 

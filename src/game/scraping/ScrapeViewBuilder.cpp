@@ -37,7 +37,7 @@ constexpr const char* Hint = "按住鼠标或手指，从左往右划过鱼身�
 template <typename T>
 engine::ComponentRef<T> RefOf(const engine::Node& node) {
     T* c = node.GetComponent<T>();
-    return c ? c->RefAs(c) : engine::ComponentRef<T>{};
+    return c ? engine::RefTo(*c) : engine::ComponentRef<T>{};
 }
 
 engine::Image& Card(engine::Node& node, engine::Color tint = engine::Color::White()) {
@@ -67,9 +67,9 @@ engine::Node& MakeEntry(engine::Node& parent) {
     auto& icon = UiKit::Picture(iconBox, "Image/ui/unknown");
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
-    item.icon = icon.RefAs(&icon);
+    item.icon = engine::RefTo(icon);
     auto* rect = iconBox.GetComponent<engine::RectTransform>();
-    item.iconRect = rect->RefAs(rect);
+    item.iconRect = engine::RefTo(*rect);
     item.fitType = FishItemUI::FitType::Width;
     item.minX = IconSize.y * 0.6f;
     return entry;
@@ -91,7 +91,7 @@ void List(engine::Node& content, ScrapeView& view) {
     stack.SetPadding({0, 0, 12, 12});
     stack.SetSpacing(8);
     scroll.SetContent(&rows);
-    view.scrollRect = scroll.RefAs(&scroll);
+    view.scrollRect = engine::RefTo(scroll);
     view.fishItem = MakeEntry(rows).Ref();
     view.makeItem = MakeEntry;
 }
@@ -100,12 +100,12 @@ void Info(engine::Node& content, ScrapeView& view) {
     engine::Node& panel = UiKit::Box(content, "info", {1, 0.5f}, InfoSize, {-(Margin * 2 + SliderSize.x), 40});
     Card(panel);
     auto& name = UiKit::Label(UiKit::Box(panel, "name", {0.5f, 1}, {InfoSize.x - 40, 100}, {0, -30}), "textName", "", 52);
-    view.textName = name.RefAs(&name);
+    view.textName = engine::RefTo(name);
     auto& chip = Card(UiKit::Box(panel, "value", {0.5f, 0.5f}, {InfoSize.x - 60, 110}, {0, 30}), ChipBrown);
     chip.SetRaycastTarget(false);
     auto& value = UiKit::Label(chip.GetNode(), "textScale", "0/0", 60, engine::Color::Hex(0xF5D62E));
     value.SetOutline(3, UiKit::Brown);
-    view.textScale = value.RefAs(&value);
+    view.textScale = engine::RefTo(value);
     auto& next = UiKit::PrimaryButton(panel, "nextBtn", "下一条", {0.5f, 0}, {InfoSize.x - 60, 120}, {0, 36});
     UiKit::ClickSound(next).onClick.Add([&view] { view.ClickNext(); });
     next.GetNode().SetActive(false);
@@ -133,7 +133,7 @@ engine::Slider& Zoom(engine::Node& content, ScrapeView& view) {
     slider.SetRange(0.5f, 1.5f);
     slider.SetValueWithoutNotify(1);
     slider.SetHandleRect(&handle);
-    view.slider = slider.RefAs(&slider);
+    view.slider = engine::RefTo(slider);
     return slider;
 }
 
@@ -179,9 +179,9 @@ engine::Node& BuildScrapeView(engine::Node& canvas, engine::Node& scrapeParent) 
     UiKit::ClickSound(close).onClick.Add([&view] { view.ClickClose(); });
 
     auto& keys = root.AddComponent<ScrapeControls>();
-    keys.view = view.RefAs(&view);
+    keys.view = engine::RefTo(view);
     keys.next = RefOf<engine::Button>(*view.nextBtn.Get());
-    keys.close = close.RefAs(&close);
-    keys.zoom = zoom.RefAs(&zoom);
+    keys.close = engine::RefTo(close);
+    keys.zoom = engine::RefTo(zoom);
     return root;
 }

@@ -105,7 +105,7 @@ protected:
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) map.SetTile({x, y, 0}, tile);
         auto& scales = node.AddComponent<FishScalesTilemap>();
-        scales.tilemap = map.RefAs(&map);
+        scales.tilemap = engine::RefTo(map);
         scales.fishType = type;
         scales.breakEffectPrefab = ScrapeKeys::Burst;
         return scales;
