@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Invariant.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ void Node::SetSiblingIndex(int index) {
     if (!parent) return;
     auto& owned = parent->children;
     auto it = std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; });
+    if (!Invariant(it != owned.end(), "a child is missing from its parent's list")) return;
     auto self = std::move(*it);
     owned.erase(it);
     index = std::clamp(index, 0, static_cast<int>(owned.size()));
@@ -81,6 +83,7 @@ void Node::RefreshActive(bool parentActive) {
 std::unique_ptr<Node> Node::DetachFromParent() {
     auto& owned = parent ? parent->children : scene->roots;
     auto it = std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; });
+    if (!Invariant(it != owned.end(), "a node is missing from its owner's list")) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     owned.erase(it);
     if (parent) std::erase(parent->childView, this);
@@ -100,6 +103,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     const Mat34 oldWorld = LocalToWorld();
     const Vec3 oldEuler = EulerAngles();
     auto self = DetachFromParent();
+    if (!self) return;
     if (newParent) {
         parent = newParent;
         newParent->childView.push_back(this);

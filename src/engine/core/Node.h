@@ -137,6 +137,7 @@ private:
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
     void SetSceneRecursive(Scene* s);
+    /// The owner of this node, taken from its parent or scene; nullptr if neither holds it (a bug).
     std::unique_ptr<Node> DetachFromParent();
 
     std::string name;

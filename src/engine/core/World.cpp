@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/core/PathPattern.h"
 #include "engine/core/Time.h"
@@ -81,6 +82,7 @@ void World::DontDestroyOnLoad(Node& node) {
     while (root->Parent()) root = root->Parent();
     if (root->GetScene() == persistent.get()) return;
     auto self = root->DetachFromParent();
+    if (!self) return;
     root->SetSceneRecursive(persistent.get());
     persistent->roots.push_back(std::move(self));
 }
@@ -250,48 +252,55 @@ void World::Step(float unscaledDt) {
 }
 
 void World::FlushDestroys() {
-    // Callbacks may destroy more; repeat until the queues are empty.
-    for (int guard = 0; guard < 64 && (!destroyNodes.empty() || !destroyComponents.empty()); ++guard) {
-        auto nodes = std::move(destroyNodes);
-        auto comps = std::move(destroyComponents);
-        destroyNodes.clear();
-        destroyComponents.clear();
-
-        auto finish = [this](Component* c) {
-            routines.StopAll(c);
-            if (c->enabledCalled) {
-                c->enabledCalled = false;
-                c->OnDisable();
-            }
-            if (c->awoken) c->OnDestroy();
-        };
-        std::function<void(Node*)> finishTree = [&](Node* n) {
-            for (std::size_t i = 0; i < n->components.size(); ++i) finish(n->components[i].get());
-            for (std::size_t i = 0; i < n->childView.size(); ++i) finishTree(n->childView[i]);
-        };
-        for (Component* c : comps)
-            if (!c->node->destroyed) finish(c);
-        std::vector<Node*> tops;
-        for (Node* n : nodes)
-            if (!(n->parent && n->parent->destroyed)) tops.push_back(n);
-        for (Node* n : tops) finishTree(n);
-
-        // Forget registry slots of everything about to be freed.
-        for (Component*& slot : components) {
-            if (slot && slot->destroyed) {
-                slot = nullptr;
-                registryHasHoles = true;
-            }
-        }
-        std::erase_if(pendingAwake, [](Component* c) { return c->destroyed; });
-        for (Component* c : comps) {
-            if (c->node->destroyed) continue;
-            auto& list = c->node->components;
-            std::erase_if(list, [c](auto& p) { return p.get() == c; });
-        }
-        for (Node* n : tops) n->DetachFromParent();  // the returned owner frees it here
+    // Callbacks may destroy more; repeat until the queues are empty, however long the chain.
+    // A chain this long is most likely a destroy that keeps making destroys.
+    constexpr int LongCascade = 100000;
+    for (int round = 1; !destroyNodes.empty() || !destroyComponents.empty(); ++round) {
+        if (round == LongCascade) Invariant(false, "destroys are still cascading after 100000 rounds");
+        FlushDestroyRound();
     }
     if (registryHasHoles) CompactRegistry();
+}
+
+void World::FlushDestroyRound() {
+    auto nodes = std::move(destroyNodes);
+    auto comps = std::move(destroyComponents);
+    destroyNodes.clear();
+    destroyComponents.clear();
+
+    auto finish = [this](Component* c) {
+        routines.StopAll(c);
+        if (c->enabledCalled) {
+            c->enabledCalled = false;
+            c->OnDisable();
+        }
+        if (c->awoken) c->OnDestroy();
+    };
+    std::function<void(Node*)> finishTree = [&](Node* n) {
+        for (std::size_t i = 0; i < n->components.size(); ++i) finish(n->components[i].get());
+        for (std::size_t i = 0; i < n->childView.size(); ++i) finishTree(n->childView[i]);
+    };
+    for (Component* c : comps)
+        if (!c->node->destroyed) finish(c);
+    std::vector<Node*> tops;
+    for (Node* n : nodes)
+        if (!(n->parent && n->parent->destroyed)) tops.push_back(n);
+    for (Node* n : tops) finishTree(n);
+
+    // Forget registry slots of everything about to be freed.
+    for (Component*& slot : components) {
+        if (slot && slot->destroyed) {
+            slot = nullptr;
+            registryHasHoles = true;
+        }
+    }
+    std::erase_if(pendingAwake, [](Component* c) { return c->destroyed; });
+    for (Component* c : comps) {
+        if (c->node->destroyed) continue;
+        auto& list = c->node->components;
+        std::erase_if(list, [c](auto& p) { return p.get() == c; });
+    }
+    for (Node* n : tops) n->DetachFromParent();  // the returned owner frees it here
 }
 
 void World::CompactRegistry() {

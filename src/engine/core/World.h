@@ -101,6 +101,7 @@ private:
     void Deactivate(Component* c);       // OnDisable when due
     void FlushPendingAwake();
     void FlushDestroys();
+    void FlushDestroyRound();
     void ApplySceneSwitch();
     void SwitchTo(int buildIndex);
     void RunHooks(FrameStage stage);

@@ -183,3 +183,30 @@ TEST_F(WorldTest, ComponentAddedToADestroyedNodeNeverRunsAndGoesWithIt) {
     EXPECT_TRUE(j.empty());
     EXPECT_EQ(world.ComponentCount(), 0u);
 }
+
+TEST_F(WorldTest, DestroysThatCascadeFarPastSixtyFourRoundsAllFinishInTheirFrame) {
+    // Each link destroys the next from its OnDestroy: one round each.
+    struct Link : Component {
+        NodeRef next;
+        int* gone = nullptr;
+        void OnDestroy() override {
+            ++*gone;
+            if (Node* n = next.Get()) World::Get().Destroy(*n);
+        }
+    };
+    constexpr int Length = 300;
+    int gone = 0;
+    NodeRef next;
+    for (int i = 0; i < Length; ++i) {
+        Node& n = world.CreateNode("link");
+        auto& link = n.AddComponent<Link>();
+        link.next = next;
+        link.gone = &gone;
+        next = n.Ref();
+    }
+    world.Destroy(*next.Get());
+    Frames(1);
+    EXPECT_EQ(gone, Length);
+    EXPECT_EQ(world.FindPath("link"), nullptr);
+    EXPECT_EQ(world.ComponentCount(), 0u);
+}
