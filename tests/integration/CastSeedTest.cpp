@@ -1,0 +1,39 @@
+// The same seed and clock give the same casts: a change to the physics or the frame must not
+// change which creatures a hook meets. The expected catch was recorded from the game as it was
+// before the physics was made faster.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "RunGame.h"
+#include "engine/platform/Json.h"
+
+TEST(IntegrationCastSeed, SeedElevenCatchesTheSameFishOnTheSameFrames) {
+    const std::string cast =
+        "until MainView/mainPanel/action timeout 5\n"
+        "wait 0.5\n"
+        "click MainView/mainPanel/action\n"
+        "wait 1\n"
+        "until Canvas/ResultView/content timeout 120\n";
+    GameSandbox sandbox;
+    const auto run = sandbox.Run(cast +
+                                     "until Canvas/ResultView/**/btnOK timeout 10\n"
+                                     "click Canvas/ResultView/**/btnOK\n"
+                                     "wait 1\n" +
+                                     cast + "state\nquit\n",
+                                 "--seed 11 --clock \"2026-03-01 09:00:00\"");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.answers.size(), 15u) << run.log;
+    const std::string& answer = run.answers[13];
+    ASSERT_EQ(answer.rfind("ok {", 0), 0u) << answer;
+    const auto state = engine::Json::parse(answer.substr(3), nullptr, false);
+
+    const auto bag = engine::Json::parse(
+        R"([{"id":11002,"value":0,"h":0},{"id":11002,"value":0,"h":0},{"id":11003,"value":0,"h":0},{"id":11003,"value":0,"h":0}])");
+    EXPECT_EQ(state["data"]["unscaledFishes"], bag);
+    EXPECT_EQ(state["fishing"]["captureFishNew"], engine::Json::parse(R"({"11003":2})"));
+    EXPECT_EQ(state["fishing"]["currentFishCount"], 3);
+    // The second result opens on the same frame: 1528 frames of 1/60 s after start.
+    EXPECT_EQ(std::lround(state["clock"].get<double>() * 60), 1528);
+}
