@@ -71,6 +71,15 @@ TEST_F(RaycastTest, StartingInsideAShapeHitsItAtOnce) {
     EXPECT_EQ(hit.distance, 0);
 }
 
+TEST_F(RaycastTest, StartingInsideShapesOnSeveralLayersHitsTheOneThatTookPartFirst) {
+    // The origin lies in the fish (layer 0) and in a later box on layer 9.
+    Box("later", {1, 0}, {2, 2}, Moves::NoBody).SetLayer(9);
+    const RaycastHit2D hit = Physics2D::Raycast({1, 0}, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node->Name(), "fishNear");
+    EXPECT_EQ(hit.distance, 0);
+}
+
 TEST_F(RaycastTest, DisabledShapesAreNotHit) {
     world.FindPath("wallNear")->GetComponent<Collider2D>()->SetEnabled(false);
     const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"Wall"}));

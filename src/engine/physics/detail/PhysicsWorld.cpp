@@ -1,6 +1,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,6 +26,9 @@ std::string NodePath(const Node& node) {
 bool SamePlace(const b2Transform& a, const b2Transform& b) {
     return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
 }
+
+// How far ahead of a moving shape its tree leaf reaches, in frames of its last move, beyond Box2D's own margin.
+constexpr float LeadFrames = 8;
 
 bool InMask(int layer, int mask) { return ((static_cast<unsigned>(mask) >> layer) & 1u) != 0; }
 
@@ -96,6 +100,7 @@ void PhysicsWorld::Activate(Collider2D& collider) {
         auto owned = std::make_unique<ColliderEntry>();
         e = owned.get();
         e->collider = &collider;
+        e->node = &collider.GetNode();
         e->serial = nextSerial++;
         e->slot = static_cast<int>(entries.size());
         entries.push_back(std::move(owned));
@@ -174,6 +179,7 @@ void PhysicsWorld::BodyChanged(Rigidbody2D& rb) {
     rb.body->SetType(ToB2(rb.bodyType));
     rb.body->SetGravityScale(rb.gravityScale);
     EnsureMass(*rb.body);
+    solidsMoved = true;
     MarkSubtree(rb.GetNode());
 }
 
@@ -207,15 +213,24 @@ void PhysicsWorld::Sync(ColliderEntry& e) {
         Build(e, pose);
         return;
     }
-    if (!e.built || SamePlace(pose.xf, e.xf)) return;
+    if (!e.built) return;
+    if (const int layer = e.collider->GetNode().Layer(); layer != e.layer) MoveToLayer(e, layer);
+    if (SamePlace(pose.xf, e.xf)) return;
     const b2Vec2 moved = pose.xf.p - e.xf.p;
     e.xf = pose.xf;
+    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
+    // A swimmer keeps its heading for a while: its leaf reaches far ahead of it and is put back
+    // in the tree only once the shape leaves it, every few dozen frames instead of every few.
+    const b2Vec2 ahead = LeadFrames * moved;
     for (ShapeProxy& part : e.parts) {
         b2AABB box;
         part.shape->ComputeAABB(&box, e.xf, 0);
-        tree.MoveProxy(part.proxy, box, moved);
+        if (!tree.GetFatAABB(part.proxy).Contains(box)) tree.MoveProxy(part.proxy, box, ahead);
     }
-    if (e.ownBody) e.ownBody->SetTransform(e.xf.p, e.xf.q.GetAngle());
+    if (e.ownBody) {
+        e.ownBody->SetTransform(e.xf.p, e.xf.q.GetAngle());
+        solidsMoved = true;
+    }
 }
 
 void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
@@ -235,6 +250,8 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
     ShapeList shapes = BuildShapes(described, c.Offset(), pose.shape);
     if (shapes.empty()) return;  // scaled to nothing: waits for its scale to come back
     e.parts.resize(shapes.size());
+    e.layer = c.GetNode().Layer();
+    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         ShapeProxy& part = e.parts[i];
         part.shape = std::move(shapes[i]);
@@ -243,17 +260,50 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
         part.shape->ComputeAABB(&box, e.xf, 0);
         part.proxy = tree.CreateProxy(box, &part);
     }
+    proxies[static_cast<std::size_t>(e.layer)] += static_cast<int>(e.parts.size());
     e.built = true;
     e.fresh = true;
+    e.trigger = c.IsTrigger();
     if (!c.IsTrigger()) CreateFixtures(e);
 }
 
 void PhysicsWorld::Teardown(ColliderEntry& e) {
-    for (ShapeProxy& part : e.parts)
-        if (part.proxy >= 0) tree.DestroyProxy(part.proxy);
+    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
+    for (ShapeProxy& part : e.parts) {
+        tree.DestroyProxy(part.proxy);
+        --proxies[static_cast<std::size_t>(e.layer)];
+    }
     e.parts.clear();
     e.built = false;
     DestroyFixtures(e);
+}
+
+void PhysicsWorld::MoveToLayer(ColliderEntry& e, int layer) {
+    b2DynamicTree& from = trees[static_cast<std::size_t>(e.layer)];
+    b2DynamicTree& to = trees[static_cast<std::size_t>(layer)];
+    for (ShapeProxy& part : e.parts) {
+        from.DestroyProxy(part.proxy);
+        b2AABB box;
+        part.shape->ComputeAABB(&box, e.xf, 0);
+        part.proxy = to.CreateProxy(box, &part);
+    }
+    const int count = static_cast<int>(e.parts.size());
+    proxies[static_cast<std::size_t>(e.layer)] -= count;
+    proxies[static_cast<std::size_t>(layer)] += count;
+    e.layer = layer;
+    e.relayered = true;
+}
+
+std::uint32_t PhysicsWorld::Populated(std::uint32_t mask) const {
+    std::uint32_t out = 0;
+    for (std::size_t l = 0; l < proxies.size(); ++l)
+        if (proxies[l] > 0) out |= 1u << l;
+    return out & mask;
+}
+
+bool PhysicsWorld::AnyDynamicBody() const {
+    return std::any_of(rigidbodies.begin(), rigidbodies.end(),
+                       [](const Rigidbody2D* rb) { return rb->bodyType == RigidbodyType2D::Dynamic; });
 }
 
 void PhysicsWorld::CreateFixtures(ColliderEntry& e) {
@@ -285,6 +335,7 @@ void PhysicsWorld::CreateFixtures(ColliderEntry& e) {
     }
     e.fixtureBody = body;
     EnsureMass(*body);
+    solidsMoved = true;
 }
 
 void PhysicsWorld::DestroyFixtures(ColliderEntry& e) {
@@ -333,19 +384,24 @@ void PhysicsWorld::SimulateBodies(float dt) {
 
 void PhysicsWorld::Step(float dt) {
     SyncAll();
-    if (bodies && !rigidbodies.empty()) {
+    // Without a dynamic body nothing in Box2D moves a node: kinematic and static bodies only
+    // follow theirs, and are put in place again before the first step that has a dynamic body.
+    if (bodies && AnyDynamicBody()) {
         SimulateBodies(dt);
         SyncAll();
-    } else if (bodies) {
+        solidsMoved = false;
+    } else if (bodies && solidsMoved) {
         bodies->Step(0, 1, 1);  // flushes Box2D's moved-proxy buffer of moved solid shapes
+        solidsMoved = false;
     }
-    for (auto& e : entries) e->moved = e->fresh || (e->built && !SamePlace(e->xf, e->stepXf));
+    for (auto& e : entries) e->moved = e->fresh || e->relayered || (e->built && !SamePlace(e->xf, e->stepXf));
     contacts.BeginStep();
     FindTouchingPairs();
     contacts.EndStep();
     for (auto& e : entries) {
         e->stepXf = e->xf;
         e->fresh = false;
+        e->relayered = false;
     }
     contacts.Dispatch();
 }
@@ -354,24 +410,28 @@ void PhysicsWorld::FindTouchingPairs() {
     // Gather candidate pairs first, then test each once, however many sides or parts found it.
     candidates.clear();
     struct Query {
-        PhysicsWorld* world;
+        const b2DynamicTree* tree;
+        std::vector<Candidate>* candidates;
         ColliderEntry* self;
+        // Every leaf belongs to a built entry, and after SyncAll a built entry takes part.
         bool QueryCallback(int32 id) {
-            ColliderEntry* other = static_cast<ShapeProxy*>(world->tree.GetUserData(id))->owner;
-            if (other == self || !Participating(*other)) return true;
+            ColliderEntry* other = static_cast<ShapeProxy*>(tree->GetUserData(id))->owner;
+            if (other == self) return true;
             if (self->kind == RigidbodyType2D::Static && other->kind == RigidbodyType2D::Static) return true;
-            if (!self->collider->IsTrigger() && !other->collider->IsTrigger()) return true;
-            if (&self->collider->GetNode() == &other->collider->GetNode()) return true;
-            if (world->settings.IgnoresLayerCollision(self->collider->GetNode().Layer(), other->collider->GetNode().Layer()))
-                return true;
+            if (!self->trigger && !other->trigger) return true;
+            if (self->node == other->node) return true;
             if (self->attached && self->attached == other->attached) return true;
-            world->candidates.push_back({TriggerContacts::Key(*self, *other), self, other});
+            candidates->push_back({TriggerContacts::Key(*self, *other), self, other});
             return true;
         }
     };
+    const std::uint32_t populated = Populated(~0u);
     for (auto& owned : entries) {
         ColliderEntry& e = *owned;
-        if (!e.moved || !Participating(e)) continue;
+        if (!e.moved || !e.built) continue;
+        // Layers this one ignores are never walked.
+        const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);
+        if (layers == 0) continue;
         const bool sweep = e.continuous && !e.fresh;
         for (ShapeProxy& part : e.parts) {
             b2AABB box;
@@ -381,8 +441,11 @@ void PhysicsWorld::FindTouchingPairs() {
                 part.shape->ComputeAABB(&before, b2Transform(e.stepXf.p, e.xf.q), 0);
                 box.Combine(before);
             }
-            Query q{this, &e};
-            tree.Query(&q, box);
+            for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+                b2DynamicTree& tree = trees[static_cast<std::size_t>(std::countr_zero(rest))];
+                Query q{&tree, &candidates, &e};
+                tree.Query(&q, box);
+            }
         }
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
@@ -423,26 +486,32 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     if (dir == Vec2{} || !(distance > 0)) return {};
     SyncAll();
     struct Cast {
-        PhysicsWorld* world;
+        const b2DynamicTree* tree = nullptr;
         int mask;
         b2Vec2 origin;
         const ShapeProxy* best = nullptr;
         float fraction = 2;
         b2Vec2 normal{0, 0};
+        bool Better(float f, const ColliderEntry& e) const {
+            return f < fraction || (f == fraction && best && e.serial < best->owner->serial);
+        }
         float RayCastCallback(const b2RayCastInput& input, int32 id) {
-            const auto* part = static_cast<const ShapeProxy*>(world->tree.GetUserData(id));
+            const auto* part = static_cast<const ShapeProxy*>(tree->GetUserData(id));
             const ColliderEntry& e = *part->owner;
             if (!Participating(e) || !InMask(e.collider->GetNode().Layer(), mask)) return input.maxFraction;
             if (part->shape->TestPoint(e.xf, origin)) {
-                best = part;
-                fraction = 0;
-                normal = -(input.p2 - input.p1);
-                normal.Normalize();
-                return 0;  // nothing can be nearer
+                if (Better(0, e)) {
+                    best = part;
+                    fraction = 0;
+                    normal = -(input.p2 - input.p1);
+                    normal.Normalize();
+                }
+                // Nothing is nearer; only other shapes around the origin are still looked at.
+                return std::numeric_limits<float>::min();
             }
             b2RayCastOutput out;
             if (!part->shape->RayCast(&out, input, e.xf, 0)) return input.maxFraction;
-            if (out.fraction < fraction || (out.fraction == fraction && best && e.serial < best->owner->serial)) {
+            if (Better(out.fraction, e)) {
                 best = part;
                 fraction = out.fraction;
                 normal = out.normal;
@@ -453,9 +522,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + dir * distance);
-    input.maxFraction = 1;
-    Cast cast{this, layerMask, input.p1};
-    tree.RayCast(&cast, input);
+    Cast cast{.mask = layerMask, .origin = input.p1};
+    const std::uint32_t layers = Populated(static_cast<std::uint32_t>(layerMask));
+    for (std::size_t l = 0; l < trees.size(); ++l) {
+        if (!(layers >> l & 1u)) continue;
+        input.maxFraction = cast.fraction == 0 ? std::numeric_limits<float>::min() : std::min(cast.fraction, 1.0f);
+        cast.tree = &trees[l];
+        trees[l].RayCast(&cast, input);
+    }
     if (!cast.best) return {};
     RaycastHit2D hit;
     hit.collider = cast.best->owner->collider;
@@ -469,13 +543,13 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
     SyncAll();
     struct Probe {
-        PhysicsWorld* world;
+        const b2DynamicTree* tree = nullptr;
         int mask;
         b2Vec2 point;
         const ColliderEntry* best = nullptr;
         float bestZ = 0;
         bool QueryCallback(int32 id) {
-            const auto* part = static_cast<const ShapeProxy*>(world->tree.GetUserData(id));
+            const auto* part = static_cast<const ShapeProxy*>(tree->GetUserData(id));
             const ColliderEntry& e = *part->owner;
             if (!Participating(e) || !InMask(e.collider->GetNode().Layer(), mask)) return true;
             if (!part->shape->TestPoint(e.xf, point)) return true;
@@ -487,10 +561,15 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
             return true;
         }
     };
-    Probe probe{this, layerMask, ToB2(point)};
+    Probe probe{.mask = layerMask, .point = ToB2(point)};
     b2AABB box;
     box.lowerBound = box.upperBound = probe.point;
-    tree.Query(&probe, box);
+    const std::uint32_t layers = Populated(static_cast<std::uint32_t>(layerMask));
+    for (std::size_t l = 0; l < trees.size(); ++l) {
+        if (!(layers >> l & 1u)) continue;
+        probe.tree = &trees[l];
+        trees[l].Query(&probe, box);
+    }
     return probe.best ? probe.best->collider : nullptr;
 }
 

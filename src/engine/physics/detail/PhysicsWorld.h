@@ -1,10 +1,12 @@
 #pragma once
-// The physics state of one World: its settings, the broad-phase tree of every shape, the Box2D
-// world for bodies and solid shapes, and the trigger contacts. Owned by the World
+// The physics state of one World: its settings, a broad-phase tree of shapes per layer, the
+// Box2D world for bodies and solid shapes, and the trigger contacts. One tree a layer lets pair
+// finding pass over a whole layer its shape ignores (a shoal that ignores itself) unvisited. Owned by the World
 // (`World::Physics()`), which steps it in its physics stage and drops it after its scenes, so no
 // state leaks from one World into the next. Engine internal.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,6 +65,10 @@ private:
     void CreateFixtures(ColliderEntry& e);
     void DestroyFixtures(ColliderEntry& e);
     void RefreshBody(ColliderEntry& e);
+    void MoveToLayer(ColliderEntry& e, int layer);
+    /// Layers among `mask` whose trees hold at least one shape.
+    std::uint32_t Populated(std::uint32_t mask) const;
+    bool AnyDynamicBody() const;
     void MarkSubtree(Node& node);
     void SimulateBodies(float dt);
     void FindTouchingPairs();
@@ -71,7 +77,8 @@ private:
     Touch Touching(const ColliderEntry& a, const ColliderEntry& b) const;
 
     PhysicsSettings settings;
-    b2DynamicTree tree;
+    std::array<b2DynamicTree, 32> trees;  // by node layer
+    std::array<int, 32> proxies{};        // leaves in each tree
     std::unique_ptr<b2World> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
     std::vector<Rigidbody2D*> rigidbodies;
@@ -83,6 +90,7 @@ private:
     };
     std::vector<Candidate> candidates;  // pairs whose boxes meet in this step
     uint32_t nextSerial = 1;
+    bool solidsMoved = false;  // Box2D holds moved solid shapes that its next step must look at
 };
 
 }  // namespace engine::detail

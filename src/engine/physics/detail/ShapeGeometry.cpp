@@ -38,13 +38,20 @@ bool Linear2::Near(const Linear2& o) const {
 
 Pose2D PoseOf(const Mat34& m) {
     const float m00 = m.m[0][0], m01 = m.m[0][1], m10 = m.m[1][0], m11 = m.m[1][1];
-    float angle = 0;
-    if (m00 * m00 + m10 * m10 > 1e-12f)
-        angle = std::atan2(m10, m00);
-    else if (m01 * m01 + m11 * m11 > 1e-12f)
-        angle = std::atan2(-m01, m11);
+    // The rotation is the direction of the x axis (of the y axis when x is squashed to nothing),
+    // read straight from the matrix: no angle, so no atan2 and no sincos per shape and frame.
     Pose2D pose;
-    pose.xf.Set({m.m[0][3], m.m[1][3]}, angle);
+    pose.xf.p.Set(m.m[0][3], m.m[1][3]);
+    pose.xf.q.SetIdentity();
+    if (const float xx = m00 * m00 + m10 * m10; xx > 1e-12f) {
+        const float inv = 1 / std::sqrt(xx);
+        pose.xf.q.c = m00 * inv;
+        pose.xf.q.s = m10 * inv;
+    } else if (const float yy = m01 * m01 + m11 * m11; yy > 1e-12f) {
+        const float inv = 1 / std::sqrt(yy);
+        pose.xf.q.c = m11 * inv;
+        pose.xf.q.s = -m01 * inv;
+    }
     const float c = pose.xf.q.c, s = pose.xf.q.s;
     pose.shape = {c * m00 + s * m10, c * m01 + s * m11, -s * m00 + c * m10, -s * m01 + c * m11};
     return pose;
