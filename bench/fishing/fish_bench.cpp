@@ -104,8 +104,8 @@ void BuildColumn(engine::Scene& scene, const std::vector<IFishConfig>& species) 
     auto& logic = scene.CreateRoot("FishingLogic").AddComponent<FishingLogic>();
     logic.hookPoint = tip.Ref();
     logic.playerCameraPos = deckView.Ref();
-    logic.cameraFollow = follow.RefAs(static_cast<engine::Component*>(&follow));
-    logic.cameraWord = camera.RefAs(&camera);
+    logic.cameraFollow = engine::RefTo(follow);
+    logic.cameraWord = engine::RefTo(camera);
     RegisterHookTemplates(config.hookConfigs);
 }
 
