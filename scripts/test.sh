@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if [ "${1:-}" = "--sanitize" ]; then
   # Set before building: the build runs the instrumented asset generator too. Leak checking is
   # off: SDL and Mesa unload libraries whose caches then read as leaks with no name to suppress.

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
 
     if (o.headless) {
         // No visible window and no sound device, whatever the machine has.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     // Headless runs simulate the calendar so that scripted days are repeatable.

@@ -1,14 +1,17 @@
 // Cost of one 1280x720 frame of a busy scene: 400 rotated and mirrored sprites, 50 labels (30 in
 // the world, 20 widget texts) and 30 widget panels. BM_EngineFrame draws it through the engine
 // (cameras, sorting, transforms, passes); BM_RawSdlFrame issues the same SDL calls from a
-// precomputed list on the same renderer, the floor the engine is measured against.
-// Software renderer: SDL_VIDEODRIVER=offscreen. OpenGL: a display, SDL_VIDEODRIVER=x11 and
+// precomputed list on the same renderer, the floor the engine is measured against. Before timing,
+// both frames are read back and compared: a pixel that differs by more than one step in a channel
+// fails the benchmark, so the engine really draws the same content.
+// Software renderer: SDL_VIDEODRIVER=dummy. OpenGL: a display, SDL_VIDEODRIVER=x11 and
 // SDL_RENDER_DRIVER=opengl.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -46,6 +49,9 @@ std::shared_ptr<Texture> Blob(int w, int h, Color c) {
     return Texture::FromSurface(s, "blob");
 }
 
+// A channel as the engine rounds it.
+Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
 struct Quad {
     Texture* texture;
     SDL_Rect src;
@@ -65,7 +71,7 @@ struct BenchScene {
 
     BenchScene() {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
-        const bool headless = driver && std::string(driver) == "offscreen";
+        const bool headless = driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen");
         std::string error;
         if (!renderer.Init({.headless = headless, .width = Width, .height = Height, .title = "bench"}, error)) return;
         world.RegisterScene("Bench", [](engine::Scene&) {});
@@ -162,16 +168,38 @@ struct BenchScene {
         SDL_RenderReadPixels(renderer.Sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     }
 
+    std::vector<Uint8> ReadFrame() {
+        std::vector<Uint8> pixels(static_cast<std::size_t>(Width) * Height * 4);
+        SDL_RenderReadPixels(renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Width * 4);
+        return pixels;
+    }
+
+    // Empty when the engine's frame and the floor's agree within a rounding step everywhere.
+    std::string FrameDifference() {
+        renderer.DrawFrame();
+        const auto engineFrame = ReadFrame();
+        DrawFloor();
+        const auto floorFrame = ReadFrame();
+        for (std::size_t i = 0; i < engineFrame.size(); ++i) {
+            if (std::abs(engineFrame[i] - floorFrame[i]) <= 1) continue;
+            const std::size_t pixel = i / 4, at = pixel * 4;
+            char text[160];
+            std::snprintf(text, sizeof text, "pixel (%zu, %zu): engine %d,%d,%d,%d, floor %d,%d,%d,%d", pixel % Width,
+                          pixel / Width, engineFrame[at], engineFrame[at + 1], engineFrame[at + 2], engineFrame[at + 3],
+                          floorFrame[at], floorFrame[at + 1], floorFrame[at + 2], floorFrame[at + 3]);
+            return text;
+        }
+        return {};
+    }
+
     void DrawFloor() {
         SDL_Renderer* sdl = renderer.Sdl();
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_SetRenderDrawColor(sdl, Byte(background.r), Byte(background.g), Byte(background.b), 255);
         SDL_RenderClear(sdl);
-        SDL_SetRenderDrawColor(sdl, Uint8(background.r * 255), Uint8(background.g * 255), Uint8(background.b * 255), 255);
-        SDL_RenderFillRect(sdl, nullptr);
         for (const Quad& q : floor) {
             SDL_Texture* t = q.texture->Get();
-            SDL_SetTextureColorMod(t, Uint8(q.tint.r * 255), Uint8(q.tint.g * 255), Uint8(q.tint.b * 255));
-            SDL_SetTextureAlphaMod(t, Uint8(q.tint.a * 255));
+            SDL_SetTextureColorMod(t, Byte(q.tint.r), Byte(q.tint.g), Byte(q.tint.b));
+            SDL_SetTextureAlphaMod(t, Byte(q.tint.a));
             if (q.angle == 0 && q.flip == SDL_FLIP_NONE)
                 SDL_RenderCopyF(sdl, t, &q.src, &q.dst);
             else
@@ -185,9 +213,24 @@ BenchScene& TheScene() {
     return scene;
 }
 
+// False (and the benchmark failed) when the scene cannot open or the two frames differ.
+bool Ready(benchmark::State& state, BenchScene& s) {
+    if (!s.ok) {
+        state.SkipWithError("renderer cannot open");
+        return false;
+    }
+    static const std::string difference = s.FrameDifference();
+    if (!difference.empty()) {
+        static const std::string message = "the engine's frame differs from the floor's at " + difference;
+        state.SkipWithError(message.c_str());
+        return false;
+    }
+    return true;
+}
+
 void BM_EngineFrame(benchmark::State& state) {
     BenchScene& s = TheScene();
-    if (!s.ok) return state.SkipWithError("renderer cannot open");
+    if (!Ready(state, s)) return;
     for (auto _ : state) {
         s.renderer.DrawFrame();
         s.Sync();
@@ -198,7 +241,7 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RawSdlFrame(benchmark::State& state) {
     BenchScene& s = TheScene();
-    if (!s.ok) return state.SkipWithError("renderer cannot open");
+    if (!Ready(state, s)) return;
     for (auto _ : state) {
         s.DrawFloor();
         s.Sync();
@@ -211,7 +254,7 @@ BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
 // "ratio" is the engine's time over the floor's.
 void BM_EngineOverFloor(benchmark::State& state) {
     BenchScene& s = TheScene();
-    if (!s.ok) return state.SkipWithError("renderer cannot open");
+    if (!Ready(state, s)) return;
     using Clock = std::chrono::steady_clock;
     double engineSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {

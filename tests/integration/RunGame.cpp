@@ -34,7 +34,7 @@ GameRun GameSandbox::Run(const std::string& script, const std::string& extraArgs
     const auto scriptFile = folder / "script.txt";
     std::ofstream(scriptFile) << script;
     const auto out = folder / "stdout.txt", err = folder / "stderr.txt";
-    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KELPMOOR_EXECUTABLE +
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + KELPMOOR_EXECUTABLE +
                             "' --headless --data-dir '" + dataDir.string() + "' --drive '" + scriptFile.string() +
                             "' " + extraArgs + " > '" + out.string() + "' 2> '" + err.string() + "' < /dev/null";
     const int status = std::system(cmd.c_str());

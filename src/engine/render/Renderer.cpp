@@ -69,7 +69,7 @@ void Renderer::Close() {
 bool Renderer::Init(const RenderSettings& s, std::string& error) {
     Close();
     settings = s;
-    if (s.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (s.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("video cannot start: ") + SDL_GetError();
         return false;
@@ -125,15 +125,23 @@ void Renderer::RemovePass(int id) {
                  passes.end());
 }
 
-void Renderer::DrawCameras() {
+namespace {
+
+SDL_Rect ClipOf(const CameraView& view) {
+    return {static_cast<int>(view.viewport.x + 0.5f), static_cast<int>(view.viewport.y + 0.5f),
+            static_cast<int>(view.viewport.w + 0.5f), static_cast<int>(view.viewport.h + 0.5f)};
+}
+
+}  // namespace
+
+void Renderer::DrawCameras(const std::vector<Camera*>& cameras, const Camera* cleared) {
     std::vector<Renderable*> items = Renderable::Enabled();
     Renderable::SortForDrawing(items);
-    for (Camera* camera : Camera::AllByDepth()) {
+    for (Camera* camera : cameras) {
         const CameraView view = camera->View();
-        const SDL_Rect clip{static_cast<int>(view.viewport.x + 0.5f), static_cast<int>(view.viewport.y + 0.5f),
-                            static_cast<int>(view.viewport.w + 0.5f), static_cast<int>(view.viewport.h + 0.5f)};
+        const SDL_Rect clip = ClipOf(view);
         SDL_RenderSetClipRect(sdl, &clip);
-        if (camera->ClearFlags() == CameraClear::SolidColor) {
+        if (camera->ClearFlags() == CameraClear::SolidColor && camera != cleared) {
             const Color c = camera->BackgroundColor();
             SDL_SetRenderDrawColor(sdl, Byte(c.r), Byte(c.g), Byte(c.b), 255);
             SDL_RenderFillRect(sdl, &clip);
@@ -148,9 +156,18 @@ void Renderer::DrawFrame() {
     if (!sdl) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl, &w, &h) == 0) Screen::SetSize(w, h);
-    SDL_SetRenderDrawColor(sdl, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
+    // When the first camera paints a solid colour over the whole window, clearing with that
+    // colour gives the same pixels and spares a full-window fill.
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
+    const Camera* cleared = nullptr;
+    if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClear::SolidColor) {
+        const SDL_Rect clip = ClipOf(cameras.front()->View());
+        if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= w && clip.y + clip.h >= h) cleared = cameras.front();
+    }
+    const Color clear = cleared ? cleared->BackgroundColor() : clearColor;
+    SDL_SetRenderDrawColor(sdl, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(sdl);
-    DrawCameras();
+    DrawCameras(cameras, cleared);
     // A pass may remove itself (or others) while drawing.
     const auto snapshot = passes;
     for (const auto& p : snapshot) p.draw(sdl);

@@ -14,8 +14,10 @@ struct SDL_Window;
 
 namespace engine {
 
+class Camera;
+
 struct RenderSettings {
-    /// Offscreen video driver and the software renderer.
+    /// The dummy video driver (no GPU stack is loaded) and the software renderer.
     bool headless = false;
     int width = 1280;
     int height = 720;
@@ -70,7 +72,8 @@ private:
         int order;
         Pass draw;
     };
-    void DrawCameras();
+    /// `cleared`: the camera whose background the frame was cleared with, so it is not filled again.
+    void DrawCameras(const std::vector<Camera*>& cameras, const Camera* cleared);
     void Close();
 
     RenderSettings settings;

@@ -115,6 +115,18 @@ TEST_F(RenderTest, SecondCameraDrawsItsOwnLayerInItsViewportOnTop) {
     EXPECT_EQ(Pixel(40, 90), Blue);
 }
 
+TEST_F(RenderTest, WhereNoCameraDrawsTheWindowShowsTheClearColour) {
+    // A first camera over part of the window paints only its part; a full one paints it all.
+    renderer.SetClearColor(Color::Hex(0x00FF00));
+    camera->SetViewport({0, 0, 0.5f, 1});
+    Shot();
+    EXPECT_EQ(Pixel(40, 90), Blue);
+    EXPECT_EQ(Pixel(280, 90), Green);
+    camera->SetViewport({0, 0, 1, 1});
+    Shot();
+    EXPECT_EQ(Pixel(280, 90), Blue);
+}
+
 TEST_F(RenderTest, TintAlphaAndGrayscaleChangeTheDrawnColour) {
     auto& sprite = AddSprite("S", Color::Hex(0xFF0000));
     sprite.MaterialInstance().SetFloat(engine::Material::GrayscaleProperty, 1.0f);
