@@ -39,7 +39,7 @@ constexpr float SkinGrey = 0.75f;
 // Scales of one fish differ a little from their neighbours, not like a patchwork.
 constexpr float ScaleVariation = 0.07f;
 // Share of a 16:9 screen's width between the fish list and the buttons, and a margin.
-constexpr float FreeWidth = 0.6f;
+constexpr float FreeWidth = 0.55f;
 constexpr float Margin = 1.12f;
 // Spines of a spiny body: how far the spiral reaches, as a share of the body's smaller side.
 constexpr float SpineReach = 0.42f;

@@ -65,7 +65,10 @@ void ScrapeView::Update() {
 
 void ScrapeView::Show() {
     GameCalls::Music("");
-    screenBv = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()) * WideShape;
+    // Squarer screens show more; wider ones keep the 16:9 framing, since a smaller camera
+    // would cut the fish off at the top and bottom.
+    screenBv = std::max(1.0f, static_cast<float>(engine::Screen::Height()) /
+                                  static_cast<float>(engine::Screen::Width()) * WideShape);
     ShowWithoutAnim();
     SetActive(nextBtn, false);
 

@@ -65,7 +65,7 @@ public:
     /// The knife follows the pointer.
     bool showKnife = false;
     float cameraSize = 5;
-    /// Screen shape factor: 1 on 16:9, larger on squarer screens.
+    /// Screen shape factor: 1 on 16:9 and wider screens, larger on squarer ones.
     float screenBv = 1;
     /// Pieces sharing the current model's value, as the model reported them.
     int pieceCount = 0;

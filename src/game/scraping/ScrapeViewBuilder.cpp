@@ -27,7 +27,7 @@ constexpr engine::SliceBorder CardBorder{40, 40, 40, 40};
 constexpr Vec2 ListSize{300, 940};
 constexpr Vec2 EntrySize{252, 168};
 constexpr Vec2 IconSize{200, 132};
-constexpr Vec2 InfoSize{360, 520};
+constexpr Vec2 InfoSize{330, 520};
 constexpr Vec2 SliderSize{64, 560};
 constexpr float Margin = 24;
 constexpr engine::Color Selected = engine::Color::Hex(0xFF9F1C);

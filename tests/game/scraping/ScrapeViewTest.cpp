@@ -162,12 +162,17 @@ TEST_F(ScrapeTest, TheNextModelWaitsLongerAfterAWorkedFish) {
     }
 }
 
-TEST_F(ScrapeTest, ASquarerScreenShowsMore) {
-    engine::Screen::SetSize(1440, 1080);
-    Bag({Bream});
-    Open();
-    EXPECT_NEAR(View().screenBv, 4.0f / 3.0f, 1e-4f);
-    EXPECT_NEAR(View().cameraSize, View().nowFishObj->cameraSize * 4.0f / 3.0f, 1e-4f);
+TEST_F(ScrapeTest, ASquarerScreenShowsMoreAndAWiderOneKeepsTheFraming) {
+    const std::pair<engine::Vec2, float> cases[] = {{{1440, 1080}, 4.0f / 3.0f}, {{1920, 1080}, 1}, {{2520, 1080}, 1}};
+    for (auto [size, factor] : cases) {
+        SCOPED_TRACE(size.x);
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Bag({Bream});
+        Open();
+        EXPECT_NEAR(View().screenBv, factor, 1e-4f);
+        EXPECT_NEAR(View().cameraSize, View().nowFishObj->cameraSize * factor, 1e-4f);
+        View().Hide();
+    }
 }
 
 TEST_F(ScrapeTest, TheHintShowsUntilACastHasReachedAHundredMetres) {
