@@ -99,5 +99,15 @@ TEST(Manifest, RejectsMalformedSoundLines) {
   }
 }
 
+TEST(Manifest, ReadsSpeciesRecolourMarksAndAccent) {
+  auto entries = ParsePictureManifest(
+      "Image/fish/1/11026 emoji:fish 256x256 flipx recolour=#F5B820 marks=glow+sparkles accent=#FFE066\n", "t.txt");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].colour, (Rgb{0xF5, 0xB8, 0x20}));
+  EXPECT_EQ(entries[0].accent, (Rgb{0xFF, 0xE0, 0x66}));
+  EXPECT_EQ(entries[0].marks, (std::vector<std::string>{"glow", "sparkles"}));
+  EXPECT_THROW(ParsePictureManifest("a emoji:fish 8x8 marks=glow++spots\n", "t.txt"), ManifestError);
+}
+
 }  // namespace
 }  // namespace assetgen

@@ -106,6 +106,19 @@ void ParseOption(std::string_view field, PictureEntry& entry) {
   } else if (name == "tint") {
     entry.tint = ParseColour(value);
     if (!entry.tint) throw ManifestError(entry.origin, "tint '" + std::string(value) + "' is not #RRGGBB");
+  } else if (name == "recolour" || name == "accent") {
+    auto rgb = ParseColour(value);
+    if (!rgb) throw ManifestError(entry.origin, name + " '" + std::string(value) + "' is not #RRGGBB");
+    (name == "recolour" ? entry.colour : entry.accent) = rgb;
+  } else if (name == "marks") {
+    std::string_view rest = value;
+    while (!rest.empty()) {
+      const auto plus = rest.find('+');
+      const std::string_view mark = rest.substr(0, plus);
+      if (mark.empty()) throw ManifestError(entry.origin, "marks '" + std::string(value) + "' has an empty mark");
+      entry.marks.emplace_back(mark);
+      rest = plus == std::string_view::npos ? std::string_view{} : rest.substr(plus + 1);
+    }
   } else {
     if (entry.kind == SourceKind::Emoji) {
       throw ManifestError(entry.origin, "parameter '" + name + "' is only allowed with draw: sources");

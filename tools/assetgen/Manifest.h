@@ -1,9 +1,12 @@
 #pragma once
 // The art and sound manifests: one line per generated file, read from assets/manifest/*.txt.
 //
-// Picture line:  <resource key> <source> <W>x<H> [hue=<degrees>] [tint=#RRGGBB] [flipx] [key=value ...]
+// Picture line:  <resource key> <source> <W>x<H> [hue=<degrees>] [tint=#RRGGBB] [flipx]
+//                [recolour=#RRGGBB] [marks=<mark>+<mark>...] [accent=#RRGGBB] [key=value ...]
 //   <source> is "emoji:<icon name>" (the pinned vector art) or "draw:<painter name>" (our own code);
-//   key=value pairs other than hue and tint are painter parameters and are only allowed with draw:.
+//   recolour recolours the picture keeping its shading; marks are our own patterns painted over it
+//   (SpeciesMarks.h), in accent where they take a colour; key=value pairs other than these are
+//   painter parameters and are only allowed with draw:.
 // Sound line:    <resource key> synth:<recipe name> [seconds=<length>]
 // A '#' at the start of a field starts a comment (tint=#RRGGBB is not one); blank lines are
 // ignored; fields are separated by spaces or tabs.
@@ -48,6 +51,9 @@ struct PictureEntry {
   std::optional<double> hue;  ///< hue rotation in degrees
   std::optional<Rgb> tint;    ///< multiplied into the colour channels
   bool flipX = false;
+  std::optional<Rgb> colour;        ///< recolour keeping light and shade
+  std::vector<std::string> marks;   ///< pattern painters applied last, in order
+  std::optional<Rgb> accent;        ///< colour of the marks that take one
   std::map<std::string, std::string> params;  ///< painter parameters
   Origin origin;
 };

@@ -7,6 +7,7 @@
 
 #include "Painter.h"
 #include "PixelOps.h"
+#include "SpeciesMarks.h"
 
 namespace assetgen {
 namespace {
@@ -39,6 +40,12 @@ void DrawIcon(cairo_t* cr, const PictureEntry& entry, const std::filesystem::pat
 }  // namespace
 
 void CheckPicture(const PictureEntry& entry, const std::filesystem::path& artDir) {
+  for (const std::string& mark : entry.marks) {
+    const auto& names = MarkNames();
+    if (std::find(names.begin(), names.end(), mark) == names.end()) {
+      throw ManifestError(entry.origin, "unknown mark '" + mark + "'");
+    }
+  }
   if (entry.kind == SourceKind::Emoji) {
     if (!std::filesystem::is_regular_file(IconPath(entry, artDir))) {
       throw ManifestError(entry.origin, "no icon '" + entry.source + "' in the vector art");
@@ -76,8 +83,10 @@ Surface RenderPicture(const PictureEntry& entry, const std::filesystem::path& ar
   std::span<std::uint32_t> pixels(data, static_cast<std::size_t>(stride) * entry.height);
   if (entry.hue) ShiftHue(pixels, *entry.hue);
   if (entry.tint) Tint(pixels, *entry.tint);
+  if (entry.colour) Colourize(pixels, *entry.colour);
   if (entry.flipX) FlipX(pixels, entry.width, stride);
   cairo_surface_mark_dirty(surface.get());
+  PaintMarks(surface.get(), entry);
   return surface;
 }
 

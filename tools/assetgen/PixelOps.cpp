@@ -89,6 +89,22 @@ void Tint(std::span<std::uint32_t> pixels, Rgb tint) {
   }
 }
 
+void Colourize(std::span<std::uint32_t> pixels, Rgb colour) {
+  const double c[3] = {colour.r / 255.0, colour.g / 255.0, colour.b / 255.0};
+  for (std::uint32_t& px : pixels) {
+    if ((px >> 24) == 0) continue;
+    double r, g, b, a;
+    UnpackStraight(px, r, g, b, a);
+    // Mid grey becomes the colour itself; darker shades move towards black, lighter towards
+    // white, so the picture keeps its light and shade (and its dark eyes and white highlights).
+    const double light = std::clamp(0.299 * r + 0.587 * g + 0.114 * b, 0.0, 1.0) * 2.0;
+    double out[3];
+    for (int i = 0; i < 3; ++i) out[i] = light <= 1.0 ? c[i] * light : c[i] + (1.0 - c[i]) * (light - 1.0);
+    std::uint32_t alpha = px >> 24;
+    px = (alpha << 24) | (PackPremultiplied(out[0], out[1], out[2], alpha / 255.0) & 0x00FFFFFFu);
+  }
+}
+
 void FlipX(std::span<std::uint32_t> pixels, int width, int strideInPixels) {
   for (std::size_t row = 0; row + width <= pixels.size(); row += strideInPixels) {
     std::reverse(pixels.begin() + row, pixels.begin() + row + width);

@@ -15,6 +15,10 @@ void ShiftHue(std::span<std::uint32_t> pixels, double degrees);
 /// Multiplies every pixel's colour channels by tint / 255 (white leaves the picture unchanged).
 void Tint(std::span<std::uint32_t> pixels, Rgb tint);
 
+/// Recolours every pixel as `colour` at the pixel's own lightness: mid grey gives the colour,
+/// black and white stay black and white.
+void Colourize(std::span<std::uint32_t> pixels, Rgb colour);
+
 /// Mirrors every row (width pixels, rows strideInPixels apart) left to right.
 void FlipX(std::span<std::uint32_t> pixels, int width, int strideInPixels);
 

@@ -1,5 +1,6 @@
 // assetgen: writes the game's generated pictures and sounds into the build's assets root.
 //   assetgen --manifests <dir> --art <fluentui-emoji package dir> --out <assets root> [--stamp <file>]
+//            [--species-sheet <png>]
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -8,15 +9,17 @@
 #include <iostream>
 
 #include "Generator.h"
+#include "SpeciesSheet.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Generates Kelpmoor's pictures and sounds from the manifests"};
-  std::filesystem::path manifests, art, out, stamp;
+  std::filesystem::path manifests, art, out, stamp, sheet;
   int threads = 2;
   app.add_option("--manifests", manifests, "folder of the manifest *.txt files")->required();
   app.add_option("--art", art, "the fluentui-emoji package folder")->required();
   app.add_option("--out", out, "assets root to write into")->required();
   app.add_option("--stamp", stamp, "file touched after a complete run");
+  app.add_option("--species-sheet", sheet, "PNG of every species picture side by side");
   app.add_option("--threads", threads, "worker threads")->check(CLI::Range(1, 64));
   CLI11_PARSE(app, argc, argv);
 
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
   try {
     int written = assetgen::Generate({.manifestDir = manifests, .artDir = icons, .assetsRoot = out, .threads = threads});
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!sheet.empty()) assetgen::WriteSpeciesSheet(assetgen::LoadManifests(manifests).pictures, out, sheet);
     std::cout << "assetgen: wrote " << written << " files in " << seconds << " s\n";
   } catch (const std::exception& e) {
     std::cerr << "assetgen: " << e.what() << "\n";
