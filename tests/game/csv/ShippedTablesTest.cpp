@@ -199,8 +199,12 @@ TEST(ShippedTables, EverySpeciesAndCustomerHasAPicture) {
             char x = 0;
             ASSERT_TRUE(std::istringstream(size) >> w >> x >> h && x == 'x' && w > 0 && h > 0) << line;
             for (std::string option; words >> option;) {
-                const bool known = option == "flipx" || option.rfind("hue=", 0) == 0 ||
-                                   (option.rfind("tint=#", 0) == 0 && option.size() == 12);
+                auto colour = [&](const char* name) {
+                    const std::string prefix = std::string(name) + "=#";
+                    return option.rfind(prefix, 0) == 0 && option.size() == prefix.size() + 6;
+                };
+                const bool known = option == "flipx" || option.rfind("hue=", 0) == 0 || colour("tint") ||
+                                   colour("recolour") || colour("accent") || option.rfind("marks=", 0) == 0;
                 EXPECT_TRUE(known) << line;
             }
             EXPECT_TRUE(pictures.emplace(key, icon.substr(6)).second) << "two pictures for " << key;
