@@ -15,10 +15,9 @@
 #include "engine/tween/Tweens.h"
 #include "localization/LocalInit.h"
 #include "platform/DataCenter.h"
-#include "save/GameData.h"
+#include "scraping/KnifeHosting.h"
 #include "services/ResourceManager.h"
 #include "services/SoundManager.h"
-#include "tables/ConfigInit.h"
 #include "ui/Tips.h"
 
 HelpView* HelpView::Instance = nullptr;
@@ -60,10 +59,8 @@ void HelpView::Update() {
             if (engine::Button* close = btnClose.Get(); close && close->IsInteractable()) close->onClick();
     }
     KnifeMove* knife = knifeMove.Get();
-    ScrapeWord* space = scrapeWord.Get();
-    if (!showKnife || !knife || !space || !space->scrapeCamera) return;
-    const engine::Vec3 at = space->scrapeCamera->ScreenToWorldPoint(engine::Input::MousePosition());
-    if (engine::Node* n = knife->trans.Get()) n->SetPosition({at.x, at.y, 0});
+    const ScrapeWord* space = scrapeWord.Get();
+    if (showKnife && knife && space) KnifeHosting::Follow(*knife, *space);
 }
 
 void HelpView::Show() {
@@ -116,35 +113,13 @@ void HelpView::Init() {
     item->MoveIn();
 
     cameraSize = item->cameraSize * screenBv;
-    engine::Slider* zoom = slider.Get();
-    if (zoom) zoom->SetInteractable(false);
-    if (engine::Camera* camera = word->scrapeCamera.Get()) {
-        auto sliderRef = slider;
-        engine::Tweens::To<float>([camera] { return camera->OrthographicSize(); },
-                                  [camera](float size) { camera->SetOrthographicSize(size); }, cameraSize,
-                                  FrameSeconds, RefTo(*camera))
-            .SetUpdate(true)
-            .OnComplete([sliderRef] {
-                if (engine::Slider* s = sliderRef.Get()) {
-                    s->SetValue(1);
-                    s->SetInteractable(true);
-                }
-            });
-    }
+    if (engine::Camera* camera = word->scrapeCamera.Get()) KnifeHosting::Frame(*camera, slider, cameraSize, FrameSeconds);
     if (!knifeMove) CreateKnife();
 }
 
 void HelpView::CreateKnife() {
-    const ConfigInit* config = ConfigInit::Instance;
-    const IKnifeConfig* record = config ? config->GetKnifeConfigData(GameData::Single().KnifeLevel()) : nullptr;
-    ScrapeWord* word = scrapeWord.Get();
-    if (!record || !word) return;
-    auto knife = ResourceManager::Single().LoadObject(fmt::format("prefab/knife/knife_{}", record->id));
-    engine::Node* node = knife ? knife->Instantiate(word->knifeParent.Get()) : nullptr;
-    KnifeMove* move = node ? node->GetComponent<KnifeMove>() : nullptr;
-    if (!move) return;
-    knifeMove = RefTo(*move);
-    move->config = *record;
+    const ScrapeWord* word = scrapeWord.Get();
+    if (KnifeMove* knife = word ? KnifeHosting::CreateKnife(*word) : nullptr) knifeMove = RefTo(*knife);
 }
 
 void HelpView::Hide() {

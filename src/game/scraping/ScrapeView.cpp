@@ -11,10 +11,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "platform/AdsBridge.h"
+#include "scraping/KnifeHosting.h"
 #include "save/GameData.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
@@ -57,10 +57,8 @@ void ScrapeView::OnDestroy() {
 
 void ScrapeView::Update() {
     KnifeMove* knife = knifeMove.Get();
-    ScrapeWord* space = scrapeWord.Get();
-    if (!showKnife || !knife || !space || !space->scrapeCamera) return;
-    const engine::Vec3 at = space->scrapeCamera->ScreenToWorldPoint(engine::Input::MousePosition());
-    if (engine::Node* n = knife->trans.Get()) n->SetPosition({at.x, at.y, 0});
+    const ScrapeWord* space = scrapeWord.Get();
+    if (showKnife && knife && space) KnifeHosting::Follow(*knife, *space);
 }
 
 void ScrapeView::Show() {
@@ -150,16 +148,8 @@ void ScrapeView::Init() {
 }
 
 void ScrapeView::CreateKnife() {
-    const ConfigInit* config = ConfigInit::Instance;
-    const IKnifeConfig* record = config ? config->GetKnifeConfigData(GameData::Single().KnifeLevel()) : nullptr;
-    ScrapeWord* word = scrapeWord.Get();
-    if (!record || !word) return;
-    auto knife = ResourceManager::Single().LoadObject(fmt::format("prefab/knife/knife_{}", record->id));
-    engine::Node* node = knife ? knife->Instantiate(word->knifeParent.Get()) : nullptr;
-    KnifeMove* move = node ? node->GetComponent<KnifeMove>() : nullptr;
-    if (!move) return;
-    knifeMove = engine::RefTo(*move);
-    move->config = *record;
+    const ScrapeWord* word = scrapeWord.Get();
+    if (KnifeMove* knife = word ? KnifeHosting::CreateKnife(*word) : nullptr) knifeMove = engine::RefTo(*knife);
 }
 
 void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
@@ -211,21 +201,7 @@ void ScrapeView::CreateFish() {
     item->MoveIn();
     cameraSize = item->cameraSize * screenBv;
 
-    engine::Slider* zoom = slider.Get();
-    if (zoom) zoom->SetInteractable(false);
-    engine::Camera* camera = word->scrapeCamera.Get();
-    if (!camera) return;
-    auto sliderRef = slider;
-    engine::Tweens::To<float>([camera] { return camera->OrthographicSize(); },
-                              [camera](float size) { camera->SetOrthographicSize(size); }, cameraSize, FrameSeconds,
-                              engine::RefTo(*camera))
-        .SetUpdate(true)
-        .OnComplete([sliderRef] {
-            if (engine::Slider* s = sliderRef.Get()) {
-                s->SetValue(1);
-                s->SetInteractable(true);
-            }
-        });
+    if (engine::Camera* camera = word->scrapeCamera.Get()) KnifeHosting::Frame(*camera, slider, cameraSize, FrameSeconds);
 }
 
 void ScrapeView::OnSliderChange(float arg) {
