@@ -1,0 +1,26 @@
+#pragma once
+// The scripted player: what a steady, unhurried player does in one sitting — cast while there is
+// bait, scrape what the bag holds, feed the customer, spend money on the cheapest useful upgrade,
+// and (with the ads policy) watch the advertisements the game offers.
+#include <string>
+#include <vector>
+
+#include "SimSession.h"
+
+struct SimPolicy {
+    bool ads = false;           ///< watch rewarded advertisements when they help
+    bool scrape = true;         ///< false: never scrape (and so never earn from customers)
+    double strokeSpeed = 1500;  ///< knife speed in pixels per second
+    double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
+};
+
+/// Running totals the sitting adds to.
+struct SimTotals {
+    int casts = 0;
+    int earned = 0;                ///< money from customers
+    std::vector<int> qualities;    ///< quality of every piece of meat made
+};
+
+/// Plays one sitting until nothing useful is left to do (no bait, bag and meat handled).
+/// Returns an empty text, or what went wrong (the game refused something the policy expected).
+std::string PlaySitting(SimSession& game, const SimPolicy& policy, SimTotals& totals);

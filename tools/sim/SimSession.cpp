@@ -1,0 +1,88 @@
+#include "SimSession.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "GameSetup.h"
+#include "economy/MainView.h"
+#include "engine/app/Application.h"
+#include "engine/app/DriverWiring.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Renderer.h"
+#include "engine/tilemap/Tile.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/SDK.h"
+#include "services/ResourceManager.h"
+
+struct SimSession::Parts {
+    engine::World world;
+    engine::Renderer renderer;
+    std::optional<engine::InputSystem> input;
+    std::optional<engine::UiSystem> ui;
+    std::optional<engine::Application> app;
+    std::optional<engine::Driver> driver;
+};
+
+SimSession::SimSession(const SimSettings& s, const std::string& clock) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::WallClock::SetSimulated(engine::WallClock::ParseClock(clock));
+    engine::Random::Seed(s.seed);
+    engine::Resources::SetRoot(s.assets);
+    ResourceManager::Single().Dispose();
+    engine::AppFolders::SetPersistentDataPath(s.dataDir);
+    engine::Preferences::Open(s.dataDir / engine::Preferences::DefaultFileName);
+    engine::Audio::Init();
+    parts = std::make_unique<Parts>();
+    if (!parts->renderer.Init({.headless = true, .width = 1280, .height = 720}, error)) return;
+    engine::Tile::RegisterLoader();
+    parts->input.emplace();
+    parts->ui.emplace();
+    RegisterGame(parts->world);
+    parts->app.emplace(engine::AppSettings{.headless = true, .fixedDt = s.fixedDt});
+    SetAdsMode("none");
+    SetDebugCommands(false);
+    parts->world.LoadScene(0);
+    parts->driver.emplace(*parts->app, engine::MakeDriverHooks());
+    const std::string answer = Do("until MainView/mainPanel/action timeout 30");
+    if (answer.rfind("ok", 0) != 0) error = "the game did not reach the deck: " + answer;
+}
+
+SimSession::~SimSession() {
+    if (parts) {
+        parts->driver.reset();
+        parts->app.reset();
+        parts->ui.reset();
+        parts->input.reset();
+        engine::Driver::ClearStateFields();
+        parts.reset();
+    }
+    engine::Preferences::Save();
+    engine::Audio::Shutdown();
+}
+
+std::string SimSession::Do(const std::string& command) {
+    if (!parts || !parts->driver) return "error: no game";
+    return parts->driver->Execute(command).value_or("ok");
+}
+
+engine::Json SimSession::State() {
+    const std::string answer = Do("state");
+    if (answer.rfind("ok ", 0) != 0) return nullptr;
+    return engine::Json::parse(answer.substr(3), nullptr, false);
+}
+
+double SimSession::Clock() {
+    const std::string answer = Do("frames 0");
+    const auto at = answer.find("t=");
+    return at == std::string::npos ? 0.0 : std::atof(answer.c_str() + at + 2);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One sitting of the real game, in this process and headless: the same start-up, scenes,
+// screens and save file as `kelpmoor --headless`, played through the driver's commands so
+// that every press goes through the button a finger would use.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Json.h"
+
+struct SimSettings {
+    std::filesystem::path dataDir;  ///< the player's save folder; kept across sittings
+    std::filesystem::path assets;   ///< assets root the game reads
+    unsigned long long seed = 1;
+    float fixedDt = 1.0f / 30.0f;   ///< seconds of game time per frame
+};
+
+class SimSession {
+public:
+    /// Starts the game at the wall-clock time `clock` ("YYYY-MM-DD HH:MM:SS") and runs it to
+    /// the deck. `ok()` is false when it did not get there (`error` says why).
+    SimSession(const SimSettings& settings, const std::string& clock);
+    ~SimSession();
+    SimSession(const SimSession&) = delete;
+    SimSession& operator=(const SimSession&) = delete;
+
+    bool ok() const { return error.empty(); }
+    const std::string& Error() const { return error; }
+
+    /// One driver command; its answer line ("ok …" or "error: …").
+    std::string Do(const std::string& command);
+    /// Like Do, true for an "ok" answer.
+    bool Ok(const std::string& command) { return Do(command).rfind("ok", 0) == 0; }
+    /// The driver's `state` answer as JSON (null when it failed).
+    engine::Json State();
+    /// Game seconds since start.
+    double Clock();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+    std::string error;
+};
