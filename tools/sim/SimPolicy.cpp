@@ -79,6 +79,40 @@ bool Cast(SimSession& game, SimTotals& totals) {
     return true;
 }
 
+// In the shop, buys the cheapest next level among the four pieces of equipment while money
+// allows; with advertisements, one level it cannot afford is paid by watching one. Returns the
+// levels bought.
+int Shop(SimSession& game, const SimPolicy& policy) {
+    if (!Press(game, "MainView/**/ClickShop")) return 0;
+    game.Do("wait 0.5");
+    int bought = 0;
+    bool adUsed = false;
+    for (int guard = 0; guard < 20; ++guard) {
+        int best = -1, bestPrice = 0;
+        for (int tab = 0; tab < 4; ++tab) {
+            Press(game, fmt::format("**/ShopView/**/tabButtons_{}", tab));
+            game.Do("wait 0.2");
+            const engine::Json shop = game.State()["shop"];
+            if (!shop.is_object() || shop.value("max", true)) continue;
+            const int price = shop.value("price", 0);
+            if (best < 0 || price < bestPrice) best = tab, bestPrice = price;
+        }
+        if (best < 0) break;
+        const int money = Data(game.State()).value("money", 0);
+        const bool affordable = money >= bestPrice;
+        if (!affordable && (!policy.ads || adUsed)) break;
+        Press(game, fmt::format("**/ShopView/**/tabButtons_{}", best));
+        game.Do("wait 0.2");
+        Press(game, "**/ShopView/**/upgradeButton");
+        game.Do("wait 0.5");
+        adUsed = adUsed || !affordable;
+        ++bought;
+    }
+    Press(game, "**/ShopView/**/Hide");
+    game.Do("wait 0.6");
+    return bought;
+}
+
 }  // namespace
 
 std::string PlaySitting(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
@@ -92,5 +126,6 @@ std::string PlaySitting(SimSession& game, const SimPolicy& policy, SimTotals& to
         if (bagFull || !bait) break;
         if (!Cast(game, totals)) return "a cast was refused";
     }
+    Shop(game, policy);
     return {};
 }
