@@ -1,5 +1,6 @@
 // Kelpmoor: command line, window or headless, and the game's registration.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <ctime>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "GameSetup.h"
@@ -19,6 +22,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/driver/ReplayOptions.h"
+#include "engine/driver/SessionRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/ui/Gallery.h"
@@ -49,6 +54,7 @@ struct Options {
     bool debug = false;
     bool debugPhysics = false;
     std::string ads = "none";
+    std::string record;
 };
 
 struct WindowSize {
@@ -63,6 +69,29 @@ std::optional<WindowSize> ParseSize(const std::string& text) {
     return s;
 }
 
+// The command line with a driver script's replay options put before the user's own, so the
+// user's win (every option takes its last value).
+std::vector<std::string> WithReplayOptions(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string script;
+        if (args[i] == "--drive" && i + 1 < args.size()) script = args[i + 1];
+        if (args[i].rfind("--drive=", 0) == 0) script = args[i].substr(8);
+        if (script.empty() || script == "-") continue;
+        std::vector<std::string> all = engine::ReadReplayOptions(script);
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    }
+    return args;
+}
+
+// Local time as --clock writes it.
+std::string ClockText(std::time_t at) {
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&at));
+    return text;
+}
+
 int UsageError(const CLI::App& cli, const std::string& message) {
     std::cerr << "kelpmoor: " << message << "\n\n" << cli.help();
     return 2;
@@ -73,6 +102,7 @@ int UsageError(const CLI::App& cli, const std::string& message) {
 int main(int argc, char** argv) {
     CLI::App cli{"Kelpmoor - a fishing game"};
     Options o;
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--headless", o.headless, "Run without a visible window on a fixed frame time");
     // A range check alone lets NaN through (every comparison with it is false).
     cli.add_option("--fixed-dt", o.fixedDt, "Seconds per frame in headless mode")
@@ -96,6 +126,7 @@ int main(int argc, char** argv) {
                 return {};
             },
             "N"));
+    cli.add_option("--record", o.record, "Write this session's input as a driver script that replays it");
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file, preferences and log");
     cli.add_option("--clock", o.clock, "Wall clock start, \"YYYY-MM-DD HH:MM:SS\" local time");
     cli.add_option("--size", o.size, "Window size WxH");
@@ -107,7 +138,9 @@ int main(int argc, char** argv) {
     cli.add_option("--ads", o.ads, "Advertising host: none (rewards at once), simulated or fail")
         ->check(CLI::IsMember({"none", "simulated", "fail"}));
     try {
-        cli.parse(argc, argv);
+        auto args = WithReplayOptions(argc, argv);
+        std::reverse(args.begin(), args.end());  // CLI11 takes a vector last word first
+        cli.parse(args);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
@@ -133,6 +166,11 @@ int main(int argc, char** argv) {
         // No visible window and no sound device, whatever the machine has.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // A recording fixes what its replay must start from: the seed and a clock to the second.
+    if (!o.record.empty()) {
+        if (!o.seed) o.seed = std::random_device{}() * 4294967296ull + std::random_device{}();
+        if (!clockStart) clockStart = std::time(nullptr);
     }
     // Headless runs simulate the calendar so that scripted days are repeatable.
     if (clockStart || o.headless) engine::WallClock::SetSimulated(clockStart);
@@ -170,6 +208,21 @@ int main(int argc, char** argv) {
     const int first = o.scene.empty() ? 0 : world.SceneIndex(o.scene);
     if (first < 0) return UsageError(cli, "--scene \"" + o.scene + "\" is not a registered scene");
     world.LoadScene(first);
+
+    std::optional<engine::SessionRecorder> recorder;
+    if (!o.record.empty()) {
+        std::string replay = fmt::format("--seed {} --clock {} --size {} --ads {}", *o.seed,
+                                         engine::QuoteOption(ClockText(*clockStart)), o.size, o.ads);
+        if (o.headless) replay += fmt::format(" --fixed-dt {:.9g}", o.fixedDt);
+        if (!o.lang.empty()) replay += " --lang " + o.lang;
+        if (!o.scene.empty()) replay += " --scene " + o.scene;
+        if (o.debug) replay += " --debug";
+        recorder.emplace(o.record, replay);
+        if (!recorder->Ok()) {
+            std::cerr << "kelpmoor: --record: " << recorder->Error() << "\n";
+            return 2;
+        }
+    }
 
     int exitCode = 0;
     if (o.drive.empty()) {

@@ -24,6 +24,8 @@ public:
     static Application* Current();
     const AppSettings& Settings() const { return settings; }
     bool Headless() const { return settings.headless; }
+    /// Seconds per headless frame from the next frame on (a replay follows the recorded times).
+    void SetFixedDt(float seconds) { settings.fixedDt = seconds; }
 
     /// Runs until Quit; returns the exit code.
     int Run();

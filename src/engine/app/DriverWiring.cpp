@@ -29,6 +29,7 @@ DriverHooks MakeDriverHooks() {
         Input::QueuePointer(action, MousePointerId, at);
     };
     h.key = [](const std::string& name, bool down) { return Input::QueueKey(name, down); };
+    h.queue = [](const QueuedInput& input) { Input::Queue(input); };
     h.screenCenter = [](const Node& node) {
         auto widget = UiSystem::ScreenCenter(node);
         return widget ? widget : WorldCenter(node);

@@ -1,5 +1,6 @@
 #include "engine/driver/Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -149,6 +150,8 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
             return Error(fmt::format("frames needs one whole number from 0 to {}", MaxFrames));
         return Frames(static_cast<long long>(*n));
     }
+    if (cmd == "queue") return Queue(args);
+    if (cmd == "dt") return FrameTime(args);
     if (cmd == "until") return Until(args);
     if (cmd == "until-log") return UntilLog(rest);
     if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") return Pointer(args, cmd);
@@ -227,6 +230,59 @@ std::string Driver::Pointer(const std::vector<std::string>& args, const std::str
     }
     hooks.pointer(0, at, cmd == "down" ? PointerPhase::Down : cmd == "move" ? PointerPhase::Move : PointerPhase::Up);
     return Frames(1);
+}
+
+std::string Driver::Queue(const std::vector<std::string>& args) {
+    static const std::string usage =
+        "usage: queue down|move|up X Y [FINGER] | queue key NAME down|up | queue button 1|2 down|up | queue wheel N";
+    if (args.size() < 3) return Error(usage);
+    if (!hooks.queue) return Error("no input queue in this build");
+    const std::string& kind = args[1];
+    QueuedInput input;
+    if (kind == "down" || kind == "move" || kind == "up") {
+        if (args.size() != 4 && args.size() != 5) return Error(usage);
+        auto x = Number(args[2]), y = Number(args[3]);
+        auto finger = args.size() == 5 ? Number(args[4]) : std::optional<double>(MousePointerId);
+        if (!x || !y || !finger || *finger < MousePointerId || *finger > 63 || *finger != std::floor(*finger))
+            return Error(kind + " needs X Y in window pixels and a finger from 0 to 63 (none: the mouse)");
+        input.kind = QueuedInput::Kind::Pointer;
+        input.pointer = {static_cast<int>(*finger),
+                         kind == "down" ? PointerAction::Down : kind == "move" ? PointerAction::Move : PointerAction::Up,
+                         {static_cast<float>(*x), static_cast<float>(*y)}};
+    } else if (kind == "key" || kind == "button") {
+        if (args.size() != 4 || (args[3] != "down" && args[3] != "up")) return Error(usage);
+        input.kind = kind == "key" ? QueuedInput::Kind::Key : QueuedInput::Kind::MouseButton;
+        input.down = args[3] == "down";
+        if (kind == "key") {
+            input.code = Input::KeyCode(args[2]);
+            if (input.code == 0) {  // recordings write the spaces of names like "Left Shift" as "_"
+                std::string spaced = args[2];
+                std::replace(spaced.begin(), spaced.end(), '_', ' ');
+                input.code = Input::KeyCode(spaced);
+            }
+            if (input.code == 0) return Error("unknown key " + args[2]);
+        } else {
+            auto button = Number(args[2]);
+            if (!button || (*button != 1 && *button != 2)) return Error("button is 1 (right) or 2 (middle)");
+            input.code = static_cast<int>(*button);
+        }
+    } else if (kind == "wheel") {
+        auto notches = args.size() == 3 ? Number(args[2]) : std::nullopt;
+        if (!notches || std::abs(*notches) > 1000) return Error("wheel needs a number of notches up to 1000");
+        input.kind = QueuedInput::Kind::Wheel;
+        input.wheel = static_cast<float>(*notches);
+    } else {
+        return Error(usage);
+    }
+    hooks.queue(input);
+    return "ok";
+}
+
+std::string Driver::FrameTime(const std::vector<std::string>& args) {
+    auto seconds = args.size() == 2 ? Number(args[1]) : std::nullopt;
+    if (!seconds || *seconds < 0.0001 || *seconds > 1) return Error("dt needs seconds per frame from 0.0001 to 1");
+    app.SetFixedDt(static_cast<float>(*seconds));
+    return "ok";
 }
 
 std::string Driver::OnNode(const std::vector<std::string>& args, const std::string& cmd) {

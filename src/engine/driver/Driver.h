@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Json.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ struct DriverHooks {
     std::function<std::optional<Vec2>(const Node&)> screenCenter;
     /// Current text of a label on the node.
     std::function<std::optional<std::string>(const Node&)> text;
+    /// Queue any input event for the next frame without running one (`queue …`, replays).
+    std::function<void(const QueuedInput& input)> queue;
     /// Draws the current frame and writes it as PNG.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
 };
@@ -55,6 +58,8 @@ private:
     std::string Until(const std::vector<std::string>& args);
     std::string UntilLog(const std::string& rest);
     std::string Pointer(const std::vector<std::string>& args, const std::string& command);
+    std::string Queue(const std::vector<std::string>& args);
+    std::string FrameTime(const std::vector<std::string>& args);
     std::string OnNode(const std::vector<std::string>& args, const std::string& command);
     std::string State() const;
     std::string Clock() const;

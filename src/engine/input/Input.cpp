@@ -11,16 +11,11 @@ namespace {
 
 constexpr int ButtonCount = 3;
 
-struct Queued {
-    enum class Kind { Pointer, MouseButton, Key, Wheel } kind;
-    PointerEvent pointer;
-    int code = 0;
-    bool down = false;
-    float wheel = 0;
-};
+using Queued = QueuedInput;
 
 struct State {
     std::vector<Queued> queue;
+    std::function<void(const QueuedInput&)> observer;
     bool held[ButtonCount] = {};
     bool pressed[ButtonCount] = {};
     bool released[ButtonCount] = {};
@@ -233,8 +228,19 @@ void Input::ApplyQueued() {
     // Events queued by callbacks of this batch wait for the next frame.
     auto batch = std::move(s.queue);
     s.queue.clear();
-    for (const auto& q : batch) Apply(q);
+    for (const auto& q : batch) {
+        if (s.observer) s.observer(q);
+        Apply(q);
+    }
 }
+
+int Input::KeyCode(std::string_view sdlKeyName) { return KeyCodeOf(sdlKeyName); }
+
+std::string Input::KeyName(int sdlKeycode) { return SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKeycode)); }
+
+void Input::Queue(const QueuedInput& input) { S().queue.push_back(input); }
+
+void Input::SetObserver(std::function<void(const QueuedInput&)> observer) { S().observer = std::move(observer); }
 
 void Input::Reset() { S() = State{}; }
 

@@ -5,7 +5,9 @@
 // same queue and takes effect at the next Input phase of the frame (see InputSystem), so the two
 // are indistinguishable to the game. Positions are window pixels: origin top-left, x right,
 // y down. Only the main thread may call these.
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,15 @@
 #include "engine/input/Touch.h"
 
 namespace engine {
+
+/// One input event as it waits in the queue and as the frame applies it.
+struct QueuedInput {
+    enum class Kind { Pointer, MouseButton, Key, Wheel } kind = Kind::Pointer;
+    PointerEvent pointer;  ///< Pointer
+    int code = 0;          ///< MouseButton: 1 right, 2 middle; Key: SDL keycode
+    bool down = false;     ///< MouseButton, Key
+    float wheel = 0;       ///< Wheel: notches
+};
 
 class Input {
 public:
@@ -44,6 +55,10 @@ public:
     /// Whether a pointer is held down (the mouse's left button, or a finger not yet ended).
     static bool PointerHeld(int pointerId);
 
+    /// SDL's keycode for a key name, 0 when unknown; and the name of a keycode.
+    static int KeyCode(std::string_view sdlKeyName);
+    static std::string KeyName(int sdlKeycode);
+
     // Queueing. The window's event pump and the headless driver both use these.
     /// `pointerId` MousePointerId for the mouse's left button, 0 and up for fingers. A press of a
     /// pointer already down, or a move/release of one that is up, is dropped.
@@ -54,6 +69,12 @@ public:
     /// Right (1) and middle (2) buttons; the left button is the mouse pointer.
     static void QueueMouseButton(int button, bool down);
     static void QueueWheel(float notches);
+    /// Any event as it stands (a recorded session's replay).
+    static void Queue(const QueuedInput& input);
+
+    /// Called with every event the frame applies, in order, before it takes effect; an empty
+    /// function stops it. For recording sessions.
+    static void SetObserver(std::function<void(const QueuedInput&)> observer);
 
     /// Engine only: ends last frame's edges and applies everything queued since, in order.
     static void ApplyQueued();
