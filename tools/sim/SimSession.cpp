@@ -33,7 +33,7 @@ struct SimSession::Parts {
 };
 
 SimSession::SimSession(const SimSettings& s, const std::string& clock) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::WallClock::SetSimulated(engine::WallClock::ParseClock(clock));
     engine::Random::Seed(s.seed);
