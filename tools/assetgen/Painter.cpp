@@ -40,6 +40,7 @@ const Painter* FindPainter(std::string_view name) {
     AddUiPainters(t);
     AddPiecePainters(t);
     AddEffectPainters(t);
+    AddCounterPainters(t);
     return t;
   }();
   auto it = table.find(name);

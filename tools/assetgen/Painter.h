@@ -47,5 +47,6 @@ void AddScenePainters(PainterTable& table);
 void AddUiPainters(PainterTable& table);
 void AddPiecePainters(PainterTable& table);
 void AddEffectPainters(PainterTable& table);
+void AddCounterPainters(PainterTable& table);
 
 }  // namespace assetgen

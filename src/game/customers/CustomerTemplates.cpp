@@ -37,7 +37,7 @@ constexpr Vec3 FeedPoint{-0.35f, 2.35f, 0};
 constexpr Vec3 NamePoint{0, 4.2f, 0};
 constexpr Vec3 BarPoint{0, 3.7f, 0};
 constexpr Vec2 BarSize{2.2f, 0.24f};
-constexpr Vec2 FoodSize{1.0f, 1.0f};
+constexpr Vec2 FoodSize{1.3f, 1.3f};
 constexpr float CoinSize = 0.55f;
 constexpr float CoinSpread = 0.35f;
 constexpr float CoinSpinSeconds = 0.6f;

@@ -75,15 +75,11 @@ void Table(engine::Node& deck) {
 void Counter(engine::Node& deck) {
     engine::Node& counter = deck.CreateChild("Counter");
     counter.SetLocalPosition({L::FeedSpotX + 2.0f, L::DeckFloorY, 0});
-    AddSprite(counter, "Body", "Image/ui/panel",
-              Placement{.position = {0, 0.8f}, .size = {2.9f, 1.6f}, .layer = L::Deck, .order = 1,
-                        .colour = engine::Color::Hex(0xFFE3BA)});
-    // Only the board of the table picture, as the counter's top.
-    AddSprite(counter, "Top", SceneryParts::TextureCut("Image/scene/table", {0, 0.04f, 1, 0.32f}),
-              Placement{.position = {0, 1.72f}, .size = {3.4f, 0.62f}, .layer = L::Deck, .order = 2,
-                        .colour = engine::Color::Hex(0xF0A860)});
+    // The stall the customer stands at, rising from the sea just beyond it.
+    AddSprite(counter, "Body", "Image/scene/counter",
+              Placement{.position = {0, 1.13f}, .size = {3.4f, 2.27f}, .layer = L::Deck, .order = 1});
     AddSprite(counter, "Bell", "Image/ui/icon_next_customer",
-              Placement{.position = {0.75f, 2.35f}, .size = {0.8f, 0.8f}, .layer = L::Deck, .order = 3});
+              Placement{.position = {0.75f, 1.95f}, .size = {0.7f, 0.7f}, .layer = L::Deck, .order = 3});
 }
 
 }  // namespace
