@@ -12,6 +12,8 @@
 #include "fishing/FishTemplates.h"
 #include "fishing/HookTemplates.h"
 #include "economy/HudLayoutState.h"
+#include "economy/BaitState.h"
+#include "economy/MoneyItemState.h"
 #include "economy/MainViewState.h"
 #include "customers/CustomerState.h"
 #include "customers/CustomerTemplates.h"
@@ -39,6 +41,8 @@ void RegisterGame(engine::World& world) {
     RegisterScrapeState();
     RegisterHudLayoutState();
     RegisterCustomerState();
+    RegisterBaitState();
+    RegisterMoneyItemState();
 }
 
 engine::GallerySamples GameGallerySamples() {

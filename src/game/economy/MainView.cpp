@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "services/Common.h"
 #include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "services/EventKeys.h"
-#include "services/EventManager.h"
 #include "services/GameCalls.h"
 #include "tables/ConfigInit.h"
 #include "fishing/FishingLogic.h"
@@ -57,10 +54,6 @@ void ShowScreen(const F& link, const char* what, A&&... args) {
     if (!Ask(link, what, std::forward<A>(args)...)) GameCalls::Click();
 }
 
-EventManager::Listener CountersListener(MainView* view) {
-    return EventManager::Listener(view, "RefreshCounters", [view](const std::any&) { view->RefreshCounters(); });
-}
-
 }  // namespace
 
 void SetDebugCommands(bool on) { debugCommands = on; }
@@ -69,7 +62,6 @@ bool DebugCommands() { return debugCommands; }
 void MainView::Awake() {
     Publish();
     if (!content) content = GetNode().Ref();
-    EventManager::Single().AddListener(EventKeys::refresh_money, CountersListener(this));
 }
 
 void MainView::Start() {
@@ -81,17 +73,10 @@ void MainView::Start() {
     Show();
 }
 
-// Also when the world goes without destroy callbacks, so the event bus, which outlives every
-// scene, never calls a view that is gone.
-MainView::~MainView() {
-    EventManager::Single().RemoveListener(EventKeys::refresh_money, CountersListener(this));
-}
-
 void MainView::Show() {
     GameCalls::Music("AboveWater");
     ShowWithoutAnim();
     RefreshUI();
-    RefreshCounters();
 }
 
 void MainView::Hide() { HideWithoutAnim(); }
@@ -102,17 +87,6 @@ void MainView::RefreshUI() {
     SetActive(btnDoubleBag, capacity < MaxBagCapacity);
     const std::string caption = LocalInit::Instance ? LocalInit::Instance->Get("maxdepth") : std::string{};
     SetText(tMaxDepth, fmt::format("{}: <color=#E37D23>{}</color> m", caption, GameData::Single().MaxDepth()));
-}
-
-void MainView::RefreshCounters() {
-    GameData& data = GameData::Single();
-    SetText(counters.money, Common::FormatMoney(data.Money()));
-    if (data.IsBaitUnlimited() && LocalInit::Instance)
-        SetText(counters.bait, LocalInit::Instance->Get("Unlimited"));
-    else
-        SetText(counters.bait, fmt::format("{}", data.Bait()));
-    SetText(counters.fish, fmt::format("{}/{}", data.FishCount(), data.MaxBagCapacity()));
-    SetText(counters.meat, fmt::format("{}/{}", data.FishMeatCount(), data.MaxBagCapacity()));
 }
 
 void MainView::GoFishing(bool fishing) {

@@ -75,7 +75,8 @@ public:
     /// 0 none, 1 fish, 2 scrape, 3 feed, 4 help.
     int actionIndex = 0;
 
-    /// Plain number labels of the stocks: money, bait, bag "n/max" and meat "n/max".
+    /// The stock labels: money, bait, bag "n/max" and meat "n/max". A MoneyItem or
+    /// MoneyItemMax on each keeps it current.
     struct Counters {
         engine::ComponentRef<engine::Text> money;
         engine::ComponentRef<engine::Text> bait;
@@ -84,12 +85,10 @@ public:
     } counters;
     Links links;
 
-    /// Publishes the instance and follows "refresh_money" with the counters.
+    /// Publishes the instance.
     void Awake() override;
     /// Debug panel per SetDebugCommands, deck panel, recording widgets hidden, then Show.
     void Start() override;
-    /// Leaves the event bus and clears `Instance`.
-    ~MainView() override;
 
     /// Music "AboveWater", shown at once, RefreshUI.
     void Show();
@@ -132,9 +131,6 @@ public:
     void ClickClearFish();
     void ClickClearMeat();
     void ClickAddFish();
-
-    /// The money, bait, bag and meat labels from the record.
-    void RefreshCounters();
 
 private:
     void SteerArrow(engine::Image* arrow, bool down);

@@ -15,7 +15,11 @@
 #include "localization/LocalTxt.h"
 #include "economy/DesktopControls.h"
 #include "economy/HudLayout.h"
+#include "economy/BaitRecover.h"
 #include "economy/MainView.h"
+#include "economy/MoneyItem.h"
+#include "economy/MoneyItemMax.h"
+#include "tables/GameConfig.h"
 
 namespace {
 
@@ -68,15 +72,45 @@ engine::Text& Caption(engine::Node& parent, const std::string& text, int size, V
     return label;
 }
 
-// A cream pill with its icon overhanging on the left and a number: the stock counters.
+// A cream pill with its icon overhanging on the left and a number: the stock counters. Money
+// and bait count by themselves (MoneyItem), the bag and the meat against the bag (MoneyItemMax).
 engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::string& name, const std::string& icon,
-                                           Vec2 size, Vec2 offset) {
+                                           Vec2 size, Vec2 offset, GameConfig::MoneyType type) {
     engine::Node& pill = UiKit::Box(panel, name, {0, 1}, size, offset);
     Card(pill).SetRaycastTarget(false);
     Icon(pill, "icon", icon, {0, 0.5f}, {96, 96}, {-18, 0});
     engine::Node& number = UiKit::Box(pill, "number", {1, 0.5f}, {size.x - 96, size.y});
-    auto& label = UiKit::Label(number, "numLabel", "0", 44);
+    auto& label = UiKit::Label(number, "numLabel", "", 44);
+    // Scaled from its middle when it pops.
+    auto* rect = label.GetNode().GetComponent<engine::RectTransform>();
+    rect->Place({0.5f, 0.5f}, {size.x - 96, size.y});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    const bool stock = type == GameConfig::MoneyType::FishCount || type == GameConfig::MoneyType::FishMeatCount;
+    if (stock) {
+        auto& counter = pill.AddComponent<MoneyItemMax>();
+        counter.mType = type;
+        counter.numLabel = RefTo(label);
+    } else {
+        auto& counter = pill.AddComponent<MoneyItem>();
+        counter.mType = type;
+        counter.numLabel = RefTo(label);
+        counter.useformat = type == GameConfig::MoneyType::Money;
+    }
     return RefTo(label);
+}
+
+// The bait countdown: a small dark chip hanging under the bait pill, shown while bait recovers.
+void BaitCountdown(engine::Node& baitPill) {
+    engine::Node& group = UiKit::Box(baitPill, "recover", {0.5f, 0}, {190, 44}, {30, -30});
+    auto& chip = Card(group);
+    chip.SetColor({0.29f, 0.17f, 0.07f, 0.85f});
+    chip.SetRaycastTarget(false);
+    auto& label = UiKit::Label(group, "tRecover", "", 30, engine::Color::White());
+    label.SetRaycastTarget(false);
+    auto& recover = baitPill.AddComponent<BaitRecover>();
+    recover.tRecover = label.RefAs(&label);
+    group.SetActive(false);
 }
 
 // A round button with an icon and a caption across its lower rim.
@@ -124,11 +158,15 @@ void Held(engine::HoldButton& button, std::function<void(bool)> handler) {
 engine::ComponentRef<engine::Text> Ref(engine::Text& label) { return RefTo(label); }
 
 void TopLeft(engine::Node& panel, MainView& view) {
-    view.counters.money = Counter(panel, "money", "Image/ui/icon_money", CounterSize, {Margin + 18, -24});
-    view.counters.bait = Counter(panel, "bait", "Image/ui/icon_bait", CounterSize, {Margin + 18, -24 - RowStep});
+    using Type = GameConfig::MoneyType;
+    view.counters.money = Counter(panel, "money", "Image/ui/icon_money", CounterSize, {Margin + 18, -24}, Type::Money);
+    view.counters.bait =
+        Counter(panel, "bait", "Image/ui/icon_bait", CounterSize, {Margin + 18, -24 - RowStep}, Type::Bait);
+    BaitCountdown(*panel.Find("bait"));
     const float stocksX = Margin + 18 + CounterSize.x + 40;
-    view.counters.fish = Counter(panel, "fish", "Image/ui/icon_bag", StockSize, {stocksX, -24});
-    view.counters.meat = Counter(panel, "meat", "Image/ui/icon_meat", StockSize, {stocksX, -24 - RowStep});
+    view.counters.fish = Counter(panel, "fish", "Image/ui/icon_bag", StockSize, {stocksX, -24}, Type::FishCount);
+    view.counters.meat =
+        Counter(panel, "meat", "Image/ui/icon_meat", StockSize, {stocksX, -24 - RowStep}, Type::FishMeatCount);
 
     // The +10 bag button: the bag with the advertisement mark, "+10" and the expansions taken.
     engine::Node& bag = UiKit::Box(panel, "btnDoubleBag", {0, 1}, {170, 180}, {stocksX + StockSize.x + 22, -18});

@@ -22,6 +22,8 @@
 #include "fishing/ResultViewBuilder.h"
 #include "fishing/CoinRewardViewBuilder.h"
 #include "economy/MainView.h"
+#include "economy/BaitView.h"
+#include "economy/BaitViewBuilder.h"
 #include "economy/ShopView.h"
 #include "economy/ShopViewBuilder.h"
 #include "scraping/ScrapeView.h"
@@ -86,6 +88,9 @@ void LinkMainView(engine::Node& mainView) {
     links.showScrape = [] {
         if (ScrapeView::Instance) ScrapeView::Instance->Show();
     };
+    links.showBait = [] {
+        if (BaitView::Instance) BaitView::Instance->Show();
+    };
 }
 
 }  // namespace
@@ -104,6 +109,7 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildResultView(canvas);
     BuildCoinRewardView(canvas);
     BuildShopView(canvas);
+    BuildBaitView(canvas);
     LinkMainView(BuildMainView(canvas));
     // The scraping scene space lives far from the boat, out of the boat camera's reach.
     engine::Node& scrapeParent = scene.CreateRoot("scrapeParent");

@@ -62,6 +62,7 @@ TEST_F(MainViewTest, LabelsShowTheirFormats) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.act();
+        Frames(35);  // the counters count up for half a second
         EXPECT_EQ(TextAt(c.path), c.text);
     }
 }

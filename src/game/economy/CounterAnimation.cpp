@@ -1,0 +1,30 @@
+#include "economy/CounterAnimation.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
+
+namespace CounterAnimation {
+
+void Play(engine::Component& owner, engine::Text& label, int& shown, int target, std::function<void(int)> write) {
+    const engine::TweenTarget self = owner.RefAs(&owner);
+    engine::Tweens::Kill(self);
+    engine::Node& node = label.GetNode();
+    engine::Tweens::Kill(node);
+    node.SetLocalScale({StartScale, StartScale, 1});
+    int* number = &shown;
+    engine::Tweens::Sequence(self)
+        .Append(engine::Tweens::ToInt([number] { return *number; },
+                                      [number, write](int step) {
+                                          *number = step;
+                                          write(step);
+                                      },
+                                      target, Seconds, self))
+        .Join(engine::Tweens::Scale(node, {1, 1, 1}, Seconds).SetEase(engine::Ease::OutBack))
+        .OnComplete([number, write, target] {
+            *number = target;
+            write(target);
+        })
+        .SetUpdate(true);
+}
+
+}  // namespace CounterAnimation
