@@ -11,6 +11,7 @@
 #include "scenes/LoadingState.h"
 #include "fishing/FishTemplates.h"
 #include "fishing/HookTemplates.h"
+#include "collection/AlbumState.h"
 #include "economy/HudLayoutState.h"
 #include "economy/BaitState.h"
 #include "economy/MoneyItemState.h"
@@ -42,6 +43,7 @@ void RegisterGame(engine::World& world) {
     RegisterHudLayoutState();
     RegisterCustomerState();
     RegisterBaitState();
+    RegisterAlbumState();
     RegisterMoneyItemState();
 }
 

@@ -1,5 +1,7 @@
 #include "economy/CounterAnimation.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 
@@ -14,9 +16,10 @@ void Play(engine::Component& owner, engine::Text& label, int& shown, int target,
     int* number = &shown;
     engine::Tweens::Sequence(self)
         .Append(engine::Tweens::ToInt([number] { return *number; },
-                                      [number, write](int step) {
+                                      [number, write, target](int step) {
                                           *number = step;
-                                          write(step);
+                                          // The first count starts below zero; it never shows "-1".
+                                          write(std::max(step, std::min(target, 0)));
                                       },
                                       target, Seconds, self))
         .Join(engine::Tweens::Scale(node, {1, 1, 1}, Seconds).SetEase(engine::Ease::OutBack))

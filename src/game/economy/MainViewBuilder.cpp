@@ -80,7 +80,7 @@ engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::strin
     Card(pill).SetRaycastTarget(false);
     Icon(pill, "icon", icon, {0, 0.5f}, {96, 96}, {-18, 0});
     engine::Node& number = UiKit::Box(pill, "number", {1, 0.5f}, {size.x - 96, size.y});
-    auto& label = UiKit::Label(number, "numLabel", "", 44);
+    auto& label = UiKit::Label(number, "numLabel", "0", 44);
     // Scaled from its middle when it pops.
     auto* rect = label.GetNode().GetComponent<engine::RectTransform>();
     rect->Place({0.5f, 0.5f}, {size.x - 96, size.y});
@@ -351,7 +351,8 @@ engine::Node& FishingPanel(engine::Node& root, MainView& view) {
 }
 
 // The first frame is drawn before the view's Start: it must already show the deck as Start
-// leaves it (fishing strip, debug and recording widgets hidden, the counters filled).
+// leaves it (fishing strip, debug and recording widgets hidden); the counters start their
+// count-up as they are enabled.
 void FirstFrame(MainView& view) {
     if (auto* panel = view.fishPanel.Get()) panel->SetActive(false);
     if (auto* editor = view.editorPanel.Get()) editor->SetActive(DebugCommands());
@@ -359,7 +360,6 @@ void FirstFrame(MainView& view) {
         if (auto* node = hidden.Get()) node->SetActive(false);
     if (auto* icon = view.recordIcon.Get()) icon->GetNode().SetActive(false);
     view.RefreshUI();
-    view.RefreshCounters();
 }
 
 template <typename T>

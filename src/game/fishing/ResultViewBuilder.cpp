@@ -1,19 +1,17 @@
 #include "fishing/ResultViewBuilder.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
 #include "collection/Stars.h"
+#include "collection/StarsBuilder.h"
 #include "ui/UiKit.h"
-#include "behaviours/GrayscaleController.h"
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
 #include "economy/KeyShortcut.h"
@@ -29,22 +27,6 @@ constexpr float StarSize = 50;
 constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
 constexpr engine::Color ChipBrown{0.29f, 0.17f, 0.07f, 0.88f};
 constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
-
-Stars& StarRow(engine::Node& row) {
-    engine::Node& box = UiKit::Box(row, "star", {0, 0.5f}, {StarSlots * StarSize, StarSize}, {170, 0});
-    auto& stars = box.AddComponent<Stars>();
-    for (int i = 0; i < StarSlots; ++i) {
-        engine::Node& star = UiKit::Box(box, "star_" + std::to_string(i), {0, 0.5f}, {StarSize, StarSize},
-                                        {i * StarSize, 0});
-        auto& picture = UiKit::Picture(star, "Image/ui/star");
-        picture.SetPreserveAspect(true);
-        auto& grey = star.AddComponent<GrayscaleController>();
-        grey.image = RefTo(picture);
-        grey.material = std::make_shared<engine::Material>("Grayscale");
-        stars.stars.push_back(star.Ref());
-    }
-    return stars;
-}
 
 // One row: card, species picture, stars, count, the coin display of debris and the "NEW"
 // ribbon over the picture's corner.
@@ -64,7 +46,7 @@ engine::Node& MakeRow(engine::Node& parent) {
     icon.SetRaycastTarget(false);
     filler.icon = RefTo(icon);
 
-    auto& stars = StarRow(row);
+    auto& stars = BuildStarRow(row, {0, 0.5f}, {170, 0}, StarSize, StarSlots);
     filler.star = RefTo(stars);
 
     auto& count = UiKit::Label(UiKit::Box(row, "num", {0, 0.5f}, {200, 100}, {460, 0}), "tNum", "", 56);

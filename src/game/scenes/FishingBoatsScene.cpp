@@ -20,8 +20,11 @@
 #include "economy/MainViewBuilder.h"
 #include "fishing/ResultView.h"
 #include "fishing/ResultViewBuilder.h"
+#include "fishing/CoinRewardView.h"
 #include "fishing/CoinRewardViewBuilder.h"
 #include "economy/MainView.h"
+#include "collection/AlbumView.h"
+#include "collection/AlbumViewBuilder.h"
 #include "economy/BaitView.h"
 #include "economy/BaitViewBuilder.h"
 #include "economy/ShopView.h"
@@ -88,6 +91,9 @@ void LinkMainView(engine::Node& mainView) {
     links.showScrape = [] {
         if (ScrapeView::Instance) ScrapeView::Instance->Show();
     };
+    links.showAlbum = [] {
+        if (AlbumView::Instance) AlbumView::Instance->Show();
+    };
     links.showBait = [] {
         if (BaitView::Instance) BaitView::Instance->Show();
     };
@@ -106,6 +112,10 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildNotice(canvas);
     BuildSettingView(canvas);
     BuildShareView(canvas);
+    // Under the coin reward popup, which pays an album tab's reward over it.
+    BuildAlbumView(canvas).GetComponent<AlbumView>()->showReward = [](int money) {
+        if (CoinRewardView::Instance) CoinRewardView::Instance->Show(money);
+    };
     BuildResultView(canvas);
     BuildCoinRewardView(canvas);
     BuildShopView(canvas);

@@ -61,6 +61,8 @@ TableResult<IConfig> ParseConfig(std::string_view text, std::string_view source,
             values.fishMax = row.Int(1);
         } else if (field == "meatMax") {
             values.meatMax = row.Int(1);
+        } else if (field.size() == 12 && field.starts_with("albumReward") && field[11] >= '1' && field[11] <= '4') {
+            values.albumReward[field[11] - '1'] = row.Int(1);
         } else {
             row.Fail(0, fmt::format("'{}' is not a field of the global values", field));
         }

@@ -1,0 +1,267 @@
+#include "collection/AlbumViewBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "behaviours/GrayscaleController.h"
+#include "collection/AlbumItem.h"
+#include "collection/AlbumView.h"
+#include "collection/StarsBuilder.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "services/ResourceManager.h"
+#include "ui/UiKit.h"
+
+namespace {
+
+using engine::Vec2;
+
+// Fits the narrowest canvas (4:3 is 1440 units wide at the reference height).
+constexpr Vec2 PanelSize{1360, 960};
+constexpr Vec2 TabSize{250, 92};
+constexpr float BarWidth = 860;
+constexpr Vec2 GridSize{1240, 420};
+constexpr Vec2 CardSize{164, 200};
+constexpr float BoxSize = 96;
+constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
+constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
+constexpr engine::Color PopupTint = engine::Color::Hex(0xFFF6E5);
+
+engine::Image& Sliced(engine::Node& node, const std::string& key, engine::SliceBorder border = {40, 40, 40, 40}) {
+    auto& image = UiKit::Picture(node, key);
+    image.SetType(engine::ImageType::Sliced);
+    image.SetBorder(border);
+    return image;
+}
+
+GrayscaleController& Greyable(engine::Image& image) {
+    auto& grey = image.GetNode().AddComponent<GrayscaleController>();
+    grey.image = RefTo(image);
+    grey.material = std::make_shared<engine::Material>("Grayscale");
+    return grey;
+}
+
+engine::Image& Bar(engine::Node& parent, const std::string& name, const std::string& fillKey, Vec2 anchor, Vec2 size,
+                   Vec2 offset) {
+    engine::Node& track = UiKit::Box(parent, name, anchor, size, offset);
+    Sliced(track, "Image/ui/bar_frame", {24, 0, 24, 0}).SetRaycastTarget(false);
+    auto& fill = UiKit::Picture(UiKit::Box(track, "fill", {0, 0.5f}, size), fillKey);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillAmount(0);
+    fill.SetRaycastTarget(false);
+    return fill;
+}
+
+void Tabs(engine::Node& panel, AlbumView& view) {
+    const char* captions[AlbumView::TabCount] = {"鱼类", "其他", "杂物", "完美"};
+    const float step = TabSize.x + 16;
+    engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {step * AlbumView::TabCount, TabSize.y}, {0, -140});
+    for (int i = 0; i < AlbumView::TabCount; ++i) {
+        const int index = i + 1;
+        engine::Node& tab = UiKit::Box(strip, "ClickType_" + std::to_string(index), {0, 0.5f}, TabSize, {i * step + 8, 0});
+        auto& back = UiKit::Picture(tab, "Image/ui/tab");
+        view.btnTypes[i] = RefTo(back);
+        UiKit::Label(tab, "Text", captions[i], 42).SetRaycastTarget(false);
+        UiKit::ClickSound(tab.AddComponent<engine::Button>()).onClick.Add([&view, index] { view.ClickType(index); });
+    }
+    view.spSelect = {ResourceManager::Single().LoadSprite("Image/ui/tab"),
+                     ResourceManager::Single().LoadSprite("Image/ui/tab_selected")};
+}
+
+// A star box: the chest, greyed until its stars are reached, its condition under it.
+engine::Node& MakeBox(engine::Node& parent) {
+    engine::World::BuildScope scope;
+    engine::Node& box = UiKit::Box(parent, "boxItem", {0.5f, 0.5f}, {BoxSize, BoxSize});
+    auto* rect = box.GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    box.SetActive(false);
+    auto& chest = UiKit::Picture(box, "Image/ui/box_closed");
+    chest.SetPreserveAspect(true);
+    Greyable(chest);
+    UiKit::ClickSound(box.AddComponent<engine::Button>());
+    auto& label = UiKit::Label(UiKit::Box(box, "condition", {0.5f, 0}, {120, 40}, {0, -40}), "text", "", 32);
+    label.SetOutline(2, engine::Color::White());
+    label.SetRaycastTarget(false);
+    return box;
+}
+
+void StarBar(engine::Node& panel, AlbumView& view) {
+    engine::Node& row = UiKit::Box(panel, "stars", {0.5f, 1}, {1240, 130}, {0, -250});
+    UiKit::Picture(UiKit::Box(row, "icon", {0, 0.5f}, {84, 84}, {10, 0}), "Image/ui/star").SetPreserveAspect(true);
+    auto& count = UiKit::Label(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52, MoneyYellow);
+    count.SetOutline(3, UiKit::Brown);
+    count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    view.tStarNum = RefTo(count);
+    auto& fill = Bar(row, "boxParent", "Image/ui/bar_fill_gold", {1, 0.5f}, {BarWidth, 36}, {-70, 20});
+    view.progressStar = RefTo(fill);
+    view.boxParent = row.Find("boxParent")->Ref();
+    view.boxItem = MakeBox(*row.Find("boxParent")).Ref();
+    view.makeBox = MakeBox;
+    view.spBoxs = {ResourceManager::Single().LoadSprite("Image/ui/box_closed"),
+                   ResourceManager::Single().LoadSprite("Image/ui/box_open")};
+}
+
+// A species card: the picture (or the placeholder) over its stars.
+engine::Node& MakeCard(engine::Node& parent) {
+    engine::World::BuildScope scope;
+    engine::Node& card = UiKit::Box(parent, "item", {0, 1}, CardSize);
+    card.SetActive(false);
+    Sliced(card, "Image/ui/card");
+    auto& filler = card.AddComponent<AlbumItem>();
+    auto& icon = UiKit::Picture(UiKit::Box(card, "icon", {0.5f, 1}, {130, 130}, {0, -14}), "Image/ui/unknown");
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    filler.icon = RefTo(icon);
+    filler.unkonwn = ResourceManager::Single().LoadSprite("Image/ui/unknown");
+    filler.star = RefTo(BuildStarRow(card, {0.5f, 0}, {0, 14}, 28));
+    UiKit::ClickSound(card.AddComponent<engine::Button>()).onClick.Add([&filler] { filler.ClickShow(); });
+    return card;
+}
+
+void Grid(engine::Node& panel, AlbumView& view) {
+    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0}, {GridSize.x + 24, GridSize.y + 24}, {0, 158});
+    Sliced(well, "Image/ui/card").SetColor(WellTint);
+    engine::Node& viewport = UiKit::Box(well, "scroll", {0.5f, 0.5f}, GridSize);
+    viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});  // takes the drags between cards
+    viewport.AddComponent<engine::RectMask>();
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    engine::Node& content = viewport.CreateChild("content");
+    auto& rect = content.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& grid = content.AddComponent<engine::GridLayout>();
+    grid.SetCellSize(CardSize);
+    grid.SetSpacing({10, 12});
+    grid.SetPadding({14, 14, 14, 14});
+    scroll.SetContent(&content);
+    view.item = MakeCard(content).Ref();
+    view.makeItem = MakeCard;
+}
+
+void ClaimRow(engine::Node& panel, AlbumView& view) {
+    engine::Node& row = UiKit::Box(panel, "collection", {0.5f, 0}, {1240, 110}, {0, 30});
+    auto& progress = UiKit::Label(UiKit::Box(row, "progress", {0, 0.5f}, {380, 80}), "tRewardProgress", "", 40);
+    progress.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    view.tRewardProgress = RefTo(progress);
+    view.progressReward = RefTo(Bar(row, "progressReward", "Image/ui/bar_fill_green", {0, 0.5f}, {420, 36}, {390, 0}));
+    auto& name = UiKit::Label(UiKit::Box(row, "name", {0, 1}, {300, 30}, {390, 0}), "tRewardName", "", 26);
+    view.tRewardName = RefTo(name);
+    auto& claim = UiKit::PrimaryButton(row, "btnConform", "领取", {1, 0.5f}, {300, 104});
+    UiKit::ClickSound(claim).onClick.Add([&view] { view.ClickConform(); });
+    auto& grey = Greyable(*claim.GetNode().GetComponent<engine::Image>());
+    view.btnConform = RefTo(grey);
+}
+
+// A modal inside the album: a veil over the panel that closes the popup when tapped.
+engine::Node& Modal(engine::Node& panel, const std::string& name, std::function<void()> close) {
+    engine::Node& root = panel.CreateChild(name);
+    root.AddComponent<engine::RectTransform>().Stretch();
+    root.SetActive(false);
+    engine::Node& veil = root.CreateChild("ClickClose");
+    veil.AddComponent<engine::RectTransform>().Stretch();
+    UiKit::Picture(veil, "Image/ui/veil");
+    veil.AddComponent<engine::Button>().onClick.Add(std::move(close));
+    return root;
+}
+
+engine::Node& MakeRewardLine(engine::Node& parent) {
+    engine::World::BuildScope scope;
+    engine::Node& line = UiKit::Box(parent, "item", {0, 1}, {150, 170});
+    line.SetActive(false);
+    auto& icon = UiKit::Picture(UiKit::Box(line, "icon", {0.5f, 1}, {110, 110}), "Image/prop/money");
+    icon.SetPreserveAspect(true);
+    auto& amount = UiKit::Label(UiKit::Box(line, "amount", {0.5f, 0}, {150, 56}), "itemText", "", 40, MoneyYellow);
+    amount.SetOutline(3, UiKit::Brown);
+    return line;
+}
+
+void PropBox(engine::Node& panel, AlbumView& view) {
+    engine::Node& root = Modal(panel, "albumPropBox", [&view] {
+        if (AlbumPropBox* box = view.albumPropBox.Get()) box->ClickClose();
+    });
+    auto& box = root.AddComponent<AlbumPropBox>();
+    // The twin of the star bar, so the contents open right above the tapped box.
+    engine::Node& stars = UiKit::Box(root, "stars", {0.5f, 1}, {1240, 130}, {0, -250});
+    engine::Node& bar = UiKit::Box(stars, "bar", {1, 0.5f}, {BarWidth, 36}, {-70, 20});
+    engine::Node& pos = UiKit::Box(bar, "pos", {0.5f, 0.5f}, {0, 0});
+    engine::Node& grid = UiKit::Box(pos, "grid", {0.5f, 0.5f}, {380, 220});
+    auto* rect = grid.GetComponent<engine::RectTransform>();
+    // Opens downwards, over the species grid rather than the tabs and the close button.
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -80});
+    Sliced(grid, "Image/ui/card").SetColor(PopupTint);
+    engine::Node& lines = UiKit::Box(grid, "lines", {0.5f, 0.5f}, {340, 190});
+    auto& layout = lines.AddComponent<engine::GridLayout>();
+    layout.SetCellSize({150, 170});
+    layout.SetSpacing({20, 0});
+    layout.SetFitHeight(false);
+    engine::Node& line = MakeRewardLine(lines);
+    box.pos = pos.Ref();
+    box.grid = grid.Ref();
+    box.item = line.Ref();
+    box.itemIcon = RefTo(*line.Find("icon")->GetComponent<engine::Image>());
+    box.itemText = RefTo(*line.Find("amount/itemText")->GetComponent<engine::Text>());
+    // Each line is made from the template as it stands, with the picture and amount just set.
+    box.makeItem = [&box](engine::Node& parent) -> engine::Node& {
+        engine::Node& copy = MakeRewardLine(parent);
+        if (const engine::Image* from = box.itemIcon.Get()) copy.Find("icon")->GetComponent<engine::Image>()->SetSprite(from->GetSprite());
+        if (const engine::Text* from = box.itemText.Get()) copy.Find("amount/itemText")->GetComponent<engine::Text>()->SetText(from->GetText());
+        return copy;
+    };
+    view.albumPropBox = RefTo(box);
+}
+
+void PropShow(engine::Node& panel, AlbumView& view) {
+    engine::Node& root = Modal(panel, "albumPropShow", [&view] {
+        if (AlbumPropShow* show = view.albumPropShow.Get()) show->ClickClose();
+    });
+    auto& show = root.AddComponent<AlbumPropShow>();
+    constexpr float Height = 520;
+    engine::Node& mes = UiKit::Box(root, "mes", {0.5f, 0.5f}, {AlbumPropShow::MinAspect * Height, Height});
+    auto* rect = mes.GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    Sliced(mes, "Image/ui/panel", {64, 64, 64, 64});
+    auto& icon = UiKit::Picture(UiKit::Box(mes, "fishIcon", {0.5f, 1}, {520, 230}, {0, -40}), "Image/ui/unknown");
+    icon.SetPreserveAspect(true);
+    show.fishIcon = RefTo(icon);
+    show.unknown = ResourceManager::Single().LoadSprite("Image/ui/unknown");
+    show.tName = RefTo(UiKit::Label(UiKit::Box(mes, "name", {0.5f, 1}, {560, 70}, {0, -280}), "tName", "", 52));
+    show.star = RefTo(BuildStarRow(mes, {0.5f, 1}, {0, -356}, 44));
+    show.tMes = RefTo(UiKit::Label(UiKit::Box(mes, "depth", {0.5f, 0}, {560, 56}, {0, 96}), "tMes", "", 38));
+    // The label's parent is the whole coin display.
+    engine::Node& coin = UiKit::Box(mes, "coin", {0.5f, 0}, {240, 56}, {0, 36});
+    UiKit::Picture(UiKit::Box(coin, "icon", {0, 0.5f}, {56, 56}), "Image/ui/coin").SetPreserveAspect(true);
+    auto& cash = UiKit::Label(coin, "coinLabel", "", 44, MoneyYellow);
+    cash.GetNode().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {170, 56});
+    cash.SetOutline(3, UiKit::Brown);
+    show.coinLabel = RefTo(cash);
+    show.mes = mes.Ref();
+    view.albumPropShow = RefTo(show);
+}
+
+}  // namespace
+
+engine::Node& BuildAlbumView(engine::Node& canvas) {
+    engine::World::BuildScope scope;
+    auto parts = UiKit::Popup(canvas, "AlbumView", PanelSize, "图鉴");
+    auto& view = parts.root.AddComponent<AlbumView>();
+    view.content = parts.content.Ref();
+    view.anim = parts.anim.Ref();
+    Tabs(parts.anim, view);
+    StarBar(parts.anim, view);
+    Grid(parts.anim, view);
+    ClaimRow(parts.anim, view);
+    // The two popups come last, over everything.
+    UiKit::ClickSound(UiKit::CloseButton(parts.anim, "ClickClose")).onClick.Add([&view] { view.ClickClose(); });
+    PropBox(parts.anim, view);
+    PropShow(parts.anim, view);
+    return parts.root;
+}

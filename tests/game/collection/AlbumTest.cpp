@@ -1,0 +1,203 @@
+// The album: tabs and their order, the star bar and its boxes, opening a box, the species
+// popup and the claim of a completed tab.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "collection/AlbumItem.h"
+#include "collection/AlbumView.h"
+#include "collection/AlbumViewBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/EconomyFixture.h"
+#include "ui/Popups.h"
+#include "ui/Tips.h"
+
+namespace {
+
+IFishConfig Species(int id, int type, int star, int scaleCount, int cash = 0) {
+    IFishConfig f;
+    f.id = id;
+    f.type = type;
+    f.star = star;
+    f.scaleCount = scaleCount;
+    f.cash = cash;
+    f.minDepth = 3;
+    f.maxDepth = 18;
+    return f;
+}
+
+IStarRewardConfig Box(int id, int condition, std::vector<std::pair<int, int>> rewards) {
+    IStarRewardConfig r;
+    r.id = id;
+    r.condition = condition;
+    r.rewards = std::move(rewards);
+    return r;
+}
+
+}  // namespace
+
+class AlbumTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        BuildTips();
+        config->fishConfigs = {Species(15, 1, 1, 8), Species(13, 1, 2, 10), Species(14, 1, 1, 6),
+                               Species(31, 3, 1, 0, 25), Species(21, 2, 3, 0)};
+        config->starRewardConfigs = {Box(1, 10, {{101, 500}, {102, 3}}), Box(2, 20, {{101, 50}}), Box(3, 40, {{102, 9}})};
+        IPropConfig money, bait;
+        money.id = 101;
+        money.name = "money";
+        bait.id = 102;
+        bait.name = "bait";
+        config->propConfigs = {money, bait};
+        config->gameConfig.albumReward[0] = 700;
+        BuildAlbumView(*canvas);
+        View().showReward = [this](int money) { rewards.push_back(money); };
+        Frames(40);  // past the toasts' first half second
+    }
+    AlbumView& View() const { return *AlbumView::Instance; }
+    void Open() {
+        View().Show();
+        Frames(40);
+    }
+    std::vector<int> Listed() const {
+        std::vector<int> ids;
+        for (const auto& card : View().objs) ids.push_back(card->GetComponent<AlbumItem>()->fishConfig.id);
+        return ids;
+    }
+    float BoxX(int id) const {
+        const auto* box = world.FindPath("Canvas/AlbumView/**/box_" + std::to_string(id));
+        const float width = View().boxParent->GetComponent<engine::RectTransform>()->SizeDelta().x;
+        return box->GetComponent<engine::RectTransform>()->AnchoredPosition().x / width;
+    }
+    float BoxGrey(int id) const {
+        const auto* box = world.FindPath("Canvas/AlbumView/**/box_" + std::to_string(id));
+        return box->GetComponent<GrayscaleController>()->_material->Grayscale();
+    }
+    const std::shared_ptr<engine::Sprite>& BoxPicture(int id) const {
+        return world.FindPath("Canvas/AlbumView/**/box_" + std::to_string(id))->GetComponent<engine::Image>()->GetSprite();
+    }
+    void Tab(int index) { Click("Canvas/AlbumView/**/ClickType_" + std::to_string(index)); }
+    bool ClaimEnabled() const { return View().btnConform->GetNode().GetComponent<engine::Button>()->Interactable(); }
+    std::vector<int> rewards;
+};
+
+TEST_F(AlbumTest, TabsListBySpeciesTypeStarsThenId) {
+    Open();
+    EXPECT_EQ(View().nowTypeIndex, 1);
+    EXPECT_EQ(Listed(), (std::vector<int>{14, 15, 13}));
+    struct Case {
+        int tab;
+        std::vector<int> ids;
+    };
+    for (const auto& c : {Case{2, {21}}, Case{3, {31}}, Case{4, {14, 15, 13}}}) {
+        SCOPED_TRACE(c.tab);
+        Tab(c.tab);
+        EXPECT_EQ(Listed(), c.ids) << "no species without scales is ever in the perfect tab";
+    }
+    EXPECT_TRUE(Logged("点击了类型：4"));
+}
+
+TEST_F(AlbumTest, TheStarBarPlacesEachBoxAtItsCondition) {
+    Data().SetAlbumStars(25);
+    Open();
+    EXPECT_FLOAT_EQ(View().progressStar->FillAmount(), 25.0f / 40.0f);
+    EXPECT_EQ(TextAt("Canvas/AlbumView/**/tStarNum"), "25");
+    EXPECT_FLOAT_EQ(BoxX(1), -0.25f);
+    EXPECT_FLOAT_EQ(BoxX(2), 0.0f);
+    EXPECT_FLOAT_EQ(BoxX(3), 0.5f);
+    EXPECT_FLOAT_EQ(BoxGrey(1), 0.0f);
+    EXPECT_FLOAT_EQ(BoxGrey(2), 0.0f);
+    EXPECT_FLOAT_EQ(BoxGrey(3), 1.0f);
+}
+
+TEST_F(AlbumTest, AReachedBoxPaysOnceAndThenShowsItsContents) {
+    Data().SetAlbumStars(25);
+    Data().dataMap.money = 7;
+    Open();
+    Click("Canvas/AlbumView/**/box_1");
+    EXPECT_EQ(Data().Money(), 507);
+    EXPECT_EQ(Data().Bait(), 8);
+    EXPECT_EQ(Tips::single()->ShownTips(), std::vector<std::string>{"领取成功！"});
+    EXPECT_EQ(BoxPicture(1), View().spBoxs[1]);
+    EXPECT_EQ(Saved().starBoxs, std::vector<int>{1});
+    EXPECT_FALSE(Active("Canvas/AlbumView/**/albumPropBox"));
+
+    for (int id : {1, 3}) {
+        SCOPED_TRACE(id);
+        Click("Canvas/AlbumView/**/box_" + std::to_string(id));
+        Frames(20);
+        EXPECT_EQ(Data().Money(), 507) << "an opened or locked box pays nothing";
+        EXPECT_TRUE(Active("Canvas/AlbumView/**/albumPropBox"));
+        Click("Canvas/AlbumView/**/albumPropBox/ClickClose");
+        Frames(20);
+        EXPECT_FALSE(Active("Canvas/AlbumView/**/albumPropBox"));
+    }
+    Click("Canvas/AlbumView/**/box_3");
+    Frames(20);
+    EXPECT_EQ(TextAt("Canvas/AlbumView/**/albumPropBox/**/item_0/**/itemText"), "9");
+}
+
+TEST_F(AlbumTest, ABoxNamingAnUnknownPropPaysTheKnownPart) {
+    config->starRewardConfigs = {Box(1, 1, {{777, 5}, {101, 40}})};
+    Data().SetAlbumStars(3);
+    Open();
+    Click("Canvas/AlbumView/**/box_1");
+    EXPECT_EQ(Data().Money(), 40);
+    EXPECT_TRUE(Logged("777"));
+}
+
+TEST_F(AlbumTest, TheSpeciesPopupShowsCashForDebrisOnly) {
+    Data().dataMap.albums = {31, 14};
+    Open();
+    struct Case {
+        int tab;
+        int id;
+        bool coin;
+    };
+    for (const auto& c : {Case{3, 31, true}, Case{1, 14, false}}) {
+        SCOPED_TRACE(c.id);
+        Tab(c.tab);
+        Click("Canvas/AlbumView/**/item_" + std::to_string(c.id));
+        Frames(20);
+        EXPECT_TRUE(Active("Canvas/AlbumView/**/albumPropShow/mes"));
+        EXPECT_EQ(Active("Canvas/AlbumView/**/albumPropShow/**/coin"), c.coin);
+        if (c.coin) {
+            EXPECT_EQ(TextAt("Canvas/AlbumView/**/coinLabel"), "25");
+        }
+        EXPECT_EQ(TextAt("Canvas/AlbumView/**/tMes"), ": 3~18 m");
+        Click("Canvas/AlbumView/**/albumPropShow/ClickClose");
+        Frames(20);
+    }
+}
+
+TEST_F(AlbumTest, ACompletedTabIsClaimedOnceForItsReward) {
+    Data().dataMap.albums = {14, 15};
+    Open();
+    EXPECT_FALSE(ClaimEnabled()) << "two of three caught";
+    EXPECT_EQ(TextAt("Canvas/AlbumView/**/tRewardProgress"), "收集进度: 2/3");
+
+    Data().dataMap.albums.push_back(13);
+    Tab(2);
+    EXPECT_FALSE(ClaimEnabled()) << "the other catches are not caught";
+    Tab(1);
+    EXPECT_TRUE(ClaimEnabled());
+    EXPECT_EQ(TextAt("Canvas/AlbumView/**/btnConform/Text"), "领取");
+
+    Click("Canvas/AlbumView/**/btnConform");
+    EXPECT_EQ(rewards, std::vector<int>{700});
+    EXPECT_EQ(Saved().roles, std::vector<int>{1});
+    EXPECT_FALSE(ClaimEnabled());
+    EXPECT_EQ(TextAt("Canvas/AlbumView/**/btnConform/Text"), "已领取");
+    Click("Canvas/AlbumView/**/btnConform");
+    EXPECT_EQ(rewards.size(), 1u) << "once per tab";
+}
+
+TEST_F(AlbumTest, AnEmptyTabCannotBeClaimed) {
+    config->fishConfigs = {Species(15, 1, 1, 8)};
+    Open();
+    Tab(2);
+    EXPECT_EQ(TextAt("Canvas/AlbumView/**/tRewardProgress"), "收集进度: 0/0");
+    EXPECT_FLOAT_EQ(View().progressReward->FillAmount(), 0.0f);
+    EXPECT_FALSE(ClaimEnabled());
+}
