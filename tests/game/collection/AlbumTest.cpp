@@ -129,7 +129,7 @@ TEST_F(AlbumTest, AReachedBoxPaysOnceAndThenShowsItsContents) {
         Frames(20);
         EXPECT_EQ(Data().Money(), 507) << "an opened or locked box pays nothing";
         EXPECT_TRUE(Active("Canvas/AlbumView/**/albumPropBox"));
-        Click("Canvas/AlbumView/**/albumPropBox/ClickClose");
+        View().albumPropBox->ClickClose();  // the veil's handler
         Frames(20);
         EXPECT_FALSE(Active("Canvas/AlbumView/**/albumPropBox"));
     }
@@ -166,7 +166,7 @@ TEST_F(AlbumTest, TheSpeciesPopupShowsCashForDebrisOnly) {
             EXPECT_EQ(TextAt("Canvas/AlbumView/**/coinLabel"), "25");
         }
         EXPECT_EQ(TextAt("Canvas/AlbumView/**/tMes"), ": 3~18 m");
-        Click("Canvas/AlbumView/**/albumPropShow/ClickClose");
+        View().albumPropShow->ClickClose();  // the veil's handler
         Frames(20);
     }
 }

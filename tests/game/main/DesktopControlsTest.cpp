@@ -229,6 +229,9 @@ TEST_F(MainViewTest, TheFirstFrameShowsOnlyTheDeckPanelWithItsCounters) {
     for (const char* hidden : {"MainView/fishPanel", "MainView/mainPanel/editorPanel", "MainView/mainPanel/recodePanel",
                                "MainView/mainPanel/ttRukou"})
         EXPECT_FALSE(world.FindPath(hidden)->ActiveInHierarchy()) << hidden;
+    // The counters never show a placeholder; they count up to the record's values at once.
+    EXPECT_NE(TextAt("MainView/mainPanel/money/number/numLabel"), "");
+    Frames(35);
     EXPECT_EQ(TextAt("MainView/mainPanel/money/number/numLabel"), "1.2K");
     EXPECT_EQ(TextAt("MainView/mainPanel/bait/number/numLabel"), std::to_string(Data().Bait()));
 }
