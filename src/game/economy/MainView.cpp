@@ -35,9 +35,10 @@ void SetActive(const engine::NodeRef& node, bool active) {
     if (auto* n = node.Get()) n->SetActive(active);
 }
 
-void NotLinked(const char* what) { engine::Log::Info("主界面：{}尚未接入", what); }
+// The scene links every screen; a missing link is a wiring fault, reported as one.
+void NotLinked(const char* what) { engine::Log::Error("主界面：没有连接{}", what); }
 
-// A link of a later screen: missing, the press is only logged.
+// A link to another screen: missing, the press is only reported.
 template <typename F, typename... A>
 bool Ask(const F& link, const char* what, A&&... args) {
     if (!link) {
@@ -48,7 +49,7 @@ bool Ask(const F& link, const char* what, A&&... args) {
     return true;
 }
 
-// A popup of a later screen: its show clicks, so a missing one clicks here.
+// A popup: its show clicks, so a missing one clicks here.
 template <typename F, typename... A>
 void ShowScreen(const F& link, const char* what, A&&... args) {
     if (!Ask(link, what, std::forward<A>(args)...)) GameCalls::Click();

@@ -25,6 +25,8 @@
 #include "economy/MainView.h"
 #include "collection/AlbumView.h"
 #include "collection/AlbumViewBuilder.h"
+#include "collection/InventoryView.h"
+#include "collection/InventoryViewBuilder.h"
 #include "economy/BaitView.h"
 #include "economy/BaitViewBuilder.h"
 #include "economy/ShopView.h"
@@ -94,6 +96,9 @@ void LinkMainView(engine::Node& mainView) {
     links.showAlbum = [] {
         if (AlbumView::Instance) AlbumView::Instance->Show();
     };
+    links.showInventory = [](int type) {
+        if (InventoryView::Instance) InventoryView::Instance->Show(type == 1 ? InventoryType::Food : InventoryType::Fish);
+    };
     links.showBait = [] {
         if (BaitView::Instance) BaitView::Instance->Show();
     };
@@ -116,6 +121,7 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildAlbumView(canvas).GetComponent<AlbumView>()->showReward = [](int money) {
         if (CoinRewardView::Instance) CoinRewardView::Instance->Show(money);
     };
+    BuildInventoryView(canvas);
     BuildResultView(canvas);
     BuildCoinRewardView(canvas);
     BuildShopView(canvas);
