@@ -2,6 +2,7 @@
 // Weak handles to scene objects. They read as gone the moment the object is destroyed,
 // although the memory itself is released only at the end of the frame.
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -38,12 +39,19 @@ class ComponentRef {
 public:
     ComponentRef() = default;
     ComponentRef(std::shared_ptr<LifeCell<Component>> cell, T* typed) : cell(std::move(cell)), typed(typed) {}
+    /// A handle to a derived class reads as one to its base.
+    template <typename U>
+        requires std::is_convertible_v<U*, T*>
+    ComponentRef(const ComponentRef<U>& other) : cell(other.cell), typed(other.typed) {}
 
     T* Get() const { return cell && cell->target ? typed : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
 
 private:
+    template <typename U>
+    friend class ComponentRef;
+
     std::shared_ptr<LifeCell<Component>> cell;
     T* typed = nullptr;
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Stands in for the camera rig's follow behaviour: only its node's height is read.
-
 class FishCatchTest : public FishWorldTest {
 protected:
     void SetUp() override {
