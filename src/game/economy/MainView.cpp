@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "save/BagRules.h"
 #include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -22,8 +23,6 @@ namespace {
 
 bool debugCommands = false;
 
-constexpr int BagStep = 10;
-constexpr int BagExpansions = 4;
 constexpr float PressedArrowAlpha = 0.5f;
 constexpr float PressedArrowScale = 0.8f;
 
@@ -84,8 +83,8 @@ void MainView::Hide() { HideWithoutAnim(); }
 
 void MainView::RefreshUI() {
     const int capacity = GameData::Single().MaxBagCapacity();
-    SetText(tCapAdCount, fmt::format("{}/{}", (capacity - BagStep) / BagStep, BagExpansions));
-    SetActive(btnDoubleBag, capacity < MaxBagCapacity);
+    SetText(tCapAdCount, fmt::format("{}/{}", BagRules::ExpansionsOf(capacity), BagRules::MostExpansions));
+    SetActive(btnDoubleBag, capacity < BagRules::CapacityCeiling);
     const std::string caption = LocalInit::Instance ? LocalInit::Instance->Get("maxdepth") : std::string{};
     SetText(tMaxDepth, fmt::format("{}: <color=#E37D23>{}</color> m", caption, GameData::Single().MaxDepth()));
 }
@@ -220,7 +219,7 @@ void MainView::ClickDoubleBag() {
         [self] {
             GameData& data = GameData::Single();
             // Two requests may be answered after the bag is already at its largest.
-            if (data.MaxBagCapacity() < MaxBagCapacity) {
+            if (data.MaxBagCapacity() < BagRules::CapacityCeiling) {
                 data.AddBagCapacity();
                 data.SaveData();
             }

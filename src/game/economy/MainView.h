@@ -44,8 +44,6 @@ public:
         std::function<void()> getNextCustomer;
     };
 
-    /// The bag stops growing at this capacity (four expansions of 10 from 10).
-    static constexpr int MaxBagCapacity = 50;
     /// Seconds of the action button's grow and shrink.
     static constexpr float ActionScaleSeconds = 0.2f;
 

@@ -77,8 +77,7 @@ void FishBase::OnCaptureFish() {
         .AppendCallback(ShakeFishingCamera)
         .Append(engine::Tweens::Scale(node, 0.0f, 0.3f))
         .OnComplete([&node] {
-            GameData& data = GameData::Single();
-            if (data.FishCount() >= data.dataMap.bagCapacity) StopCast();
+            if (GameData::Single().BagFull()) StopCast();
             engine::World::Get().Destroy(node);
         });
 }

@@ -61,11 +61,11 @@ void FishingLogic::ChangeSeason(int season) {
 
 void FishingLogic::StartFishing() {
     GameData& data = GameData::Single();
-    if (data.FishCount() >= data.dataMap.bagCapacity) {
+    if (data.BagFull()) {
         GameCalls::Toast("背包已达上限");
         return;
     }
-    if (data.dataMap.bait <= 0 && !data.IsBaitUnlimited()) {
+    if (data.Bait() <= 0 && !data.IsBaitUnlimited()) {
         GameCalls::Toast("鱼饵不足");
         Call(screens.showBait);
         return;
@@ -78,18 +78,18 @@ void FishingLogic::StartFishing() {
         engine::Log::Error("钓鱼没有开始：{}", !status ? "没有 GameStatus" : !config ? "没有 ConfigInit" : "没有 hookPoint");
         return;
     }
-    const IRodConfig* rod = config->GetRodConfigData(data.dataMap.rodLevel);
-    const IHookMatConfig* mat = config->GetHookMatConfigData(data.dataMap.matLevel);
-    const IHookConfig* hookRecord = config->GetHookConfigData(data.dataMap.hookLevel);
+    const IRodConfig* rod = config->GetRodConfigData(data.RodLevel());
+    const IHookMatConfig* mat = config->GetHookMatConfigData(data.MatLevel());
+    const IHookConfig* hookRecord = config->GetHookConfigData(data.HookLevel());
     if (!rod || !mat || !hookRecord) {
-        engine::Log::Error("钓鱼没有开始：存档的等级没有配置（鱼竿 {}，鱼钩材质 {}，鱼钩 {}）", data.dataMap.rodLevel,
-                           data.dataMap.matLevel, data.dataMap.hookLevel);
+        engine::Log::Error("钓鱼没有开始：存档的等级没有配置（鱼竿 {}，鱼钩材质 {}，鱼钩 {}）", data.RodLevel(),
+                           data.MatLevel(), data.HookLevel());
         return;
     }
     Hook* made = MakeHook(*hookRecord);
     if (!made) return;
 
-    data.SetBait(data.dataMap.bait - 1);
+    data.SetBait(data.Bait() - 1);
     if (FishManager::Instance) FishManager::Instance->CheckFishs();
 
     isHitWall = false;
@@ -188,7 +188,7 @@ void FishingLogic::Sink(Hook& current) {
     Call(screens.setTimer, fishingTime);
 
     const GameData& data = GameData::Single();
-    if (lineLength >= static_cast<float>(rodConfig->length) || data.FishCount() >= data.dataMap.bagCapacity ||
+    if (lineLength >= static_cast<float>(rodConfig->length) || data.BagFull() ||
         currentFishCount >= hookMatConfig->maxFishCount)
         StopFishing();
 }
@@ -200,7 +200,7 @@ void FishingLogic::StopFishing() {
 
     GameData& data = GameData::Single();
     const int deepest = static_cast<int>(maxDepth);
-    if (data.dataMap.maxDepth < deepest) data.SetMaxDepth(deepest);
+    if (data.MaxDepth() < deepest) data.SetMaxDepth(deepest);
     data.SaveData();
 
     FollowSpeed(cameraFollow.Get(), ReelingCameraSpeed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "save/BagRules.h"
 #include "save/FishData.h"
 #include "engine/platform/Json.h"
 
@@ -17,7 +18,7 @@ public:
     std::int64_t timestamp = 0;   ///< seconds since 1970-01-01 UTC at the last save
     std::string dayTime;          ///< local date of the last daily reset
     std::string bagMaxTime;       ///< non-empty: the bag counts as doubled
-    int bagCapacity = 10;         ///< unprepared fish the bag holds
+    int bagCapacity = BagRules::BaseCapacity;  ///< unprepared fish the bag holds
     std::string baitTime;         ///< local date on which unlimited bait was granted
     int baitAds = 0;              ///< rewarded bait ads watched since the daily reset
     int money = 0;                ///< never negative

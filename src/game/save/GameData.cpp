@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
+#include "save/BagRules.h"
 #include "save/RecordLimits.h"
 #include "services/EventKeys.h"
 #include "services/GameCalls.h"
@@ -93,7 +94,7 @@ void GameData::CheckDate() {
 
 void GameData::CheckBagCapacity() {
     isBagDouble = !dataMap.bagMaxTime.empty();
-    if (isBagDouble && dataMap.bagCapacity == 10) dataMap.bagCapacity = 20;
+    if (isBagDouble && dataMap.bagCapacity == BagRules::BaseCapacity) dataMap.bagCapacity = BagRules::DoubledCapacity;
 }
 
 void GameData::CheckBaitTime() {
@@ -166,7 +167,7 @@ void GameData::ClearMeat() {
 void GameData::AddDebris(int fishId) { AddToAlbum(fishId); }
 
 void GameData::AddBagCapacity() {
-    dataMap.bagCapacity += 10;
+    dataMap.bagCapacity += BagRules::ExpansionStep;
     RaiseRefresh();
 }
 

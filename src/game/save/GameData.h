@@ -57,7 +57,10 @@ public:
     int Bait() const { return dataMap.bait; }
     int BaitAds() const { return dataMap.baitAds; }
     void SetBaitAds(int v) { dataMap.baitAds = v; }
+    /// The bag's current size (see BagRules for the sizes it takes).
     int MaxBagCapacity() const { return dataMap.bagCapacity; }
+    /// The bag holds as many fish as it can.
+    bool BagFull() const { return FishCount() >= MaxBagCapacity(); }
     int MaxDepth() const { return dataMap.maxDepth; }
     int KnifeLevel() const { return dataMap.knifeLevel; }
     void SetKnifeLevel(int v) { dataMap.knifeLevel = v; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "save/BagRules.h"
 #include "tables/ConfigInit.h"
 
 RecordLimits RecordLimits::FromTables() {
@@ -31,10 +32,9 @@ int LevelCap(int max) { return max > 0 ? max : std::numeric_limits<int>::max(); 
 
 int ClampRecord(DataMap& record, const RecordLimits& limits) {
     constexpr int most = std::numeric_limits<int>::max();
-    const int newCapacity = DataMap{}.bagCapacity;
     int changed = 0;
     changed += Clamp(record.money, 0, most, "money");
-    changed += Clamp(record.bagCapacity, newCapacity, most, "bagCapacity");
+    changed += Clamp(record.bagCapacity, BagRules::BaseCapacity, most, "bagCapacity");
     changed += Clamp(record.knifeLevel, 1, LevelCap(limits.maxKnifeLevel), "knifeLevel");
     changed += Clamp(record.hookLevel, 1, LevelCap(limits.maxHookLevel), "hookLevel");
     changed += Clamp(record.rodLevel, 1, LevelCap(limits.maxRodLevel), "rodLevel");
