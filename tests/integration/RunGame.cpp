@@ -2,6 +2,8 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -44,4 +46,26 @@ GameRun GameSandbox::Run(const std::string& script, const std::string& extraArgs
     for (std::string line; std::getline(lines, line);) run.answers.push_back(line);
     run.log = ReadAll(err);
     return run;
+}
+
+DriverScript& DriverScript::Line(const std::string& command, const std::string& label) {
+    lines.emplace_back(command, label);
+    return *this;
+}
+
+std::string DriverScript::Text() const {
+    std::string text;
+    for (const auto& [command, label] : lines) text += command + "\n";
+    return text;
+}
+
+std::string DriverScript::Answer(const GameRun& run, const std::string& label) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].second != label) continue;
+        if (i < run.answers.size()) return run.answers[i];
+        ADD_FAILURE() << "the run ended before the line labelled " << label << "\n" << run.log;
+        return {};
+    }
+    ADD_FAILURE() << "no line labelled " << label;
+    return {};
 }

@@ -10,6 +10,22 @@ struct GameRun {
     std::string log;                   // stderr
 };
 
+/// A driver script whose lines may carry labels, so that a test reads an answer by what it
+/// asked rather than by its position.
+class DriverScript {
+public:
+    /// Appends one command; a non-empty `label` names its answer.
+    DriverScript& Line(const std::string& command, const std::string& label = {});
+    std::string Text() const;
+    std::size_t Lines() const { return lines.size(); }
+    /// The answer to the line labelled `label`; empty (and a failed expectation) when the
+    /// label is unknown or the run ended before that line.
+    std::string Answer(const GameRun& run, const std::string& label) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> lines;  // command, label
+};
+
 class GameSandbox {
 public:
     GameSandbox();

@@ -49,7 +49,12 @@ void FollowSpeed(CameraFollow* rig, float speed) {
 void FishingLogic::Awake() { Publish(); }
 
 void FishingLogic::Start() {
-    if (GameStatus::Instance) GameStatus::Instance->isFishing = false;
+    // The flags outlive the scene: a reel-in cut short by a scene switch never reached its end,
+    // and the next cast must not start in the reel branch.
+    if (GameStatus* status = GameStatus::Instance) {
+        status->isFishing = false;
+        status->isTakeBack = false;
+    }
     layerWall = engine::LayerMask::GetMask({"Wall"});
     ChangeSeason(1);
 }

@@ -151,3 +151,31 @@ TEST_F(CastTest, CatchesCountNewSpeciesApartFromKnownOnes) {
 }
 
 }  // namespace
+
+TEST_F(CastTest, AReelInCutShortByASceneSwitchLeavesTheNextCastSinking) {
+    logic->StartFishing();
+    Frames(30);
+    logic->StopFishing();
+    Frames(5);
+    ASSERT_TRUE(Reeling());
+    // The main scene goes mid-reel; the shared flags survive it, the controller does not.
+    world.LoadScene(0);
+    Frames(1);
+    ASSERT_EQ(GameStatus::Instance, status);
+    {
+        engine::World::BuildScope scope;
+        engine::Node& point = world.CreateNode("hookPoint");
+        point.SetPosition(RodTip);
+        logic = &world.CreateNode("FishingLogic").AddComponent<FishingLogic>();
+        logic->hookPoint = point.Ref();
+        Record(logic->screens);
+    }
+    Frames(1);
+    EXPECT_FALSE(Reeling());
+    EXPECT_FALSE(Fishing());
+
+    logic->StartFishing();
+    Frames(60);
+    EXPECT_FALSE(Reeling());
+    EXPECT_NEAR(HookNode().LocalPosition().y, -8.0f, 1e-3f) << "the new hook sinks instead of being reeled in";
+}
