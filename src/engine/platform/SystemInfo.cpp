@@ -3,13 +3,16 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/FileIO.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -127,6 +130,31 @@ NetworkReachability SystemInfo::ReachabilityOf(const ifaddrs* interfaces) {
         if (!IsLinkLocal(address)) return NetworkReachability::ReachableViaLocalAreaNetwork;
     }
     return NetworkReachability::NotReachable;
+}
+
+std::string SystemInfo::HostAddress() {
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0) return {};
+    addrinfo* list = nullptr;
+    if (getaddrinfo(host, nullptr, nullptr, &list) != 0) return {};
+    std::string address;
+    for (addrinfo* a = list; a && address.empty(); a = a->ai_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        const void* raw = a->ai_family == AF_INET ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr)
+                          : a->ai_family == AF_INET6 ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ai_addr)->sin6_addr)
+                                                     : nullptr;
+        if (raw && inet_ntop(a->ai_family, raw, text, sizeof text)) address = text;
+    }
+    freeaddrinfo(list);
+    return address;
+}
+
+std::string SystemInfo::GraphicsDeviceId() {
+    // As the kernel lists it: "0x1234".
+    std::ifstream in("/sys/class/drm/card0/device/device");
+    std::string hex;
+    if (!(in >> hex)) return "0";
+    return std::to_string(std::strtoul(hex.c_str(), nullptr, 16));
 }
 
 }  // namespace engine

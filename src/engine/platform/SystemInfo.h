@@ -47,6 +47,10 @@ public:
     static NetworkReachability InternetReachability();
     /// The rule of InternetReachability applied to a list from getifaddrs.
     static NetworkReachability ReachabilityOf(const ifaddrs* interfaces);
+    /// The first address of this host's name (IPv4 or IPv6 text), "" when none.
+    static std::string HostAddress();
+    /// The PCI device id of the first display adapter in decimal, "0" when unknown.
+    static std::string GraphicsDeviceId();
 };
 
 }  // namespace engine

@@ -1,16 +1,9 @@
 #include "services/Common.h"
 
-#include <SDL.h>
-#include <arpa/inet.h>
-#include <curl/curl.h>
-#include <malloc.h>
-#include <netdb.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -19,10 +12,15 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Memory.h"
+#include "engine/platform/Power.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/platform/Url.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Sprite.h"
 
@@ -113,24 +111,8 @@ void Common::LookUpForXY(engine::Node* trans, engine::Vec3 target) {
 }
 
 void Common::Vibrate() {
-    if (SDL_WasInit(SDL_INIT_HAPTIC) == 0 && SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        engine::Log::Error("震动出错...{}", SDL_GetError());
-        return;
-    }
-    static SDL_Haptic* device = nullptr;  // kept open: closing at once would cut the rumble short
-    if (!device) {
-        if (SDL_NumHaptics() <= 0) return;  // desktops usually have nothing to shake
-        device = SDL_HapticOpen(0);
-        if (device && SDL_HapticRumbleInit(device) != 0) {
-            SDL_HapticClose(device);
-            device = nullptr;
-        }
-        if (!device) {
-            engine::Log::Error("震动出错...{}", SDL_GetError());
-            return;
-        }
-    }
-    if (SDL_HapticRumblePlay(device, 0.75f, 200) != 0) engine::Log::Error("震动出错...{}", SDL_GetError());
+    std::string error;
+    if (engine::Haptics::Rumble(0.75f, 200, error) == engine::Haptics::Result::Failed) engine::Log::Error("震动出错...{}", error);
 }
 
 std::string Common::Platform() { return "win"; }
@@ -220,7 +202,7 @@ engine::Vec2 Common::GetAnglePoint(float radius, float angle) {
     return {radius * std::cos(a), radius * std::sin(a)};
 }
 
-void Common::GCClear() { malloc_trim(0); }
+void Common::GCClear() { engine::Memory::ReturnFreed(); }
 
 void Common::UnloadUnusedAssets() { engine::Resources::ClearCache(); }
 
@@ -296,17 +278,10 @@ void Common::DirectoryCopy(const fs::path& sourceDirectory, const fs::path& targ
     if (ec) engine::Log::Error("拷贝文件夹异常:{}", ec.message());
 }
 
-std::string Common::EscapeURL(std::string_view url) {
-    if (url.empty()) return {};
-    char* escaped = curl_easy_escape(nullptr, url.data(), static_cast<int>(url.size()));
-    if (!escaped) return {};
-    std::string result(escaped);
-    curl_free(escaped);
-    return result;
-}
+std::string Common::EscapeURL(std::string_view url) { return engine::Url::Escape(url); }
 
 void Common::CopyString(const std::string& str) {
-    if (SDL_SetClipboardText(str.c_str()) != 0) engine::Log::Warning("CopyString: {}", SDL_GetError());
+    if (std::string error; !engine::Clipboard::SetText(str, error)) engine::Log::Warning("CopyString: {}", error);
 }
 
 std::shared_ptr<engine::Sprite> Common::TextureToSprite(std::shared_ptr<engine::Texture> texture) {
@@ -325,53 +300,32 @@ bool Common::IsWIFI() {
 
 namespace {
 
-struct Power {
+struct PowerFacts {
     float level;
     const char* status;
 };
 
-Power ReadPower() {
-    int percent = -1;
-    switch (SDL_GetPowerInfo(nullptr, &percent)) {
-        case SDL_POWERSTATE_ON_BATTERY: return {percent < 0 ? 1.0f : percent / 100.0f, "Discharging"};
-        case SDL_POWERSTATE_CHARGING: return {percent < 0 ? 1.0f : percent / 100.0f, "Charging"};
-        case SDL_POWERSTATE_CHARGED: return {1.0f, "Full"};
-        case SDL_POWERSTATE_NO_BATTERY: return {1.0f, "NotCharging"};
-        default: return {1.0f, "Unknown"};
+PowerFacts ReadPower() {
+    const engine::PowerInfo info = engine::Power::Read();
+    const float level = info.percent < 0 ? 1.0f : info.percent / 100.0f;
+    switch (info.state) {
+        case engine::PowerState::OnBattery: return {level, "Discharging"};
+        case engine::PowerState::Charging: return {level, "Charging"};
+        case engine::PowerState::Charged: return {1.0f, "Full"};
+        case engine::PowerState::NoBattery: return {1.0f, "NotCharging"};
+        case engine::PowerState::Unknown: break;
     }
-}
-
-std::string GraphicsDeviceId() {
-    // The PCI device id of the first display adapter, as the kernel lists it ("0x1234").
-    std::ifstream in("/sys/class/drm/card0/device/device");
-    std::string hex;
-    if (!(in >> hex)) return "0";
-    return std::to_string(std::strtoul(hex.c_str(), nullptr, 16));
+    return {1.0f, "Unknown"};
 }
 
 }  // namespace
 
 float Common::GetBattery() { return ReadPower().level; }
 
-std::string Common::GetIPAddress() {
-    char host[256] = {};
-    if (gethostname(host, sizeof host - 1) != 0) return {};
-    addrinfo* list = nullptr;
-    if (getaddrinfo(host, nullptr, nullptr, &list) != 0) return {};
-    std::string address;
-    for (addrinfo* a = list; a && address.empty(); a = a->ai_next) {
-        char text[INET6_ADDRSTRLEN] = {};
-        const void* raw = a->ai_family == AF_INET ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr)
-                          : a->ai_family == AF_INET6 ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ai_addr)->sin6_addr)
-                                                     : nullptr;
-        if (raw && inet_ntop(a->ai_family, raw, text, sizeof text)) address = text;
-    }
-    freeaddrinfo(list);
-    return address;
-}
+std::string Common::GetIPAddress() { return engine::SystemInfo::HostAddress(); }
 
 DeviceInfoClass Common::GetDeviceInfo() {
-    const Power power = ReadPower();
+    const PowerFacts power = ReadPower();
     DeviceInfoClass info;
     info.batteryLevel = power.level;
     info.batteryStatus = power.status;
@@ -379,6 +333,6 @@ DeviceInfoClass Common::GetDeviceInfo() {
     info.deviceName = engine::SystemInfo::DeviceName();
     info.deviceType = std::string(engine::SystemInfo::DeviceType());
     info.deviceUniqueIdentifier = engine::SystemInfo::DeviceUniqueIdentifier();
-    info.graphicsDeviceID = GraphicsDeviceId();
+    info.graphicsDeviceID = engine::SystemInfo::GraphicsDeviceId();
     return info;
 }

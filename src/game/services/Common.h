@@ -2,6 +2,8 @@
 // A stateless toolbox shared by the game: number and time formatting, number parsing, time
 // stamps, hashes and Base64, file and folder operations, 2D geometry and device queries.
 // File operations catch their errors and log them as "<operation> ERROR:<reason>".
+// The machine itself (rumble, clipboard, power, network, URL escaping, the heap) is reached
+// through src/engine/platform; this class keeps the game's names and messages over it.
 #include <cstdint>
 #include <filesystem>
 #include <map>
