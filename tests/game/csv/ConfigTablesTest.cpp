@@ -122,6 +122,17 @@ TEST(ConfigTables, ConfigSetsFieldsByNameWithoutClearing) {
     EXPECT_EQ(result.Value().meatMax, 30);
 }
 
+TEST(ConfigTables, AlbumTabRewardsAreNumberedOneToFour) {
+    const auto result = ParseConfig("name,value\r\nalbumReward3,3000\r\nalbumReward1,20\r\n", "csv/Config");
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_EQ(result.Value().AlbumReward(1), 20);
+    EXPECT_EQ(result.Value().AlbumReward(3), 3000);
+    EXPECT_EQ(result.Value().AlbumReward(4), 0);
+    EXPECT_EQ(result.Value().AlbumReward(5), 0);
+    EXPECT_EQ(ParseConfig("h\r\nalbumReward5,1", "csv/Config").Error(),
+              "csv/Config line 2 column 1: 'albumReward5' is not a field of the global values");
+}
+
 TEST(ConfigTables, ReportsTheDefectiveRow) {
     struct Case {
         const char* what;
