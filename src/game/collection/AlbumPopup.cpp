@@ -12,7 +12,7 @@ void Grow(engine::Component& owner, engine::Node& panel, bool& isWaiting) {
     bool* waiting = &isWaiting;
     engine::Tweens::Scale(panel, {1, 1, 1}, Seconds)
         .SetUpdate(true)
-        .SetTarget(owner.RefAs(&owner))
+        .SetTarget(RefTo(owner))
         .OnComplete([waiting] { *waiting = false; });
 }
 
@@ -23,7 +23,7 @@ void Shrink(engine::Component& owner, engine::Node& panel, bool& isWaiting) {
     engine::NodeRef popup = owner.GetNode().Ref();
     engine::Tweens::Scale(panel, {0, 0, 1}, Seconds)
         .SetUpdate(true)
-        .SetTarget(owner.RefAs(&owner))
+        .SetTarget(RefTo(owner))
         .OnComplete([waiting, popup] {
             *waiting = false;
             if (engine::Node* node = popup.Get()) node->SetActive(false);

@@ -59,7 +59,7 @@ void Customer::OnCome() {
     ShowLabels(false);
     RefreshName();
     GameCalls::Sound(autoCome);
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     if (engine::Node* figure = customer.Get()) {
         figure->SetLocalPosition(ComeFrom);
         engine::Tweens::Path(*figure, {ComeFrom, ComeVia, Standing}, ComeSeconds, engine::Space::Local)
@@ -128,7 +128,7 @@ void Customer::GetFood() {
         GameCalls::Sound(autoEat);
         return;
     }
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::Tweens::Sequence(figure->Ref())
         .Append(engine::Tweens::MoveX(*figure, BobX, BobSeconds, engine::Space::Local))
         .Join(engine::Tweens::Rotate(*figure, BobTilt, BobSeconds, engine::RotateMode::Fast, engine::Space::Local))

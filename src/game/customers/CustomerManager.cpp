@@ -100,7 +100,7 @@ void CustomerManager::CreateCustomer(bool getNew) {
         return;
     }
     figure->customerConfig = customerConfig;
-    customer = figure->RefAs(figure);
+    customer = RefTo(*figure);
     if (getNew) {
         figure->OnCome();
     } else {
@@ -177,7 +177,7 @@ void CustomerManager::ClickFeed() {
     game.RemoveMeat(*meat);
     game.dataMap.custHunger -= value;
     GameCalls::Sound("Meat");
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     ThrowTemplate(LoadFood(value), startFeed, customer ? customer->feedPos : engine::NodeRef{}, [self] {
         if (CustomerManager* m = self.Get())
             m->FoodArrived([self] {
@@ -196,7 +196,7 @@ void CustomerManager::ClickFeed() {
 void CustomerManager::ClickFeedWithAd() {
     engine::Log::Info("ClickFeedWithAd");
     if (RefuseWhenBusyOrNoMeat()) return;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     AdsBridge::Instance().ShowReward(
         AdKeys::key1,
         [self] {
@@ -216,7 +216,7 @@ void CustomerManager::FeedWithAd() {
     game.RemoveMeat(game.FishMeats().front());
     game.dataMap.custHunger = 0;
     GameCalls::Sound("Meat");
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     ThrowTemplate(LoadFood(4000), startFeed, customer ? customer->feedPos : engine::NodeRef{}, [self] {
         if (CustomerManager* m = self.Get())
             m->FoodArrived([self] {
@@ -233,7 +233,7 @@ void CustomerManager::FoodArrived(std::function<void()> then) {
         c->GetFood();
         c->RefreshProgree(static_cast<float>(Saved().custHunger));
     }
-    engine::Tweens::DelayedCall(DigestSeconds, std::move(then), true, RefAs(this));
+    engine::Tweens::DelayedCall(DigestSeconds, std::move(then), true, RefTo(*this));
 }
 
 void CustomerManager::ClickHelp() {
@@ -256,7 +256,7 @@ void CustomerManager::HelpBack(float ratio) {
 void CustomerManager::GetMoney(int num) {
     isBusy = true;
     GameCalls::Sound("Money_1");
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     ThrowTemplate("prefab/other/money", customer ? customer->feedPos : engine::NodeRef{}, startFeed, [self, num] {
         if (CoinRewardView::Instance) CoinRewardView::Instance->Show(num);
         if (CustomerManager* m = self.Get()) m->GetNextCustomer();
@@ -269,7 +269,7 @@ void CustomerManager::GetNextCustomer() {
     DataMap& data = Saved();
     data.custId = 0;
     data.custHunger = 0;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     engine::Tweens::DelayedCall(
         NextSeconds,
         [self] {
@@ -289,7 +289,7 @@ void CustomerManager::ThrowTemplate(const std::string& key, engine::NodeRef from
     engine::Node* node = object ? object->Instantiate(&GetNode()) : nullptr;
     // Without its picture the throw still takes its time, so the queue's rhythm stays.
     if (!node) {
-        engine::Tweens::DelayedCall(ThrowSeconds, std::move(arrived), true, RefAs(this));
+        engine::Tweens::DelayedCall(ThrowSeconds, std::move(arrived), true, RefTo(*this));
         return;
     }
     const auto position = [this](const engine::NodeRef& ref) {

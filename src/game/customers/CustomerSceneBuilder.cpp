@@ -99,7 +99,7 @@ void BuildCustomers(engine::Scene& scene) {
     // No pose until Start has read the step, so a finished guide never flashes.
     guide.nowIndex = 0;
     guide.RefreshIndex();
-    if (auto* logic = scene.Find("FishingLogic")->GetComponent<FishingLogic>()) logic->tourist = guide.RefAs(&guide);
+    if (auto* logic = scene.Find("FishingLogic")->GetComponent<FishingLogic>()) logic->tourist = RefTo(guide);
 }
 
 void BindCustomerLinks(engine::Scene& scene) {

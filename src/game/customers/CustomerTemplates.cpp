@@ -97,8 +97,8 @@ void BuildCustomer(engine::Node& root, CustomerArt& art) {
     customer.feedPos = feed.Ref();
     customer.customer = figure.Ref();
     customer.rock = rock.Ref();
-    customer.textName = name.RefAs(&name);
-    customer.progress = bar.RefAs(&bar);
+    customer.textName = RefTo(name);
+    customer.progress = RefTo(bar);
     customer.barSize = BarSize;
 }
 

@@ -59,7 +59,7 @@ void BaitView::ClickClose() {
 
 void BaitView::ClickConform() {
     if (GameData::Single().BaitAds() > 2) return;
-    auto self = RefAs(this);
+    auto self = RefTo(*this);
     AdsBridge::Instance().ShowReward(
         AdKeys::key1,
         [self] {

@@ -30,7 +30,7 @@ engine::Image& Sliced(engine::Node& node, const std::string& key, engine::SliceB
 
 GrayscaleController& Greyable(engine::Image& image) {
     auto& grey = image.GetNode().AddComponent<GrayscaleController>();
-    grey.image = image.RefAs(&image);
+    grey.image = RefTo(image);
     grey.material = std::make_shared<engine::Material>("Grayscale");
     return grey;
 }
@@ -47,7 +47,7 @@ std::vector<engine::ComponentRef<GrayscaleController>> Step(engine::Node& steps,
     label.SetOutline(2, engine::Color::White());
     auto& grey = Greyable(back);
     auto& greyIcon = Greyable(picture);
-    return {grey.RefAs(&grey), greyIcon.RefAs(&greyIcon)};
+    return {RefTo(grey), RefTo(greyIcon)};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ engine::Node& BuildBaitView(engine::Node& canvas) {
     auto& fill = Sliced(UiKit::Box(track, "fill", {0, 0.5f}, {BarWidth, 44}), "Image/ui/bar_fill", {24, 0, 24, 0});
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillAmount(0);
-    view.fill = fill.RefAs(&fill);
+    view.fill = RefTo(fill);
     engine::Node& steps = UiKit::Box(parts.anim, "steps", {0.5f, 0.5f}, {BarWidth, StepSize.y}, {0, 60});
     view.part1 = Step(steps, "part1", BaitView::FillFor(1), "Image/prop/bait", "+10");
     view.part2 = Step(steps, "part2", BaitView::FillFor(2), "Image/prop/bait", "+20");

@@ -8,7 +8,7 @@
 namespace CounterAnimation {
 
 void Play(engine::Component& owner, engine::Text& label, int& shown, int target, std::function<void(int)> write) {
-    const engine::TweenTarget self = owner.RefAs(&owner);
+    const engine::TweenTarget self = RefTo(owner);
     engine::Tweens::Kill(self);
     engine::Node& node = label.GetNode();
     engine::Tweens::Kill(node);

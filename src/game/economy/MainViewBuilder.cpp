@@ -109,7 +109,7 @@ void BaitCountdown(engine::Node& baitPill) {
     auto& label = UiKit::Label(group, "tRecover", "", 30, engine::Color::White());
     label.SetRaycastTarget(false);
     auto& recover = baitPill.AddComponent<BaitRecover>();
-    recover.tRecover = label.RefAs(&label);
+    recover.tRecover = RefTo(label);
     group.SetActive(false);
 }
 

@@ -46,7 +46,7 @@ void MoneyItem::RefreshUI(const std::any&) {
     }
     const int v = ValueOf(mType);
     if (v == number) return;
-    CounterAnimation::Play(*this, *label, number, v, [self = RefAs(this)](int value) {
+    CounterAnimation::Play(*this, *label, number, v, [self = RefTo(*this)](int value) {
         if (const MoneyItem* item = self.Get()) item->Write(value);
     });
 }

@@ -36,7 +36,7 @@ void MoneyItemMax::RefreshUI(const std::any&) {
     const auto [v, max] = ValueOf(mType);
     if (v == number && max == maxCount) return;
     maxCount = max;
-    CounterAnimation::Play(*this, *label, number, v, [self = RefAs(this)](int value) {
+    CounterAnimation::Play(*this, *label, number, v, [self = RefTo(*this)](int value) {
         if (const MoneyItemMax* item = self.Get()) item->Write(value);
     });
 }

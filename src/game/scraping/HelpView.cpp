@@ -17,10 +17,8 @@
 #include "platform/DataCenter.h"
 #include "scraping/KnifeHosting.h"
 #include "services/ResourceManager.h"
-#include "services/SoundManager.h"
+#include "services/GameCalls.h"
 #include "ui/Tips.h"
-
-HelpView* HelpView::Instance = nullptr;
 
 namespace {
 
@@ -33,7 +31,7 @@ void SetActive(const engine::NodeRef& node, bool active) {
 }  // namespace
 
 void HelpView::Awake() {
-    Instance = this;
+    Publish();
     Enter(barnacleScreen);
 }
 
@@ -42,12 +40,8 @@ void HelpView::Start() {
 }
 
 void HelpView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    SceneSingleton::OnDestroy();
     Leave(barnacleScreen);
-}
-
-HelpView::~HelpView() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void HelpView::Update() {
@@ -64,7 +58,7 @@ void HelpView::Update() {
 }
 
 void HelpView::Show() {
-    if (SoundManager::Instance) SoundManager::Instance->PlayMusic("");
+    GameCalls::Music("");
     screenBv = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()) * WideShape;
     customer = CustomerManager::Instance ? CustomerManager::Instance->customer : engine::ComponentRef<Customer>{};
     ShowWithoutAnim();

@@ -18,9 +18,10 @@
 #include "scraping/ScrapeHost.h"
 #include "scraping/ScrapeItem.h"
 #include "scraping/ScrapeWord.h"
+#include "services/SceneSingleton.h"
 #include "ui/ViewBase.h"
 
-class HelpView : public ViewBase, public ScrapeHost {
+class HelpView : public SceneSingleton<HelpView, ViewBase>, public ScrapeHost {
 public:
     /// The preference set once the hint has been shown.
     static constexpr const char* HelpTipKey = "HelpTip";
@@ -28,9 +29,6 @@ public:
     static constexpr float FrameSeconds = 0.2f;
     /// Slider units per wheel notch.
     static constexpr float ZoomStep = 0.1f;
-
-    /// Set when the view is created.
-    static HelpView* Instance;
 
     engine::ComponentRef<KnifeMove> knifeMove;
     float currentBarnacleValue = 0;
@@ -56,7 +54,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    ~HelpView() override;
     /// The knife follows the pointer while pressed; the desktop keys.
     void Update() override;
 

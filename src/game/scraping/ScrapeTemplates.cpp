@@ -93,7 +93,7 @@ FishTileItem& Piece(engine::Node& root, FishTileItem::FishType kind) {
     area.SetIsTrigger(true);
     auto& piece = root.AddComponent<FishTileItem>();
     piece.fishType = kind;
-    piece.myCollider = area.RefAs(static_cast<engine::Collider2D*>(&area));
+    piece.myCollider = RefTo(area);
     return piece;
 }
 

@@ -82,7 +82,7 @@ TEST_F(TouristTest, ScreensReportStepsThroughTheCastControllersGuide) {
     Frames(1);
     TouristStep(1);  // a controller without a guide
     Tourist& guide = Make();
-    logic->tourist = guide.RefAs(&guide);
+    logic->tourist = RefTo(guide);
     Frames(1);
     TouristStep(1);
     EXPECT_EQ(guide.nowIndex, 2);

@@ -31,7 +31,7 @@ protected:
             engine::Node& group = pill.CreateChild("recover");
             auto& label = group.CreateChild("tRecover").AddComponent<engine::Text>();
             recover = &pill.AddComponent<BaitRecover>();
-            recover->tRecover = label.RefAs(&label);
+            recover->tRecover = RefTo(label);
         }
         Frames(1);
         return *recover;

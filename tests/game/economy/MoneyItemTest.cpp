@@ -16,7 +16,7 @@ protected:
         auto& label = node.AddComponent<engine::Text>();
         auto& counter = node.AddComponent<Counter>();
         counter.mType = type;
-        counter.numLabel = label.RefAs(&label);
+        counter.numLabel = RefTo(label);
         return counter;
     }
     std::string Shown() const { return TextAt("counter"); }
@@ -44,7 +44,7 @@ TEST_F(MoneyItemTest, AnUnchangedCounterDoesNotAnimate) {
     Data().AddMoney(10);  // raises the event, bait unchanged
     Frames(1);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
-    EXPECT_EQ(engine::Tweens::Kill(bait.RefAs(&bait)), 0);
+    EXPECT_EQ(engine::Tweens::Kill(RefTo(bait)), 0);
 }
 
 TEST_F(MoneyItemTest, CountersWithALimitShowBoth) {
