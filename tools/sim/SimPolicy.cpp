@@ -2,32 +2,54 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// A part of a state answer, or null.
+const engine::Json& At(const engine::Json& json, const char* key) {
+    static const engine::Json none;
+    if (!json.is_object()) return none;
+    const auto it = json.find(key);
+    return it == json.end() ? none : *it;
+}
+
+// A field of a state answer, or `fallback` when the answer lacks it (a screen not built yet).
+template <typename T>
+T Get(const engine::Json& json, const char* key, T fallback) {
+    if (!json.is_object()) return fallback;
+    const auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const engine::Json::exception&) {
+        return fallback;
+    }
+}
+
 bool Shown(const engine::Json& state, const char* view) {
-    const auto& views = state.value("views", engine::Json::object());
-    return views.value(view, false);
+    const auto& views = Get(state, "views", engine::Json::object());
+    return Get(views, view, false);
 }
 
 const engine::Json& Data(const engine::Json& state) {
     static const engine::Json empty = engine::Json::object();
-    return state.contains("data") ? state["data"] : empty;
+    return state.contains("data") ? At(state, "data") : empty;
 }
 
-int Count(const engine::Json& state, const char* list) { return static_cast<int>(Data(state).value(list, engine::Json::array()).size()); }
+int Count(const engine::Json& state, const char* list) { return static_cast<int>(Get(Data(state), list, engine::Json::array()).size()); }
 
 // The deck spots and the action each offers on the main screen.
-enum Spot { Fishing = 1, Scrape = 2, Feed = 3 };
+enum Spot { FishingSpot = 1, ScrapeSpot = 2, FeedSpot = 3 };
 
 // Walks the cook to `spot` (a tap on it, as a player would) until the main screen offers its
 // action; the customer spot offers feeding or, for a customer in barnacles, help.
 bool GoTo(SimSession& game, Spot spot) {
     static const char* const colliders[] = {"", "colliderFishing", "colliderScrape", "colliderFeed"};
     for (int i = 0; i < 60; ++i) {
-        const int action = game.State()["main"].value("actionIndex", 0);
-        if (action == spot || (spot == Feed && action == 4)) return true;
+        const int action = Get(At(game.State("main"), "main"), "actionIndex", 0);
+        if (action == spot || (spot == FeedSpot && action == 4)) return true;
         if (i % 10 == 0) game.Do(fmt::format("click **/{}", colliders[spot]));
         game.Do("wait 0.1");
     }
@@ -39,12 +61,12 @@ bool Press(SimSession& game, const std::string& path) { return game.Ok("click " 
 // One cast: at the rod, press the action button, sweep the hook across the column while it
 // sinks, then close the catch result. False when the game refused the cast.
 bool Cast(SimSession& game, SimTotals& totals) {
-    if (!GoTo(game, Fishing)) return false;
+    if (!GoTo(game, FishingSpot)) return false;
     Press(game, "MainView/mainPanel/action");
     bool started = false;
     for (int i = 0; i < 10 && !started; ++i) {
         game.Do("wait 0.1");
-        started = game.State()["status"].value("isFishing", false);
+        started = Get(At(game.State("status"), "status"), "isFishing", false);
     }
     if (!started) return false;
     ++totals.casts;
@@ -54,10 +76,10 @@ bool Cast(SimSession& game, SimTotals& totals) {
     double heading = 0;  // degrees from straight down, positive to the right
     double target = Slant;
     for (int i = 0; i < 600; ++i) {
-        const engine::Json state = game.State();
-        if (Shown(state, "ResultView") || !state["status"].value("isFishing", false)) break;
-        const engine::Json& hook = state["fishing"]["hook"];
-        if (!state["status"].value("isTakeBack", false) && hook.is_array()) {
+        const engine::Json state = game.State("views status fishing");
+        if (Shown(state, "ResultView") || !Get(At(state, "status"), "isFishing", false)) break;
+        const engine::Json& hook = At(At(state, "fishing"), "hook");
+        if (!Get(At(state, "status"), "isTakeBack", false) && hook.is_array()) {
             const double x = hook[0].get<double>();
             if (x > Edge) target = -Slant;
             if (x < -Edge) target = Slant;
@@ -70,13 +92,121 @@ bool Cast(SimSession& game, SimTotals& totals) {
                 heading = target;
             }
         }
-        game.Do("wait 0.25");
+        game.Do("wait 0.5");
     }
     game.Do("until Canvas/ResultView/**/btnOK timeout 30");
     game.Do("wait 1.5");  // the rows pop in one by one
     game.Do("click Canvas/ResultView/**/btnOK");
     game.Do("wait 0.5");
     return true;
+}
+
+// Knife strokes across the board of a 1280x720 window, left to right (the direction that
+// scrapes), at the policy's speed, until `done` says enough or three passes are spent.
+template <typename Done>
+void Strokes(SimSession& game, const SimPolicy& policy, Done done) {
+    const int step = std::max(4, static_cast<int>(policy.strokeSpeed * policy.frameTime));  // pixels a frame
+    for (int pass = 0; pass < 3; ++pass)
+        for (int y = 60; y <= 660; y += 40) {
+            if (done()) return;
+            game.Do(fmt::format("down 232 {}", y));
+            game.Do("frames 8");  // pause so the jump to the press point is not a stroke
+            for (int x = 232; x <= 960; x += step) game.Do(fmt::format("move {} {}", x, y));
+            game.Do(fmt::format("up 960 {}", y));
+        }
+}
+
+// Enough of this model's pieces are off for the policy's share.
+bool Scraped(SimSession& game, const SimPolicy& policy, const char* field) {
+    const engine::Json state = game.State("scrape customer");
+    if (std::string(field) == "scrape") {
+        const auto& pieces = At(At(state, "scrape"), "pieces");
+        const int total = Get(pieces, "total", 0);
+        if (total <= 0) return true;
+        const int off = total - Get(pieces, "left", 0);
+        return off >= policy.share * total - 0.5;
+    }
+    const auto& share = At(At(state, "customer"), "barnacleShare");
+    return !share.is_number() || share.get<double>() >= policy.share * 100 - 0.5;
+}
+
+// At the table: every fish in the bag becomes meat (while the meat stock has room).
+void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
+    if (!policy.scrape || Count(game.State("data"), "unscaledFishes") == 0) return;
+    if (!GoTo(game, ScrapeSpot)) return;
+    const int meatBefore = Count(game.State("data"), "scaledFishes");
+    Press(game, "MainView/mainPanel/action");
+    game.Do("wait 1");
+    if (!Shown(game.State("views"), "ScrapeView")) return;  // refused: no fish, or the meat is full
+    for (int fish = 0; fish < 60; ++fish) {
+        Strokes(game, policy, [&] { return Scraped(game, policy, "scrape"); });
+        const engine::Json state = game.State("scrape");
+        const bool last = At(At(state, "scrape"), "list").size() <= 1;
+        Press(game, last ? "ScrapeView/**/ClickClose" : "ScrapeView/**/nextBtn");
+        game.Do("wait 1");
+        if (last || !Shown(game.State("views"), "ScrapeView")) break;
+    }
+    if (Shown(game.State("views"), "ScrapeView")) Press(game, "ScrapeView/**/ClickClose"), game.Do("wait 1");
+    const auto meat = Get(Data(game.State("data")), "scaledFishes", engine::Json::array());
+    for (std::size_t i = static_cast<std::size_t>(meatBefore); i < meat.size(); ++i) totals.qualities.push_back(Get(meat[i], "value", 0));
+}
+
+// Claims a customer's payment: tripled through an advertisement with the ads policy.
+void Claim(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
+    const int before = Get(Data(game.State("data")), "money", 0);
+    Press(game, policy.ads ? "**/CoinRewardView/**/GetRewardX3Click" : "**/CoinRewardView/**/GetRewardClick");
+    game.Do("wait 1.5");
+    totals.earned += Get(Data(game.State("data")), "money", 0) - before;
+}
+
+// At the counter: feed the meat piece by piece until the stock or the customer runs out; a
+// customer in barnacles is cleaned on the barnacle screen instead.
+void Serve(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
+    for (int guard = 0; guard < 80; ++guard) {
+        engine::Json state = game.State("views customer main data");
+        if (Shown(state, "CoinRewardView")) {
+            Claim(game, policy, totals);
+            game.Do("wait 3");  // the next customer walks in
+            continue;
+        }
+        if (Get(At(state, "customer"), "isBusy", false)) {
+            game.Do("wait 0.5");
+            continue;
+        }
+        if (!GoTo(game, FeedSpot)) return;
+        state = game.State("views customer main data");
+        if (Get(At(state, "main"), "actionIndex", 0) == 4) {
+            if (!policy.scrape) return;
+            const int before = Get(Data(state), "money", 0);
+            Press(game, "MainView/mainPanel/action");
+            game.Do("wait 1");
+            if (!Shown(game.State("views"), "HelpView")) return;
+            Strokes(game, policy, [&] { return Scraped(game, policy, "customer"); });
+            Press(game, "HelpView/**/ClickClose");
+            game.Do("wait 1.5");
+            totals.earned += Get(Data(game.State("data")), "money", 0) - before;
+            continue;
+        }
+        if (Count(state, "scaledFishes") == 0) return;
+        Press(game, "MainView/mainPanel/action");
+        game.Do("wait 1.2");  // the piece flies over and is eaten
+    }
+}
+
+// Opens the bait panel and watches one advertisement for bait (three a day; the third makes
+// bait unlimited for the day). False when the panel offers none.
+bool WatchBaitAd(SimSession& game) {
+    if (!Press(game, "MainView/**/ClickBait")) return false;
+    game.Do("wait 0.6");
+    const engine::Json state = game.State("views bait");
+    const bool offered = Shown(state, "BaitView") && Get(At(state, "bait"), "btnConform", false);
+    if (offered) {
+        Press(game, "**/BaitView/**/btnConform");
+        game.Do("wait 0.6");
+    }
+    if (Shown(game.State("views"), "BaitView")) Press(game, "**/BaitView/**/ClickClose"), game.Do("wait 0.6");
+    const engine::Json after = game.State("data bait");
+    return offered && (Get(Data(after), "bait", 0) > 0 || Get(At(after, "bait"), "unlimited", false));
 }
 
 // In the shop, buys the cheapest next level among the four pieces of equipment while money
@@ -92,13 +222,13 @@ int Shop(SimSession& game, const SimPolicy& policy) {
         for (int tab = 0; tab < 4; ++tab) {
             Press(game, fmt::format("**/ShopView/**/tabButtons_{}", tab));
             game.Do("wait 0.2");
-            const engine::Json shop = game.State()["shop"];
-            if (!shop.is_object() || shop.value("max", true)) continue;
-            const int price = shop.value("price", 0);
+            const engine::Json shop = At(game.State("shop"), "shop");
+            if (!shop.is_object() || Get(shop, "max", true)) continue;
+            const int price = Get(shop, "price", 0);
             if (best < 0 || price < bestPrice) best = tab, bestPrice = price;
         }
         if (best < 0) break;
-        const int money = Data(game.State()).value("money", 0);
+        const int money = Get(Data(game.State("data")), "money", 0);
         const bool affordable = money >= bestPrice;
         if (!affordable && (!policy.ads || adUsed)) break;
         Press(game, fmt::format("**/ShopView/**/tabButtons_{}", best));
@@ -116,16 +246,17 @@ int Shop(SimSession& game, const SimPolicy& policy) {
 }  // namespace
 
 std::string PlaySitting(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
-    (void)policy;
     for (int round = 0; round < 50; ++round) {
-        const engine::Json state = game.State();
+        Scrape(game, policy, totals);
+        Serve(game, policy, totals);
+        Shop(game, policy);
+        const engine::Json state = game.State("data bait");
         const auto& data = Data(state);
-        const int capacity = data.value("bagCapacity", 10);
-        const bool bagFull = Count(state, "unscaledFishes") >= capacity;
-        const bool bait = data.value("bait", 0) > 0;
-        if (bagFull || !bait) break;
+        const bool bagFull = Count(state, "unscaledFishes") >= Get(data, "bagCapacity", 10);
+        const bool bait = Get(data, "bait", 0) > 0 || Get(At(state, "bait"), "unlimited", false);
+        if (bagFull && !policy.scrape) break;
+        if (!bait && !(policy.ads && WatchBaitAd(game))) break;
         if (!Cast(game, totals)) return "a cast was refused";
     }
-    Shop(game, policy);
     return {};
 }

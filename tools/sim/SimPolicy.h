@@ -12,6 +12,7 @@ struct SimPolicy {
     bool scrape = true;         ///< false: never scrape (and so never earn from customers)
     double strokeSpeed = 1500;  ///< knife speed in pixels per second
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
+    double frameTime = 0.05;    ///< the game's seconds per frame, to turn the stroke speed into moves
 };
 
 /// Running totals the sitting adds to.

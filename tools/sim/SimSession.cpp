@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 #include "GameSetup.h"
 #include "economy/MainView.h"
@@ -21,7 +22,6 @@
 #include "engine/tilemap/Tile.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/SDK.h"
-#include "services/ResourceManager.h"
 
 struct SimSession::Parts {
     engine::World world;
@@ -38,7 +38,6 @@ SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     engine::WallClock::SetSimulated(engine::WallClock::ParseClock(clock));
     engine::Random::Seed(s.seed);
     engine::Resources::SetRoot(s.assets);
-    ResourceManager::Single().Dispose();
     engine::AppFolders::SetPersistentDataPath(s.dataDir);
     engine::Preferences::Open(s.dataDir / engine::Preferences::DefaultFileName);
     engine::Audio::Init();
@@ -75,10 +74,21 @@ std::string SimSession::Do(const std::string& command) {
     return parts->driver->Execute(command).value_or("ok");
 }
 
-engine::Json SimSession::State() {
-    const std::string answer = Do("state");
-    if (answer.rfind("ok ", 0) != 0) return nullptr;
-    return engine::Json::parse(answer.substr(3), nullptr, false);
+engine::Json SimSession::State(const std::string& fields) {
+    static const std::string unknown = "error: no state field ";
+    for (;;) {
+        std::string command = "state";
+        std::istringstream words(fields);
+        for (std::string word; words >> word;)
+            if (!missing.contains(word)) command += " " + word;
+        const std::string answer = Do(command);
+        if (answer.rfind(unknown, 0) == 0) {
+            missing.insert(answer.substr(unknown.size()));
+            continue;
+        }
+        if (answer.rfind("ok ", 0) != 0) return nullptr;
+        return engine::Json::parse(answer.substr(3), nullptr, false);
+    }
 }
 
 double SimSession::Clock() {

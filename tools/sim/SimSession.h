@@ -4,6 +4,7 @@
 // that every press goes through the button a finger would use.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/platform/Json.h"
@@ -12,7 +13,7 @@ struct SimSettings {
     std::filesystem::path dataDir;  ///< the player's save folder; kept across sittings
     std::filesystem::path assets;   ///< assets root the game reads
     unsigned long long seed = 1;
-    float fixedDt = 1.0f / 30.0f;   ///< seconds of game time per frame
+    float fixedDt = 1.0f / 20.0f;   ///< seconds of game time per frame
 };
 
 class SimSession {
@@ -31,8 +32,9 @@ public:
     std::string Do(const std::string& command);
     /// Like Do, true for an "ok" answer.
     bool Ok(const std::string& command) { return Do(command).rfind("ok", 0) == 0; }
-    /// The driver's `state` answer as JSON (null when it failed).
-    engine::Json State();
+    /// The driver's `state` answer as JSON with only the fields named in `fields` (words
+    /// separated by spaces; a field this build lacks is left out); null when it failed.
+    engine::Json State(const std::string& fields);
     /// Game seconds since start.
     double Clock();
 
@@ -40,4 +42,5 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
     std::string error;
+    std::set<std::string> missing;  // state fields this build does not have
 };

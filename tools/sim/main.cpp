@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     int days = 7, seeds = 1, sittings = 3;
     std::string policyName = "no-ads", tables, csvOut = "sim.csv", pngOut = "sim.png";
     double skill = 1.0;
+    float frameTime = 0.05f;
     app.add_option("--days", days, "in-game days to play")->check(CLI::Range(1, 3650));
     app.add_option("--seeds", seeds, "seeds 1..N, one player each")->check(CLI::Range(1, 1000));
     app.add_option("--sittings", sittings, "sittings a day (bait recovers between them)")->check(CLI::Range(1, 24));
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--tables", tables, "folder of changed tables (csv/*.txt) to play instead of the built ones")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--fixed-dt", frameTime, "seconds of game time per frame (the game plays the same rules at any)")
+        ->check(CLI::Range(0.005, 0.1));
     app.add_option("--csv", csvOut, "CSV file to write");
     app.add_option("--png", pngOut, "PNG plot to write");
     try {
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     policy.share = skill;
     // A careless player strokes fast enough to break pieces; a careful one never does.
     policy.strokeSpeed = 1000 + (1.0 - skill) * 4000;
+    policy.frameTime = frameTime;
 
     engine::Log::SetQuiet(true);
     const auto started = std::chrono::steady_clock::now();
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
     std::vector<SimDay> results;
     for (int seed = 1; seed <= seeds; ++seed) {
         SimSettings settings{.dataDir = scratch / fmt::format("seed{}", seed), .assets = assets,
-                             .seed = static_cast<unsigned long long>(seed)};
+                             .seed = static_cast<unsigned long long>(seed), .fixedDt = frameTime};
         fs::create_directories(settings.dataDir);
         SimTotals totals;
         for (int day = 1; day <= days; ++day) {
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
                 const std::string problem = PlaySitting(game, policy, totals);
                 if (!problem.empty()) std::cerr << "kelpmoor-sim: seed " << seed << " day " << day << ": " << problem << "\n";
                 gameSeconds += game.Clock();
-                data = game.State().value("data", engine::Json::object());
+                data = game.State("data").value("data", engine::Json::object());
             }
             results.push_back(DayOf(seed, day, data, totals));
         }

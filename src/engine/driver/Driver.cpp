@@ -163,8 +163,10 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
         return Frames(1);
     }
     if (cmd == "state") {
-        if (args.size() != 1) return Error("state takes no arguments");
-        return "ok " + State();
+        const std::vector<std::string> only(args.begin() + 1, args.end());
+        for (const auto& name : only)
+            if (!StateFields().contains(name)) return Error("no state field " + name);
+        return "ok " + State(only);
     }
     if (cmd == "screenshot") {
         if (args.size() != 2) return Error("usage: screenshot FILE");
@@ -318,12 +320,13 @@ std::string Driver::OnNode(const std::vector<std::string>& args, const std::stri
     return Frames(1);
 }
 
-std::string Driver::State() const {
+std::string Driver::State(const std::vector<std::string>& only) const {
     Json j;
     Scene* scene = World::Get().ActiveScene();
     j["scene"] = scene ? scene->Name() : "";
     j["clock"] = Time::UnscaledTime();
-    for (auto& [name, field] : StateFields()) j[name] = field();
+    for (auto& [name, field] : StateFields())
+        if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) j[name] = field();
     // Texts from the game (a name, a label) may hold bytes that are not UTF-8: shown as U+FFFD.
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -61,7 +61,8 @@ private:
     std::string Queue(const std::vector<std::string>& args);
     std::string FrameTime(const std::vector<std::string>& args);
     std::string OnNode(const std::vector<std::string>& args, const std::string& command);
-    std::string State() const;
+    /// Scene, clock and the game's fields: all of them, or only those named.
+    std::string State(const std::vector<std::string>& only = {}) const;
     std::string Clock() const;
     long long FramesFor(double seconds) const;
 

@@ -133,6 +133,19 @@ TEST_F(DriverTest, StateCarriesSceneClockAndRegisteredFields) {
     Driver::ClearStateFields();
 }
 
+TEST_F(DriverTest, StateWithNamesAnswersOnlyThoseFields) {
+    int heavyCalls = 0;
+    Driver::AddStateField("money", [] { return Json(42); });
+    Driver::AddStateField("views", [&heavyCalls] { return Json(++heavyCalls); });
+    const auto j = Json::parse(Run("state money").substr(3));
+    EXPECT_EQ(j["money"], 42);
+    EXPECT_FALSE(j.contains("views"));
+    EXPECT_EQ(heavyCalls, 0) << "a field not asked for is not built";
+    EXPECT_EQ(j["scene"], "Test");
+    EXPECT_EQ(Run("state money nosuch"), "error: no state field nosuch");
+    Driver::ClearStateFields();
+}
+
 TEST_F(DriverTest, RunStopsAtQuitAndSkipsBadLines) {
     std::istringstream in("frames 1\nnonsense\nquit\nframes 1\n");
     std::ostringstream out;
