@@ -10,6 +10,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev libfontconfig-dev librsvg2-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk xvfb xauth
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
 )
 
 missing=()
