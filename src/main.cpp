@@ -15,6 +15,7 @@
 #include <string>
 
 #include "GameSetup.h"
+#include "cloud/CloudSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/DriverWiring.h"
 #include "engine/audio/Audio.h"
@@ -55,6 +56,7 @@ struct Options {
     bool debugPhysics = false;
     std::string ads = "none";
     std::string record;
+    CloudOptions cloud;
 };
 
 struct WindowSize {
@@ -137,6 +139,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--debug-physics", o.debugPhysics, "Outline contact shapes (F3 toggles)");
     cli.add_option("--ads", o.ads, "Advertising host: none (rewards at once), simulated or fail")
         ->check(CLI::IsMember({"none", "simulated", "fail"}));
+    cli.add_option("--cloud-config", o.cloud.configUrl, "Turns the cloud save on with this https:// brinequay.json");
+    cli.add_option("--cloud-ca", o.cloud.caFile, "Also trust this PEM certificate authority for the cloud");
+    cli.add_option("--cloud-user", o.cloud.userId, "Cloud id of the player (default: made once and kept)");
     try {
         auto args = WithReplayOptions(argc, argv);
         std::reverse(args.begin(), args.end());  // CLI11 takes a vector last word first
@@ -159,6 +164,7 @@ int main(int argc, char** argv) {
         if (ec || !std::filesystem::is_regular_file(status))
             return UsageError(cli, "--drive \"" + o.drive + "\" is not a readable script file (or - for standard input)");
     }
+    if (const std::string bad = CheckCloudOptions(o.cloud); !bad.empty()) return UsageError(cli, bad);
     if (!o.lang.empty() && !(language = engine::SystemLanguageFromName(o.lang)))
         return UsageError(cli, "--lang \"" + o.lang + "\" is not a language name such as English or ChineseSimplified");
 
@@ -182,6 +188,7 @@ int main(int argc, char** argv) {
     const auto dataDir = engine::AppFolders::PersistentDataPath();
     engine::Log::OpenFile((dataDir / "kelpmoor.log").string());
     engine::Preferences::Open(dataDir / engine::Preferences::DefaultFileName);
+    SetupCloud(o.cloud);
 
     engine::Audio::Init();  // silent, with one logged warning, when no device opens
     struct AudioShutdown {

@@ -1,5 +1,6 @@
 #include "GameSetup.h"
 
+#include "cloud/CloudState.h"
 #include "save/GameState.h"
 #include "fishing/FishManagerState.h"
 #include "fishing/FishingLogicState.h"
@@ -33,6 +34,7 @@ void RegisterGame(engine::World& world) {
     RegisterScrapeTemplates();
     RegisterCustomerTemplates();
     RegisterGameState();
+    RegisterCloudState();
     RegisterFishState();
     RegisterFishingState();
     RegisterLoadingState();

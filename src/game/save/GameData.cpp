@@ -108,9 +108,11 @@ bool GameData::SaveData() {
     dataMap.timestamp = GetNowTimeSeconds();
     if (!file) file = std::make_unique<RecordFile>(dataPath);
     std::string error;
-    const bool saved = file->Save(dataMap.ToJsonText(), &error);
+    const std::string json = dataMap.ToJsonText();
+    const bool saved = file->Save(json, &error);
     DataCenter::PrefsSave();
     if (!saved) GameCalls::Toast("进度未能保存：" + error);
+    if (saved && onSaved) onSaved(json);
     return saved;
 }
 

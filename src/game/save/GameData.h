@@ -3,6 +3,7 @@
 // a count that a display shows raises "refresh_money" afterwards. Saving is explicit: callers
 // call SaveData after the changes they want kept. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ public:
     /// than ASCII letters, digits, "_" and "-" replaced by "_"); empty before LoadData.
     std::string dataPath;
     DataMap dataMap;
+    /// Runs after each save that reached the disk, with the record's JSON as written (the
+    /// cloud upload hangs here when the cloud is on).
+    std::function<void(const std::string& json)> onSaved;
 
 private:
     GameData() = default;

@@ -9,6 +9,7 @@
 #include "tables/ConfigInit.h"
 #include "startup/GameStatus.h"
 #include "startup/StartLoading.h"
+#include "cloud/CloudSetup.h"
 #include "services/SoundManager.h"
 #include "scenes/DataErrorView.h"
 #include "scenes/LoadingScreen.h"
@@ -30,6 +31,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     screen.AddComponent<engine::Canvas>();
     const LoadingScreenWidgets widgets = BuildLoadingScreen(screen);
     auto& loading = screen.AddComponent<StartLoading>();
+    loading.cloud = StartCloudClient();
     auto bar = RefTo(*widgets.progressSlider);
     loading.showProgress = [bar](float value, float seconds) {
         engine::Slider* slider = bar.Get();

@@ -87,6 +87,7 @@ void StartLoading::LoadConfig() {
 
 void StartLoading::StartGame() {
     Stage(0.4f, kBarTween, "正在登录..");
+    if (cloud.enabled && cloud.enabled()) return GetServerConfig();
     if (!GameData::Single().LoadData("local", "")) {
         return ShowDataProblem("存档无法读取，未做任何改动：\n" + GameData::Single().LoadError(), &StartLoading::StartGame);
     }
@@ -123,7 +124,9 @@ void StartLoading::GetGameData() {
     cloud.getData(
         [self](const std::string& record) {
             if (!self) return;
-            GameData::Single().LoadData(self->cloud.openId ? self->cloud.openId() : std::string(), record);
+            GameData& data = GameData::Single();
+            if (!data.LoadData(self->cloud.openId ? self->cloud.openId() : std::string(), record))
+                return self->ShowDataProblem("存档无法读取，未做任何改动：\n" + data.LoadError(), &StartLoading::GetGameData);
             self->GoinGame();
         },
         [self](const std::string& error) {

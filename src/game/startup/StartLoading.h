@@ -29,6 +29,8 @@ public:
             getData;
         /// The player's cloud user id.
         std::function<std::string()> openId;
+        /// When it answers true, the login stage goes through the cloud stages instead.
+        std::function<bool()> enabled;
     };
     /// The tips service's dialog: message, confirm and cancel callbacks, title, captions, and
     /// whether the cancel button shows.
