@@ -102,19 +102,21 @@ TEST_F(LoadingSceneTest, TheRetryDialogOpensOnTheTipsLayerWithOnlyTheRetryButton
     auto* loading = world.FindPath("StartLoading")->GetComponent<StartLoading>();
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(Tips::single(), nullptr);
-    loading->GetServerConfig();  // no cloud client in this build: a failure
+    // A cloud client whose configuration never parses.
+    loading->cloud.getConfigUrl = [](auto, auto fail) { fail("服务器配置解析错误"); };
+    loading->GetServerConfig();
     ASSERT_TRUE(Frame());
     Tips& tips = *Tips::single();
     ASSERT_TRUE(tips.DialogOpen());
     EXPECT_EQ(tips.titleTxt->GetText(), "提示");
-    EXPECT_EQ(tips.content->GetText(), "没有云存档客户端");
+    EXPECT_EQ(tips.content->GetText(), "服务器配置解析错误");
     EXPECT_EQ(tips.btnOkTxt->GetText(), "重试");
     EXPECT_FALSE(tips.btnNo->GetNode().ActiveSelf());
     EXPECT_EQ(seen.back().label, "获取服务器配置..");
     // Retrying runs the stage again: the same dialog comes back.
     tips.OnClickOk();
     EXPECT_TRUE(tips.DialogOpen());
-    EXPECT_EQ(tips.content->GetText(), "没有云存档客户端");
+    EXPECT_EQ(tips.content->GetText(), "服务器配置解析错误");
 }
 
 }  // namespace

@@ -120,6 +120,15 @@ TEST_F(StartLoadingCloudTest, ConfigThenRecordThenTheMainSceneWithTheCloudUser) 
     EXPECT_TRUE(dialogs.empty());
 }
 
+TEST_F(StartLoadingCloudTest, WithTheCloudOnTheLoginStageGoesThroughTheCloudStages) {
+    auto client = cloud.Client();
+    client.enabled = [] { return true; };
+    loading->cloud = client;
+    loading->StartGame();
+    EXPECT_EQ(shown, (std::vector<Shown>{{0.4f, 0.2f, "正在登录.."}, ServerConfig}));
+    EXPECT_EQ(cloud.configCalls, 1);
+}
+
 TEST_F(StartLoadingCloudTest, AnEmptyRemoteRecordStillEntersTheGameWithANewRecord) {
     loading->GetGameData();
     cloud.Answer();
