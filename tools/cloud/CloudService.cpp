@@ -11,7 +11,7 @@
 namespace {
 
 std::string Reply(Ret ret, const std::string& msg = "") {
-    return nlohmann::json{{"ret", static_cast<int>(ret)}, {"msg", msg}}.dump();
+    return nlohmann::ordered_json{{"ret", static_cast<int>(ret)}, {"msg", msg}}.dump();
 }
 
 std::int64_t NowMs() {

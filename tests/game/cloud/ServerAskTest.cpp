@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "cloud/HttpManager.h"
@@ -224,6 +225,25 @@ TEST_F(ServerAskTest, TheEnvelopeKeepsItsKeyOrderAndSignsItsOwnTimestamp) {
               ServerAsk::Sign("kelpmoor+player-7", (*envelope)["timestamp"].get<std::int64_t>(), KELPMOOR_SIGN_SALT));
     EXPECT_NEAR(static_cast<double>((*envelope)["timestamp"].get<std::int64_t>()),
                 static_cast<double>(ServerAsk::GetNowTimeMilliseconds()), 5000.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServerAskParsing, AnyByteSequenceIsEitherADocumentOrRefused) {
+    std::mt19937 random(7);
+    const std::string seeds[] = {R"({"modnum":10,"groupsInfo":[{"allow_nums":[1],"groud_url":["https://a"]}]})", "{}", "[]"};
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = seeds[i % 3];
+        // Damage a few bytes of a real document, or make one of noise.
+        if (i % 4 == 3) text.assign(static_cast<std::size_t>(random() % 64), '\0');
+        for (int k = 0; k < 3 && !text.empty(); ++k) text[random() % text.size()] = static_cast<char>(random() % 256);
+        const auto config = ServerAsk::ParseConfig(text);
+        if (config) {
+            for (const auto& g : config->groupsInfo) EXPECT_LE(g.allow_nums.size(), text.size());
+        }
+    }
 }
 
 }  // namespace
