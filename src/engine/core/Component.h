@@ -32,6 +32,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed; }
 
+    /// Defined in Node.h: include it to call this.
     template <typename T>
     T* GetComponent() const;
 
@@ -77,10 +78,3 @@ private:
 };
 
 }  // namespace engine
-
-#include "engine/core/Node.h"
-
-template <typename T>
-T* engine::Component::GetComponent() const {
-    return node->GetComponent<T>();
-}

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
 
 namespace engine {
 
-class Component;
 class Scene;
 
 class Node {
@@ -160,6 +160,9 @@ private:
     mutable bool worldDirty = true;
 };
 
-}  // namespace engine
+template <typename T>
+T* Component::GetComponent() const {
+    return node->GetComponent<T>();
+}
 
-#include "engine/core/Component.h"
+}  // namespace engine

@@ -6,7 +6,7 @@
 // viewport is this node unless set; give it a RectMask to clip the list.
 #include <optional>
 
-#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/NodeRef.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/PointerHandlers.h"

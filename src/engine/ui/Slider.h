@@ -2,6 +2,7 @@
 // A value between a minimum and a maximum, set by pressing or dragging along the widget while
 // interactable, or by code. The fill widget grows from the start edge to the value and the
 // handle widget sits at the value; both are laid out in every layout pass.
+#include "engine/core/Node.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/LayoutController.h"

@@ -1,5 +1,6 @@
 #include "behaviours/MaterialAnim.h"
 
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
 namespace {

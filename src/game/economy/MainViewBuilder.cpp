@@ -402,7 +402,7 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     return root;
 }
 
-void BindCastScreens(FishingLogic::Screens& screens) {
+void BindCastScreens(CastScreens& screens) {
     screens.goFishing = [](bool fishing) {
         if (MainView::Instance) MainView::Instance->GoFishing(fishing);
     };

@@ -1,6 +1,6 @@
 #pragma once
 // The main screen as the main scene lays it out on the 1920x1080 reference canvas.
-#include "fishing/FishingLogic.h"
+#include "fishing/CastScreens.h"
 
 namespace engine {
 class Node;
@@ -18,4 +18,4 @@ class Node;
 engine::Node& BuildMainView(engine::Node& canvas);
 
 /// Points a cast's screen calls at the main screen that is alive when they run.
-void BindCastScreens(FishingLogic::Screens& screens);
+void BindCastScreens(CastScreens& screens);

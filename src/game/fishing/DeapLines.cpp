@@ -1,4 +1,5 @@
 #include "fishing/DeapLines.h"
+#include "engine/core/Node.h"
 
 void DeapLines::EditorUpdate() {
     const int count = static_cast<int>(lines.size());

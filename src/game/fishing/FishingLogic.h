@@ -12,6 +12,7 @@
 #include <map>
 
 #include "fishing/CameraFollow.h"
+#include "fishing/CastScreens.h"
 #include "tables/IHookMatConfig.h"
 #include "tables/IRodConfig.h"
 #include "services/SceneSingleton.h"
@@ -24,20 +25,8 @@ class Tourist;
 
 class FishingLogic : public SceneSingleton<FishingLogic> {
 public:
-    /// What a cast asks of the screens around it. The main scene binds them to MainView
-    /// (goFishing … refreshUI), ResultView (showResult) and BaitView (showBait); an empty one
-    /// is skipped.
-    struct Screens {
-        std::function<void(bool fishing)> goFishing;
-        std::function<void(int count, int maxCount)> setFishCount;
-        /// Metres: whole metres of line paid out, and the rod's line length.
-        std::function<void(int dep, int maxDepth)> setDepth;
-        /// Seconds left on the cast's countdown (may be negative).
-        std::function<void(float time)> setTimer;
-        std::function<void()> refreshUI;
-        std::function<void()> showResult;
-        std::function<void()> showBait;
-    };
+    /// What a cast asks of the screens around it (see CastScreens.h).
+    using Screens = CastScreens;
 
     /// Where the camera rig looks when no cast is under way.
     engine::NodeRef playerCameraPos;
