@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk xvfb xauth
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -266,6 +266,11 @@ void MainView::ClickClearMeat() {
     GameCalls::Toast("清空了肉");
 }
 
+void MainView::ClickAddBait() {
+    GameData::Single().SetBait(GameData::Single().Bait() + 5);
+    GameCalls::Toast("添加了5个鱼饵");
+}
+
 void MainView::ClickAddFish() {
     if (ConfigInit::Instance) {
         for (const IFishConfig& fish : ConfigInit::Instance->fishConfigs)

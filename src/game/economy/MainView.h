@@ -129,6 +129,8 @@ public:
     void ClickClearFish();
     void ClickClearMeat();
     void ClickAddFish();
+    /// Five more bait, for long automatic play.
+    void ClickAddBait();
 
 private:
     void SteerArrow(engine::Image* arrow, bool down);

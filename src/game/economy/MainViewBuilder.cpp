@@ -284,7 +284,7 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
 }
 
 void Debug(engine::Node& panel, MainView& view) {
-    engine::Node& editor = UiKit::Box(panel, "editorPanel", {0.5f, 0}, {720, 90}, {0, 28});
+    engine::Node& editor = UiKit::Box(panel, "editorPanel", {0.5f, 0}, {970, 90}, {0, 28});
     struct Entry {
         const char* name;
         const char* caption;
@@ -294,6 +294,7 @@ void Debug(engine::Node& panel, MainView& view) {
         {"ClickClearFish", "清空鱼", [&view] { view.ClickClearFish(); }},
         {"ClickClearMeat", "清空肉", [&view] { view.ClickClearMeat(); }},
         {"ClickAddFish", "添加全部鱼", [&view] { view.ClickAddFish(); }},
+        {"ClickAddBait", "加鱼饵", [&view] { view.ClickAddBait(); }},
     };
     float x = 0;
     for (const Entry& e : entries) {

@@ -107,8 +107,10 @@ bool GameData::SaveData() {
     engine::Log::Info("保存数据……");
     dataMap.timestamp = GetNowTimeSeconds();
     if (!file) file = std::make_unique<RecordFile>(dataPath);
-    std::string error;
     const std::string json = dataMap.ToJsonText();
+    // Before the write: whatever a crash leaves on disk was logged first (the kill loop relies on it).
+    engine::Log::Info("保存内容：{}", json);
+    std::string error;
     const bool saved = file->Save(json, &error);
     DataCenter::PrefsSave();
     if (!saved) GameCalls::Toast("进度未能保存：" + error);

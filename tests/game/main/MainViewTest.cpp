@@ -247,7 +247,9 @@ TEST_F(MainViewTest, DebugCommandsChangeTheBagAndMeatWithoutSaving) {
         {"ClickAddFish", "添加了所有类型的鱼", {11001, 11002}, 2},
         {"ClickClearMeat", "清空了肉", {11001, 11002}, 0},
         {"ClickClearFish", "清空了鱼", {}, 0},
+        {"ClickAddBait", "添加了5个鱼饵", {}, 0},
     };
+    const int bait = Data().Bait();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         Click(std::string("MainView/mainPanel/editorPanel/") + c.button);
@@ -258,6 +260,7 @@ TEST_F(MainViewTest, DebugCommandsChangeTheBagAndMeatWithoutSaving) {
         EXPECT_EQ(Data().FishMeatCount(), c.meat);
         EXPECT_EQ(Shown(c.tip), 1);
     }
+    EXPECT_EQ(Data().Bait(), bait + 5);
     EXPECT_EQ(Data().dataMap.albums, (std::vector<int>{11001, 11002})) << "added fish enter the album";
     EXPECT_FALSE(std::filesystem::exists(root / "data" / Data().dataPath));
 }
