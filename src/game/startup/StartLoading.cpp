@@ -32,9 +32,13 @@ void StartLoading::Start() {
         [self] {
             if (self) self->LoadConfig();
         },
-        [self](const std::string& error) {
-            if (self) self->StopOnDefect(error);
-        });
+        OnDefect());
+}
+
+std::function<void(const std::string&)> StartLoading::OnDefect() {
+    return [self = RefTo(*this)](const std::string& error) {
+        if (self) self->StopOnDefect(error);
+    };
 }
 
 bool StartLoading::CheckDataFolder() {
@@ -80,9 +84,7 @@ void StartLoading::LoadConfig() {
         [self] {
             if (self) self->StartGame();
         },
-        [self](const std::string& error) {
-            if (self) self->StopOnDefect(error);
-        });
+        OnDefect());
 }
 
 void StartLoading::StartGame() {

@@ -79,6 +79,8 @@ private:
     void ShowDataProblem(const std::string& mes, void (StartLoading::*stage)());
     /// Shipped data is defective: the error view, and headless an exit with code 1.
     void StopOnDefect(const std::string& error);
+    /// StopOnDefect as a loader's failure callback (nothing once this screen is gone).
+    std::function<void(const std::string&)> OnDefect();
     /// Confirming the dialog runs `stage` again from its beginning.
     void ShowRetry(const std::string& mes, void (StartLoading::*stage)());
     engine::Routine EnterMainScene();
