@@ -58,6 +58,8 @@ void HelpView::Update() {
 }
 
 void HelpView::Show() {
+    // A second opening would put a second scene space beside the first.
+    if (Shown()) return;
     GameCalls::Music("");
     screenBv = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()) * WideShape;
     customer = CustomerManager::Instance ? CustomerManager::Instance->customer : engine::ComponentRef<Customer>{};

@@ -66,6 +66,16 @@ TEST_F(HelpViewTest, OpeningShowsTheCustomerCoveredInBarnaclesAndFramesIt) {
     EXPECT_EQ(View().PieceDurability(), 1) << "the customer's endurance";
 }
 
+TEST_F(HelpViewTest, ASecondOpeningWhileOpenChangesNothing) {
+    Open();
+    View().SetEveryBarnacleValue(12);
+    View().IncrementTotalValue();
+    View().Show();
+    Frames(5);
+    EXPECT_EQ(scrapeParent->ChildCount(), 1);
+    EXPECT_EQ(Share(), "藤壶清理进度:8%") << "the cleaning so far is kept";
+}
+
 TEST_F(HelpViewTest, TheCleanedShareIsShownInWholePercentHalvesToEven) {
     struct Case {
         int degree, pieces, removed;
