@@ -62,6 +62,7 @@ void ScrapeView::Update() {
 }
 
 void ScrapeView::Show() {
+    closing = false;
     GameCalls::Music("");
     // Squarer screens show more; wider ones keep the 16:9 framing, since a smaller camera
     // would cut the fish off at the top and bottom.
@@ -308,6 +309,9 @@ void ScrapeView::ClickNext() {
 }
 
 void ScrapeView::ClickClose() {
+    // A second press while the worked fish leaves would finish it twice and close twice.
+    if (closing) return;
+    closing = true;
     waiting = true;
     const bool worked = CheckActioned();
     auto leave = [] {

@@ -120,6 +120,8 @@ private:
     /// The bag entry of `item`, removed; later entries move up one place.
     void RemoveFromBag(FishItemUI& item);
     void LeaveModel(bool scaled);
+    /// Set from the close press until the next Show.
+    bool closing = false;
 };
 
 /// Rounds halves to the even neighbour (12.5 -> 12, 13.5 -> 14), then raises to MinQuality.

@@ -133,6 +133,20 @@ TEST_F(ScrapeTest, OneFishMakesNextAFinishThatCloses) {
     EXPECT_EQ(GameData::Single().FishMeatCount(), 1);
 }
 
+TEST_F(ScrapeTest, ASecondCloseWhileTheWorkedFishLeavesChangesNothing) {
+    Bag({Bream, Shrimp});
+    Open();
+    Remove(2);
+    View().ClickClose();
+    View().ClickClose();
+    Frames(60);
+    EXPECT_FALSE(View().Shown());
+    EXPECT_EQ(ads.calls, std::vector<std::string>{"interstitial(key1)"});
+    const DataMap saved = Saved();
+    EXPECT_EQ(Ids(saved.scaledFishes), std::vector<int>{Bream});
+    EXPECT_EQ(Ids(saved.unscaledFishes), std::vector<int>{Shrimp});
+}
+
 TEST_F(ScrapeTest, TheNextModelWaitsLongerAfterAWorkedFish) {
     struct Case {
         const char* name;
