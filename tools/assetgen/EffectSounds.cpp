@@ -151,6 +151,21 @@ Buffer Money(double seconds) {
   return b;
 }
 
+// The catch chime: a bright two-note rise whose root climbs a pentatonic step with every catch
+// of the cast, so a run of catches sounds like a run.
+template <int Step>
+Buffer CatchChime(double seconds) {
+  double k = seconds / 0.6;
+  constexpr double kSteps[] = {0, 2, 4, 7, 9};
+  const double root = 84 + kSteps[Step - 1];  // C6 upward
+  Buffer b;
+  for (int i = 0; i < 2; ++i) {
+    AddTone(b, {.start = 0.08 * i * k, .length = 0.45 * k, .freq = NoteHz(root + 7 * i), .amp = 0.32,
+                .attack = 0.002, .decay = 0.16 * k, .partials = {{1, 1, 1}, {2, 0.35, 1.8}, {3.01, 0.15, 2.6}}});
+  }
+  return b;
+}
+
 Buffer CustomerCome(double seconds) {
   double k = seconds / 0.8;
   Buffer b;
@@ -219,6 +234,11 @@ void AddEffectRecipes(RecipeTable& table) {
   table["bell"] = {1.4, false, -1.5, Bell};
   table["meat"] = {0.35, false, -1.5, Meat};
   table["money"] = {0.7, false, -2.0, Money};
+  table["catch_chime_1"] = {0.6, false, -2.5, CatchChime<1>};
+  table["catch_chime_2"] = {0.6, false, -2.5, CatchChime<2>};
+  table["catch_chime_3"] = {0.6, false, -2.5, CatchChime<3>};
+  table["catch_chime_4"] = {0.6, false, -2.5, CatchChime<4>};
+  table["catch_chime_5"] = {0.6, false, -2.5, CatchChime<5>};
   table["customer_come"] = {0.8, false, -2.0, CustomerCome};
   table["customer_eat"] = {0.6, false, -2.0, CustomerEat};
   table["walk_away_splash"] = {0.9, false, -1.5, WalkAwaySplash};

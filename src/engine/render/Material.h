@@ -12,6 +12,7 @@ class Material {
 public:
     static constexpr const char* MainTex = "_MainTex";
     static constexpr const char* GrayscaleProperty = "_Grayscale";
+    static constexpr const char* FlashProperty = "_Flash";
 
     explicit Material(std::string name = "Default") : name(std::move(name)) {}
 
@@ -26,6 +27,8 @@ public:
 
     /// "_Grayscale" clamped to [0, 1]: 0 full colour, 1 fully grey.
     float Grayscale() const { return Clamp01(GetFloat(GrayscaleProperty)); }
+    /// "_Flash" clamped to [0, 1]: how far the picture is lit towards white (a hit flash).
+    float Flash() const { return Clamp01(GetFloat(FlashProperty)); }
     /// "_MainTex" offset wrapped into [0, 1) on both axes.
     Vec2 MainTextureOffset() const;
 

@@ -95,6 +95,18 @@ void DrawTexture(SDL_Renderer* sdl, Texture& texture, const TextureQuad& quad, C
             Blit(sdl, g2, quad, pieces, count);
         }
     }
+    const float flash = material ? material->Flash() : 0.0f;
+    if (flash > 0.0f) {
+        // Lit towards white: the picture's own light added over it, twice at full flash, so the
+        // shape stays and its colour washes out.
+        SDL_Texture* light = texture.Grey() ? texture.Grey() : colour;
+        SDL_SetTextureBlendMode(light, SDL_BLENDMODE_ADD);
+        SDL_SetTextureColorMod(light, 255, 255, 255);
+        SDL_SetTextureAlphaMod(light, Byte(tint.a * flash));
+        Blit(sdl, light, quad, pieces, count);
+        Blit(sdl, light, quad, pieces, count);
+        SDL_SetTextureBlendMode(light, SDL_BLENDMODE_BLEND);
+    }
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct TextureQuad {
 };
 
 /// Draws `quad` tinted by `tint` (alpha included). With a material: "_MainTex" offset scrolls the
-/// picture (wrapping inside `source`), "_Grayscale" blends a grey copy over it by its value.
+/// picture (wrapping inside `source`), "_Grayscale" blends a grey copy over it by its value,
+/// "_Flash" lights it towards white by its value.
 void DrawTexture(SDL_Renderer* sdl, Texture& texture, const TextureQuad& quad, Color tint,
                  const Material* material = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/CastJuice.h"
 #include "save/BagRules.h"
 #include "save/GameData.h"
 #include "engine/core/Log.h"
@@ -95,6 +96,8 @@ void MainView::GoFishing(bool fishing) {
     // An arrow hidden while held never hears its release; it starts the next cast unpressed.
     SteerArrow(leftArrow.Get(), false);
     SteerArrow(rightArrow.Get(), false);
+    CastJuice::LiftToasts(fishing);
+    if (fishing) catchesShown = 0;
 }
 
 bool MainView::CustomerNeedsHelp() const { return GameStatus::Instance && GameStatus::Instance->needHelp; }
@@ -127,7 +130,12 @@ void MainView::JustSetFeedIcon() {
     if (PlayerMove::Instance) PlayerMove::Instance->SetFeedIcon(icon(help ? 4 : 3), help ? 4 : 3);
 }
 
-void MainView::SetFishCount(int count, int maxCount) { SetText(tMaxFish, fmt::format("{}/{}", count, maxCount)); }
+void MainView::SetFishCount(int count, int maxCount) {
+    SetText(tMaxFish, fmt::format("{}/{}", count, maxCount));
+    // The count is sent every frame; each new catch pops once.
+    if (auto* label = tMaxFish.Get(); label && count > catchesShown) CastJuice::PopCatch(*label, count);
+    catchesShown = count;
+}
 
 void MainView::SetDepth(int dep, int maxDepth) { SetText(tDepth, fmt::format("{}/{} m", dep, maxDepth)); }
 

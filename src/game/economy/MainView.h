@@ -133,6 +133,9 @@ public:
     void ClickAddBait();
 
 private:
+    /// Catches of this cast already popped on the counter.
+    int catchesShown = 0;
+
     void SteerArrow(engine::Image* arrow, bool down);
     bool CustomerNeedsHelp() const;
 };

@@ -16,6 +16,7 @@
 #include "economy/DesktopControls.h"
 #include "economy/HudLayout.h"
 #include "economy/BaitRecover.h"
+#include "economy/WallHoldCue.h"
 #include "economy/MainView.h"
 #include "economy/MoneyItem.h"
 #include "economy/MoneyItemMax.h"
@@ -192,10 +193,10 @@ void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     auto& label = UiKit::Label(depth, "tMaxDepth", "", 42);
     view.tMaxDepth = Ref(label);
 
-    Opens(RoundButton(panel, "ClickSetting", "Image/ui/round_secondary", "Image/ui/icon_settings", "", {1, 1}, TopButton,
+    Opens(RoundButton(panel, "ClickSetting", "Image/ui/round_cream", "Image/ui/icon_settings", "", {1, 1}, TopButton,
                       {-Margin, -24}),
           [&view] { view.ClickSetting(); });
-    engine::Button& notice = RoundButton(panel, "ClickNotice", "Image/ui/round_secondary", "Image/ui/icon_notice", "",
+    engine::Button& notice = RoundButton(panel, "ClickNotice", "Image/ui/round_cream", "Image/ui/icon_notice", "",
                                          {1, 1}, TopButton, {-Margin - TopButton - 20, -24});
     Opens(notice, [&view] { view.ClickNotice(); });
 
@@ -239,7 +240,8 @@ void LeftColumn(engine::Node& panel, MainView& view) {
     };
     float y = -ColumnTop;
     for (const Entry& e : entries) {
-        Opens(RoundButton(panel, e.name, "Image/ui/round_secondary", e.icon, e.caption, {0, 1}, ColumnButton,
+        // Cream, so the column reads against the teal water behind it.
+        Opens(RoundButton(panel, e.name, "Image/ui/round_cream", e.icon, e.caption, {0, 1}, ColumnButton,
                           {Margin, y}, e.captionKey),
               e.handler);
         y -= ColumnStep;
@@ -347,6 +349,9 @@ engine::Node& FishingPanel(engine::Node& root, MainView& view) {
     view.rightArrow = RefTo(*rightImage);
     Held(left, [&view](bool down) { view.PressLeft(down); });
     Held(right, [&view](bool down) { view.PressRight(down); });
+    auto& cue = panel.AddComponent<WallHoldCue>();
+    cue.leftArrow = left.GetNode().Ref();
+    cue.rightArrow = right.GetNode().Ref();
     view.fishPanel = panel.Ref();
     return panel;
 }

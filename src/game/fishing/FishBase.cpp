@@ -58,17 +58,22 @@ void FishBase::OnHitFish(int damage) {
     if (engine::Random::Range(1, 100) < 50) speedAdd = static_cast<float>(engine::Random::Range(3, 6));
 }
 
+// A white flash rather than the red tint: a tint can only darken a bright picture, and a blow
+// must read at once.
 engine::Routine FishBase::HitColor() {
-    if (spriteRenderer) spriteRenderer->SetColor({1, 0, 0, 1});
+    if (spriteRenderer) spriteRenderer->MaterialInstance().SetFloat(engine::Material::FlashProperty, 1);
     co_await engine::WaitForSeconds{0.1f};
-    if (spriteRenderer) spriteRenderer->SetColor({1, 1, 1, 1});
+    if (spriteRenderer) {
+        spriteRenderer->MaterialInstance().SetFloat(engine::Material::FlashProperty, 0);
+        spriteRenderer->SetColor({1, 1, 1, 1});
+    }
 }
 
 void FishBase::OnCaptureFish() {
     if (fishCollider) fishCollider->SetEnabled(false);
     inited = false;
     if (fishConfig) ReportCatch(fishConfig->id, fishConfig->type);
-    // Cuts a running flash short: the catch keeps its red tint.
+    // Cuts a running flash short: the catch stays lit as it goes.
     StopAllCoroutines();
 
     engine::Node& node = GetNode();

@@ -22,7 +22,7 @@ public:
     /// The species record; set by the spawner right after the object is made. A creature
     /// without one never swims.
     std::optional<IFishConfig> fishConfig;
-    /// The picture on this object; tinted red while a hit flash lasts. May be null.
+    /// The picture on this object; lit white while a hit flash lasts. May be null.
     engine::SpriteRenderer* spriteRenderer = nullptr;
     /// The trigger shape the hook touches (on this object); switched off at capture.
     engine::Collider2D* fishCollider = nullptr;
@@ -41,7 +41,7 @@ public:
     /// Stops the creature, reports the catch, and plays the 0.4 s shrink before the object is
     /// destroyed (which ends the cast when the bag is full by then).
     void OnCaptureFish();
-    /// Red for 0.1 s (scaled), then white.
+    /// Lit white for 0.1 s (scaled), then back to its own colours.
     engine::Routine HitColor();
 
 protected:

@@ -21,7 +21,13 @@ public:
     engine::ComponentRef<Stars> star;
     /// Optional: the money of a debris row; its parent (the coin display) shows only for debris.
     engine::ComponentRef<engine::Text> moneyLabel;
+    /// Optional: the species' localised name.
+    engine::ComponentRef<engine::Text> tName;
+    /// How much taller and larger the best catch's card is.
+    static constexpr float BestScale = 1.3f;
 
     /// Fills the row for `num` catches of `config` and pops it in.
     void RefreshUI(const IFishConfig& config, int num, bool isNew);
+    /// The best catch of the cast: a taller golden card with a larger picture.
+    void SetBest();
 };

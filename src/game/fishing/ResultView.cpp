@@ -64,6 +64,7 @@ engine::Routine ResultView::Init() {
     }
     objs.clear();
     debris.clear();
+    if (auto* cue = moreCue.Get()) cue->SetActive(false);
 
     const FishingLogic* logic = FishingLogic::Instance;
     if (auto* label = tMaxDepth.Get()) label->SetText(DepthLine(logic ? logic->maxDepth : 0));
@@ -84,14 +85,42 @@ engine::Routine ResultView::Init() {
     // Copies: the catch maps belong to the cast controller.
     const auto fresh = logic->captureFishNew;
     const auto known = logic->captureFish;
+    const int best = BestCatch(fresh, known);
     for (const auto& [id, count] : fresh)
-        if (AddRow(id, count, true)) co_await engine::WaitForSeconds{RowSpacing};
+        if (AddRow(id, count, true, best)) co_await engine::WaitForSeconds{RowSpacing};
     for (const auto& [id, count] : known)
-        if (AddRow(id, count, false)) co_await engine::WaitForSeconds{RowSpacing};
+        if (AddRow(id, count, false, best)) co_await engine::WaitForSeconds{RowSpacing};
     SetShown(btnOK, true);
 }
 
-bool ResultView::AddRow(int id, int count, bool isNew) {
+int ResultView::BestCatch(const std::map<int, int>& fresh, const std::map<int, int>& known) {
+    const ConfigInit* config = ConfigInit::Instance;
+    int best = 0;
+    const IFishConfig* bestRecord = nullptr;
+    for (const auto* map : {&fresh, &known})
+        for (const auto& [id, count] : *map) {
+            const IFishConfig* record = config ? config->GetFishConfigData(id) : nullptr;
+            if (!record) continue;
+            if (!bestRecord || record->star > bestRecord->star ||
+                (record->star == bestRecord->star && record->cash > bestRecord->cash)) {
+                bestRecord = record;
+                best = id;
+            }
+        }
+    return best;
+}
+
+void ResultView::LateUpdate() {
+    engine::Node* cue = moreCue.Get();
+    const engine::Node* templateNode = item.Get();
+    const engine::Node* rows = templateNode ? templateNode->Parent() : nullptr;
+    auto* scroll = rows ? rows->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    if (!cue || !scroll) return;
+    const bool more = static_cast<int>(objs.size()) > rowsInView && scroll->VerticalNormalizedPosition() > 0.02f;
+    if (cue->ActiveSelf() != more) cue->SetActive(more);
+}
+
+bool ResultView::AddRow(int id, int count, bool isNew, int bestId) {
     engine::Node* templateNode = item.Get();
     engine::Node* parent = templateNode ? templateNode->Parent() : nullptr;
     const IFishConfig* record = ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr;
@@ -101,9 +130,14 @@ bool ResultView::AddRow(int id, int count, bool isNew) {
     row.SetName(fmt::format("item_{}", objs.size()));
     row.SetActive(true);
     objs.push_back(row.Ref());
-    if (auto* filler = row.GetComponent<ResultItem>()) filler->RefreshUI(*record, count, isNew);
+    if (auto* filler = row.GetComponent<ResultItem>()) {
+        filler->RefreshUI(*record, count, isNew);
+        if (id == bestId) filler->SetBest();
+    }
     if (record->type == static_cast<int>(GameConfig::FishType::Debris)) debris.push_back(*record);
-    // A long catch scrolls along, so every row is seen as it pops in.
-    if (auto* scroll = parent->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+    // The list stays at its top, where the new species and the best catch are; the cue says
+    // when more rows wait below.
+    if (objs.size() == 1)
+        if (auto* scroll = parent->GetComponentInParent<engine::ScrollRect>()) scroll->ScrollToTop();
     return true;
 }

@@ -4,6 +4,7 @@
 // every 0.1 s, and the close button once every row is in. Closing pays the money of the
 // debris rows, once per row whatever its count. Reads the catch of FishingLogic::Instance.
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "tables/IFishConfig.h"
@@ -35,6 +36,10 @@ public:
     std::vector<engine::NodeRef> objs;
     /// Species of the debris rows of the current showing, not yet paid.
     std::vector<IFishConfig> debris;
+    /// "More below" under the list, shown while rows wait below its bottom edge.
+    engine::NodeRef moreCue;
+    /// Rows the list shows without scrolling.
+    int rowsInView = 3;
 
     /// Makes a new row like `item` under `parent` (inactive, unfilled); set by the builder.
     std::function<engine::Node&(engine::Node& parent)> makeItem;
@@ -43,6 +48,8 @@ public:
     std::function<void(int index)> touristSetIndex;
 
     void Awake() override;
+    /// Shows the "more" cue while the list holds more rows than it shows and is not at its end.
+    void LateUpdate() override;
 
     /// Shows the view at once and lists the catch of the cast that just ended; a showing still
     /// listing rows is dropped.
@@ -59,7 +66,9 @@ private:
     engine::Routine Init();
     /// Adds one filled row for `count` catches of species `id`; false when the species has no
     /// record (logged by the lookup).
-    bool AddRow(int id, int count, bool isNew);
+    bool AddRow(int id, int count, bool isNew, int bestId);
+    /// The species of the cast that gets the large card: most stars, then most cash.
+    static int BestCatch(const std::map<int, int>& fresh, const std::map<int, int>& known);
 
     engine::RoutineId initRoutine = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -46,8 +47,12 @@ engine::Node& MakeRow(engine::Node& parent) {
     icon.SetRaycastTarget(false);
     filler.icon = RefTo(icon);
 
-    auto& stars = BuildStarRow(row, {0, 0.5f}, {170, 0}, StarSize, StarSlots);
+    auto& stars = BuildStarRow(row, {0, 0.5f}, {170, -26}, StarSize, StarSlots);
     filler.star = RefTo(stars);
+
+    auto& name = UiKit::Label(UiKit::Box(row, "name", {0, 0.5f}, {290, 50}, {170, 28}), "tName", "", 36);
+    name.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    filler.tName = RefTo(name);
 
     auto& count = UiKit::Label(UiKit::Box(row, "num", {0, 0.5f}, {200, 100}, {460, 0}), "tNum", "", 56);
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
@@ -114,6 +119,20 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     view.item = MakeRow(rows).Ref();
     view.makeItem = MakeRow;
     view.panelGet = panelGet.Ref();
+    view.rowsInView = static_cast<int>(ListSize.y / RowHeight);
+
+    // More rows below: a down arrow over the list's bottom edge, bobbing.
+    engine::Node& cue = UiKit::Box(panelGet, "moreCue", {0.5f, 0}, {72, 72}, {0, -30});
+    auto& arrow = UiKit::Picture(cue, "Image/ui/arrow_right");
+    arrow.SetPreserveAspect(true);
+    arrow.SetRaycastTarget(false);
+    cue.SetLocalEulerAngles({0, 0, -90});
+    engine::Tweens::MoveY(cue, cue.LocalPosition().y - 12, 0.45f, engine::Space::Local)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
+    cue.SetActive(false);
+    view.moreCue = cue.Ref();
 
     engine::Node& panelNo = UiKit::Box(parts.anim, "panelNo", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
     panelNo.SetActive(false);

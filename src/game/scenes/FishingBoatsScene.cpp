@@ -12,6 +12,7 @@
 #include "services/SoundManager.h"
 #include "scenes/Bubbles.h"
 #include "scenes/DeckScenery.h"
+#include "scenes/DepthLabels.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SkyScenery.h"
 #include "scenes/WaterColumnScenery.h"
@@ -109,7 +110,9 @@ void LinkMainView(engine::Node& mainView) {
 void BuildFishingBoatsScene(engine::Scene& scene) {
     scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
     Scenery(scene);
-    Fishing(scene, CameraRig(scene));
+    CameraFollow& rig = CameraRig(scene);
+    scene.Find("Scenery/Column/DepthLines")->GetComponent<DepthLabels>()->cameraRig = rig.GetNode().Ref();
+    Fishing(scene, rig);
     BuildCustomers(scene);
     BuildSoundManager();
     engine::Node& canvas = scene.CreateRoot("Canvas");

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "startup/GameStatus.h"
+#include "scenes/DepthLabels.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SceneryParts.h"
 
@@ -27,8 +28,6 @@ constexpr float WallTile = 24.0f;
 constexpr float OuterRockWidth = 24.0f;
 constexpr float WallPointSpacing = 20.0f;
 constexpr float WallPointInset = 5.0f;
-// Wherever the camera looks across the column, at least one label of a line is in view.
-constexpr float DepthLabelX[] = {-16.0f, 0.0f, 16.0f};
 
 struct Rock {
     float y;       // centre
@@ -140,6 +139,7 @@ void DepthLines(engine::Node& column) {
     engine::Node& lines = column.CreateChild("DepthLines");
     // Depth is counted from where the line meets the water, so the lines are too.
     lines.SetLocalPosition({0, L::LineEntry.y, 0});
+    auto& follow = lines.AddComponent<DepthLabels>();
     const float spacing = static_cast<float>(L::DepthLineMetres) * GameStatus::depthometer;
     for (int metres = L::DepthLineMetres; metres <= L::DepthLineMaxMetres; metres += L::DepthLineMetres) {
         const bool hundred = metres % 100 == 0;
@@ -155,16 +155,15 @@ void DepthLines(engine::Node& column) {
         style.color = {1, 1, 1, hundred ? 0.95f : 0.7f};
         style.outline = 3;
         style.outlineColor = engine::Color::Hex(0x0B2545);
-        for (int i = 0; i < 3; ++i) {
-            engine::Node& label = line.CreateChild(fmt::format("label_{}", i));
-            label.SetLocalPosition({DepthLabelX[i], 0.42f, 0});
-            auto& text = label.AddComponent<engine::WorldText>();
-            text.SetStyle(style);
-            text.SetPixelsPerUnit(50);
-            text.SetText(fmt::format("{}m", metres));
-            text.SetSortingLayer(L::Column);
-            text.SetSortingOrder(0);
-        }
+        engine::Node& label = line.CreateChild("label");
+        label.SetLocalPosition({DepthLabels::OffsetX, 0.42f, 0});
+        auto& text = label.AddComponent<engine::WorldText>();
+        text.SetStyle(style);
+        text.SetPixelsPerUnit(50);
+        text.SetText(fmt::format("{}m", metres));
+        text.SetSortingLayer(L::Column);
+        text.SetSortingOrder(0);
+        follow.labels.push_back(label.Ref());
     }
 }
 

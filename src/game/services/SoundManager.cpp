@@ -128,6 +128,8 @@ SoundManager& BuildSoundManager(engine::Node* parent) {
     manager.sounds = {
         group("ui", {{"UIClick", 100}, {"ShopOpen", 100}, {"PopOff", 100}}),
         group("fishing", {{"HookSplashIn", 100}, {"HookSplashOut", 100}, {"ReelingDrop", 80}, {"FishHit", 100}}),
+        group("catch", {{"CatchChime_1", 90}, {"CatchChime_2", 90}, {"CatchChime_3", 90}, {"CatchChime_4", 90},
+                        {"CatchChime_5", 90}}),
         group("scrape", {{"Crack", 100}, {"scrape_1", 80}, {"knife_1", 50}}),
         group("customer", {{"Bell", 100}, {"Meat", 100}, {"Money_1", 100}, {"cutomerCome", 100}, {"customerEat", 100},
                            {"WalkAwaySplash", 100}}),

@@ -267,15 +267,19 @@ TEST_F(FishWallTest, AShapeTaggedWallWithoutWallBehaviourIsIgnored) {
 
 class FishHitTest : public FishMoveTest {};
 
-TEST_F(FishHitTest, ABlowBelowTheHitPointsFlashesRedForATenthOfASecond) {
+static float Flash(FishBase& f) { return f.spriteRenderer->MaterialInstance().Flash(); }
+
+TEST_F(FishHitTest, ABlowBelowTheHitPointsFlashesWhiteForATenthOfASecond) {
     FishMove& f = Settled({0, -17, 0});
     ASSERT_NE(f.spriteRenderer, nullptr);
     f.OnHitFish(1);
     EXPECT_EQ(f.health, 2);
-    EXPECT_EQ(f.spriteRenderer->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Flash(f), 1.0f) << "lit white, never darkened";
+    EXPECT_EQ(f.spriteRenderer->GetColor(), engine::Color::White());
     Frames(5);
-    EXPECT_EQ(f.spriteRenderer->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Flash(f), 1.0f);
     Frames(2);
+    EXPECT_EQ(Flash(f), 0.0f);
     EXPECT_EQ(f.spriteRenderer->GetColor(), engine::Color::White());
     EXPECT_TRUE(f.inited);
     EXPECT_TRUE(f.fishCollider->Enabled());
@@ -287,9 +291,9 @@ TEST_F(FishHitTest, ABlowAgainDuringAFlashStartsTheFlashAnew) {
     Frames(4);
     f.OnHitFish(0);
     Frames(4);
-    EXPECT_EQ(f.spriteRenderer->GetColor(), (engine::Color{1, 0, 0, 1})) << "0.13 s after the first blow";
+    EXPECT_EQ(Flash(f), 1.0f) << "0.13 s after the first blow";
     Frames(3);
-    EXPECT_EQ(f.spriteRenderer->GetColor(), engine::Color::White());
+    EXPECT_EQ(Flash(f), 0.0f);
     EXPECT_EQ(f.health, 3) << "damage 0 takes nothing";
 }
 
@@ -334,7 +338,7 @@ TEST_F(FishHitTest, TheLastBlowCapturesShrinksAndRemovesTheFish) {
         Frames(6);
         EXPECT_NEAR(node->LocalScale().x, scale.x * 1.1f, 0.01) << "grows for 0.1 s";
         EXPECT_EQ(node->Position(), at) << "a caught fish stops";
-        EXPECT_EQ(f.spriteRenderer->GetColor(), (engine::Color{1, 0, 0, 1})) << "the flash is cut off red";
+        EXPECT_EQ(Flash(f), 1.0f) << "the flash is cut off lit";
         Frames(12);
         EXPECT_LT(node->LocalScale().x, scale.x);
         EXPECT_FALSE(manager->fishLists.at(0).fishs.at(0).Get() == nullptr) << "still there at 0.3 s";

@@ -10,6 +10,7 @@
 #include "economy/MainViewState.h"
 #include "services/EventKeys.h"
 #include "fishing/FishingLogic.h"
+#include "economy/WallHoldCue.h"
 #include "game/main/MainViewFixture.h"
 #include "platform/IAdsBridge.h"
 
@@ -396,4 +397,13 @@ TEST(MainViewLifeTest, WorldEndingWithoutDestroyCallbacksLeavesTheEventBus) {
     EXPECT_TRUE(EventManager::Single().EventDic[EventKeys::refresh_money].empty());
     EventManager::Single().EventDic.clear();
     engine::Log::SetQuiet(false);
+}
+
+TEST(WallHoldCueTest, ThePulsedArrowTurnsTheHookAwayFromTheWallItPointsAt) {
+    struct Case {
+        float downX, hookX;
+        int side;
+    };
+    for (const Case c : {Case{-0.5f, 3, 1}, Case{0.5f, -3, -1}, Case{0, -10, 1}, Case{0, 10, -1}, Case{0.01f, 4, -1}})
+        EXPECT_EQ(WallHoldCue::FreeingSide(c.downX, c.hookX), c.side) << c.downX << " at " << c.hookX;
 }

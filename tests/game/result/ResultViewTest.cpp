@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/result/ResultFixture.h"
 #include "fishing/ResultItem.h"
 
@@ -157,4 +158,23 @@ TEST_F(ResultViewTest, ASecondShowingListsOnlyItsOwnCast) {
     EXPECT_EQ(world.FindPath("Canvas/ResultView/**/item_1"), nullptr);
     View().ClickClose();
     EXPECT_EQ(GameData::Single().Money(), 40);
+}
+
+TEST_F(ResultViewTest, TheBestCatchGetsTheLargeCardAndALongListStartsAtTheTopWithItsCue) {
+    Caught({{Clownfish, 1}}, {{Sardine, 2}, {Boot, 1}, {Bottle, 1}});
+    ShowResult();
+    ASSERT_EQ(View().objs.size(), 4u);
+    // Rows: the clownfish (new), then the sardine, the boot and the bottle.
+    for (std::size_t i = 0; i < View().objs.size(); ++i) {
+        const auto* item = View().objs[i]->GetComponent<ResultItem>();
+        EXPECT_EQ(item->icon->GetNode().LocalScale().x > 1, i == 3) << "the five-star bottle is the best catch";
+        EXPECT_TRUE(item->tName) << "every row names its species";
+    }
+    auto* scroll = View().item->Parent()->GetComponentInParent<engine::ScrollRect>();
+    Frames(2);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f) << "the new species at the top stay in view";
+    EXPECT_TRUE(View().moreCue->ActiveSelf());
+    scroll->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    EXPECT_FALSE(View().moreCue->ActiveSelf()) << "nothing more below the end";
 }
