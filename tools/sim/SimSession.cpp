@@ -22,6 +22,7 @@
 #include "engine/tilemap/Tile.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/SDK.h"
+#include "save/GameData.h"
 
 struct SimSession::Parts {
     engine::World world;
@@ -39,6 +40,9 @@ SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     engine::Random::Seed(s.seed);
     engine::Resources::SetRoot(s.assets);
     engine::AppFolders::SetPersistentDataPath(s.dataDir);
+    // A sitting starts as a fresh process would: the record comes from the save folder only.
+    GameData::Single().dataMap = DataMap{};
+    GameData::Single().dataPath.clear();
     engine::Preferences::Open(s.dataDir / engine::Preferences::DefaultFileName);
     engine::Audio::Init();
     parts = std::make_unique<Parts>();

@@ -241,6 +241,7 @@ TEST_F(ThornsTest, ARemovedSpinePaysAndFallsABrokenOneNeverPays) {
     clean.GetNode().SetLocalPosition({0, 40, 0});
     Settle();
     auto* other = clean.parent->GetComponentInChildren<FishTileItem>();
+    const auto otherRef = engine::RefTo(*other);  // the spine is freed once it is gone
     const engine::Vec3 from = other->GetNode().Position();
     Stroke(Slow, from.x - 2, from.x + 1, from.y + 0.5f);
     EXPECT_EQ(host.paid, 1);
@@ -248,5 +249,5 @@ TEST_F(ThornsTest, ARemovedSpinePaysAndFallsABrokenOneNeverPays) {
     Frames(30);
     EXPECT_LT(other->GetNode().Position().y, from.y - 0.5f) << "it falls";
     Frames(170);
-    EXPECT_TRUE(other->IsDestroyed()) << "gone 3 s later";
+    EXPECT_EQ(otherRef.Get(), nullptr) << "gone 3 s later";
 }
