@@ -6,9 +6,9 @@
 
 namespace engine {
 
-bool Invariant(bool holds, const char* what, std::source_location where) {
+bool Invariant(bool holds, const char* what, const char* file, int line) {
     if (holds) return true;
-    Log::Error("broken invariant at {}:{}: {}", where.file_name(), where.line(), what);
+    Log::Error("broken invariant at {}:{}: {}", file, line, what);
     assert(!"broken invariant, see the log");
     return false;
 }
