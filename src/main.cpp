@@ -1,21 +1,22 @@
 // Kelpmoor: command line, window or headless, and the game's registration.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <ctime>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "GameSetup.h"
 #include "cloud/CloudSetup.h"
+#include "economy/MainView.h"
 #include "engine/app/Application.h"
 #include "engine/app/DriverWiring.h"
 #include "engine/audio/Audio.h"
@@ -27,17 +28,16 @@
 #include "engine/driver/SessionRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsDebugDraw.h"
-#include "engine/ui/Gallery.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
-#include "platform/SDK.h"
-#include "economy/MainView.h"
 #include "engine/tilemap/Tile.h"
+#include "engine/ui/Gallery.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/SDK.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
                 const bool digits = !text.empty() && text.size() <= 20 &&
                                     std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
                 unsigned long long v = 0;
-                if (!digits || !CLI::detail::lexical_cast(text, v)) return "--seed must be a whole number from 0 to 18446744073709551615";
+                if (!digits || !CLI::detail::lexical_cast(text, v))
+                    return "--seed must be a whole number from 0 to 18446744073709551615";
                 return {};
             },
             "N"));
@@ -162,7 +163,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         const auto status = std::filesystem::status(o.drive, ec);
         if (ec || !std::filesystem::is_regular_file(status))
-            return UsageError(cli, "--drive \"" + o.drive + "\" is not a readable script file (or - for standard input)");
+            return UsageError(cli,
+                              "--drive \"" + o.drive + "\" is not a readable script file (or - for standard input)");
     }
     if (const std::string bad = CheckCloudOptions(o.cloud); !bad.empty()) return UsageError(cli, bad);
     if (!o.lang.empty() && !(language = engine::SystemLanguageFromName(o.lang)))
@@ -207,7 +209,8 @@ int main(int argc, char** argv) {
     engine::InputSystem input;
     engine::UiSystem ui;  // after input: widgets take the pointer before world objects
     RegisterGame(world);
-    world.RegisterScene("gallery", [](engine::Scene& scene) { engine::BuildGalleryScene(scene, GameGallerySamples()); });
+    world.RegisterScene("gallery",
+                        [](engine::Scene& scene) { engine::BuildGalleryScene(scene, GameGallerySamples()); });
     engine::Application app({.headless = o.headless, .fixedDt = o.fixedDt});
 
     SetAdsMode(o.ads);

@@ -50,13 +50,17 @@ void ServiceLoad(benchmark::State& state, const std::string& kind) {
     const TestCerts certs = MakeTestCerts(folder);
     std::string error;
     std::unique_ptr<RecordStore> store;
-    if (kind == "sqlite") store = SqliteStore::Open(folder / "bench.db", 5, error);
-    else store = PostgresStore::Open(pg, kConnections, 5, error);
+    if (kind == "sqlite")
+        store = SqliteStore::Open(folder / "bench.db", 5, error);
+    else
+        store = PostgresStore::Open(pg, kConnections, 5, error);
     if (!store) {
         state.SkipWithError(error.c_str());
         return;
     }
-    CloudService service({.certFile = certs.certFile.string(), .keyFile = certs.keyFile.string(), .salt = kSalt,
+    CloudService service({.certFile = certs.certFile.string(),
+                          .keyFile = certs.keyFile.string(),
+                          .salt = kSalt,
                           .threads = kConnections},
                          *store);
     if (!service.Bind(error)) {
@@ -82,11 +86,13 @@ void ServiceLoad(benchmark::State& state, const std::string& kind) {
                 std::int64_t stamp = 0;
                 for (int i = 0; i < kRequests / kConnections; ++i) {
                     // Each connection saves for its own ten players in turn.
-                    const std::string player = "kelpmoor+bench" + run + "-" + std::to_string(c) + "-" + std::to_string(i % 10);
+                    const std::string player =
+                        "kelpmoor+bench" + run + "-" + std::to_string(c) + "-" + std::to_string(i % 10);
                     stamp = std::max(stamp + 1, NowMs());
                     const auto t0 = std::chrono::steady_clock::now();
                     auto res = client.Post("/api?cmd=TCset", Envelope(player, stamp, record), "application/json");
-                    latencies[c].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                    latencies[c].push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
                     if (!res || res->body != R"({"ret":0,"msg":""})") ++failures;
                 }
             });
@@ -108,6 +114,9 @@ void ServiceLoad(benchmark::State& state, const std::string& kind) {
 }
 
 BENCHMARK_CAPTURE(ServiceLoad, sqlite, std::string("sqlite"))->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(ServiceLoad, postgres, std::string("postgres"))->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ServiceLoad, postgres, std::string("postgres"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -37,8 +37,10 @@ void FrameWithUploadsInFlight(benchmark::State& state) {
     world.LoadScene(0);
     const std::string record(20 * 1024, 'r');
     for (int i = 0; i < kInFlight; ++i)
-        HttpManager::Request({.url = "http://127.0.0.1:" + std::to_string(port) + "/api?cmd=TCset", .data = record,
-                              .timeout = 60, .httpType = HttpManager::HttpType::POST,
+        HttpManager::Request({.url = "http://127.0.0.1:" + std::to_string(port) + "/api?cmd=TCset",
+                              .data = record,
+                              .timeout = 60,
+                              .httpType = HttpManager::HttpType::POST,
                               .headers = {{"Content-Type", "application/json"}}});
     // One start per frame; then let every upload reach the server.
     for (int i = 0; i < kInFlight + 60; ++i) {

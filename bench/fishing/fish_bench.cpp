@@ -146,7 +146,7 @@ void BM_CastFrame(benchmark::State& state) {
     RegisterFishTemplates(species);
     world.RegisterScene("Column", [&](engine::Scene& s) { BuildColumn(s, species); });
     world.LoadScene(0);
-    GameStatus::Instance->optimize = optimize;  // GameStatus turns it on when it wakes
+    GameStatus::Instance->optimize = optimize;           // GameStatus turns it on when it wakes
     for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);  // spawned and started
     FishingLogic::Instance->StartFishing();
     Hook* hook = FishingLogic::Instance->hook.Get();
@@ -187,9 +187,9 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\npopulation  window on (us)  window off (us)\n");
-        for (int p : Populations)
-            std::printf("%9dx  %13.1f  %15.1f\n", p, Lookup(true, p), Lookup(false, p));
-        for (bool on : {true, false}) std::printf("exponent, window %s: %.2f\n", on ? "on " : "off", Exponent(times[on]));
+        for (int p : Populations) std::printf("%9dx  %13.1f  %15.1f\n", p, Lookup(true, p), Lookup(false, p));
+        for (bool on : {true, false})
+            std::printf("exponent, window %s: %.2f\n", on ? "on " : "off", Exponent(times[on]));
     }
 
 private:

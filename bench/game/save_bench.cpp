@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "save/GameData.h"
-#include "services/Encryption.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "platform/DataCenter.h"
+#include "save/GameData.h"
+#include "services/Encryption.h"
 
 namespace {
 

@@ -108,7 +108,8 @@ void BM_ScrapeBoard1500TilesAndKnife(benchmark::State& state) {
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 50; ++x) {
                 Node& tile = model.CreateChild("tile");
-                tile.SetLocalPosition({-5 + 0.2f * static_cast<float>(x) + 0.1f, -3 + 0.2f * static_cast<float>(y) + 0.1f, 0});
+                tile.SetLocalPosition(
+                    {-5 + 0.2f * static_cast<float>(x) + 0.1f, -3 + 0.2f * static_cast<float>(y) + 0.1f, 0});
                 auto& box = tile.AddComponent<BoxCollider2D>();
                 box.SetSize({0.2f, 0.2f});
                 box.SetIsTrigger(true);

@@ -82,8 +82,7 @@ struct BenchScene {
 
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> u(0, 1);
-        for (int i = 0; i < 8; ++i)
-            textures.push_back(Blob(64 + 16 * i, 48 + 8 * i, Color{u(rng), u(rng), u(rng), 1}));
+        for (int i = 0; i < 8; ++i) textures.push_back(Blob(64 + 16 * i, 48 + 8 * i, Color{u(rng), u(rng), u(rng), 1}));
 
         // Sprites, lowest order first so the floor list is in drawing order.
         for (int i = 0; i < 400; ++i) {
@@ -105,8 +104,12 @@ struct BenchScene {
             const float w = tex->Width() / 100.0f * size * Scale, h = tex->Height() / 100.0f * size * Scale;
             const Vec2 c{Width / 2.0f + at.x * Scale, Height / 2.0f - at.y * Scale};
             // A mirrored node is drawn as the same rotation with a horizontal flip.
-            floor.push_back({tex.get(), {0, 0, tex->Width(), tex->Height()}, {c.x - w / 2, c.y - h / 2, w, h}, -angle,
-                             (mirror != flip) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, tint});
+            floor.push_back({tex.get(),
+                             {0, 0, tex->Width(), tex->Height()},
+                             {c.x - w / 2, c.y - h / 2, w, h},
+                             -angle,
+                             (mirror != flip) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                             tint});
         }
         // World labels above the sprites.
         const TextStyle worldStyle{.size = 28, .outline = 2};
@@ -123,8 +126,12 @@ struct BenchScene {
             const float w = block->Width() / 100.0f * Scale, h = block->Height() / 100.0f * Scale;
             const Vec2 c{Width / 2.0f + at.x * Scale, Height / 2.0f - at.y * Scale};
             textures.push_back(block);
-            floor.push_back({block.get(), {0, 0, block->Width(), block->Height()}, {c.x - w / 2, c.y - h / 2, w, h}, 0,
-                             SDL_FLIP_NONE, Color::White()});
+            floor.push_back({block.get(),
+                             {0, 0, block->Width(), block->Height()},
+                             {c.x - w / 2, c.y - h / 2, w, h},
+                             0,
+                             SDL_FLIP_NONE,
+                             Color::White()});
         }
         // Widget panels and their texts in the UI pass.
         auto panel = Blob(128, 64, Color::Hex(0xFFF6E5));
@@ -138,15 +145,19 @@ struct BenchScene {
         for (int i = 0; i < 30; ++i) {
             const Rect rect{20.0f + (i % 6) * 205.0f, 20.0f + (i / 6) * 140.0f, 180, 90};
             widgets->push_back({rect, i < 20 ? "按钮 " + std::to_string(i) : ""});
-            floor.push_back({panel.get(), {0, 0, 128, 64}, {rect.x, rect.y, rect.w, rect.h}, 0, SDL_FLIP_NONE,
-                             Color::White()});
+            floor.push_back(
+                {panel.get(), {0, 0, 128, 64}, {rect.x, rect.y, rect.w, rect.h}, 0, SDL_FLIP_NONE, Color::White()});
             if (i < 20) {
                 auto block = TextEngine::Get().Render(widgets->back().text, uiStyle);
                 textures.push_back(block);
                 const float x = std::round(rect.x + (rect.w - block->Width()) * 0.5f);
                 const float y = std::round(rect.y + (rect.h - block->Height()) * 0.5f);
-                floor.push_back({block.get(), {0, 0, block->Width(), block->Height()},
-                                 {x, y, float(block->Width()), float(block->Height())}, 0, SDL_FLIP_NONE, Color::White()});
+                floor.push_back({block.get(),
+                                 {0, 0, block->Width(), block->Height()},
+                                 {x, y, float(block->Width()), float(block->Height())},
+                                 0,
+                                 SDL_FLIP_NONE,
+                                 Color::White()});
             }
         }
         renderer.AddPass(Renderer::UiCanvasOrder, [panel, widgets, uiStyle](SDL_Renderer* sdl) {

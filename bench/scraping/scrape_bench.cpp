@@ -1,8 +1,8 @@
 // The scraping screen's simulation: one frame (update, physics contacts, tweens) of the largest
 // model while the knife sweeps across it at 3000 pixels per second, and one frame with 200
 // scale bursts alive. No renderer is attached, so the figures are simulation only.
-#include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
@@ -83,7 +83,7 @@ void BM_ScrapeFrameLargestModel(benchmark::State& state) {
     host.knife = engine::Prefabs::Instantiate("prefab/knife/knife_1")->GetComponent<KnifeMove>();
     host.knife->config = Knife();
     for (int i = 0; i < 40; ++i) world.Step(Frame);  // past the pieces' start-up delays
-    host.knife->isMoving = false;                  // the sweep sets what it would measure
+    host.knife->isMoving = false;                    // the sweep sets what it would measure
     host.knife->mouseSpeed = StrokeSpeed;
 
     const float half = ModelBodyWidth / 2 + 1;

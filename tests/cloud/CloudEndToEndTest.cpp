@@ -25,11 +25,12 @@ using Clock = std::chrono::steady_clock;
 class DrivenGame {
 public:
     DrivenGame(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs) {
-        std::vector<std::string> argv{KELPMOOR_EXECUTABLE, "--headless", "--drive", "-", "--data-dir", dataDir.string(),
-                                      "--seed", "11"};
+        std::vector<std::string> argv{KELPMOOR_EXECUTABLE, "--headless",     "--drive", "-",
+                                      "--data-dir",        dataDir.string(), "--seed",  "11"};
         argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
-        game = std::make_unique<Subprocess>(argv, dataDir / "game-stderr.txt",
-                                            std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        game = std::make_unique<Subprocess>(
+            argv, dataDir / "game-stderr.txt",
+            std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
     }
     ~DrivenGame() {
         game->WriteLine("quit");

@@ -67,8 +67,8 @@ TEST(CloudKillTest, AKilledServiceKeepsEverySaveItAcknowledged) {
     auto client = ClientFor(service->Port(), certs);
     for (const Uploader& u : uploaders) {
         if (u.lastAcked < 0) continue;
-        auto res = client->Post("/api?cmd=TCget", MakeEnvelope(u.player, NowMs(), "", KELPMOOR_SIGN_SALT),
-                                "application/json");
+        auto res =
+            client->Post("/api?cmd=TCget", MakeEnvelope(u.player, NowMs(), "", KELPMOOR_SIGN_SALT), "application/json");
         ASSERT_TRUE(res) << u.player;
         const auto answer = nlohmann::json::parse(res->body);
         ASSERT_EQ(answer["ret"], 0) << res->body;

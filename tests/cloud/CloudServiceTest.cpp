@@ -15,8 +15,11 @@ protected:
     CloudServiceTest() : certs(MakeTestCerts(folder.Path())) {}
 
     ServiceSettings Settings() const {
-        return {.certFile = certs.certFile.string(), .keyFile = certs.keyFile.string(), .salt = kSalt,
-                .maxBodyBytes = 64 * 1024, .threads = 4};
+        return {.certFile = certs.certFile.string(),
+                .keyFile = certs.keyFile.string(),
+                .salt = kSalt,
+                .maxBodyBytes = 64 * 1024,
+                .threads = 4};
     }
     std::unique_ptr<httplib::SSLClient> Client() const {
         auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", service.Port());

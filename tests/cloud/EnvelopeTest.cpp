@@ -18,7 +18,8 @@ TEST(EnvelopeTest, DamagedEnvelopesPassOnlyWithTheirSignedPartsIntact) {
     for (int i = 0; i < 3000; ++i) {
         std::string text = good;
         if (i % 5 == 4) text.assign(static_cast<std::size_t>(random() % 128), '\0');
-        for (int k = 0; k < 1 + i % 3 && !text.empty(); ++k) text[random() % text.size()] = static_cast<char>(random() % 256);
+        for (int k = 0; k < 1 + i % 3 && !text.empty(); ++k)
+            text[random() % text.size()] = static_cast<char>(random() % 256);
         const EnvelopeCheck check = CheckEnvelope(text, "Tst0Salt99", now, 300000);
         if (check.ret != Ret::Ok) continue;
         // Only the payload is outside the signature: everything signed must be the original.

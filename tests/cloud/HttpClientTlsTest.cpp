@@ -28,7 +28,9 @@ protected:
     ScratchFolder folder;
     TestCerts certs, stranger;
     std::unique_ptr<RecordStore> store = OpenStore("sqlite", folder.Path());
-    RunningService service{{.certFile = certs.certFile.string(), .keyFile = certs.keyFile.string(), .salt = "Tst0Salt99",
+    RunningService service{{.certFile = certs.certFile.string(),
+                            .keyFile = certs.keyFile.string(),
+                            .salt = "Tst0Salt99",
                             .keepAliveSeconds = 1},
                            *store};
 };

@@ -12,7 +12,8 @@ ServiceProcess::ServiceProcess(const std::filesystem::path& folder, const TestCe
         folder / "service.log");
     const auto line = process->ReadLine(std::chrono::seconds(20));
     const std::string prefix = "kelpmoor-cloud listening on https://127.0.0.1:";
-    if (!line || !line->starts_with(prefix)) throw std::runtime_error("kelpmoor-cloud did not start: " + line.value_or(""));
+    if (!line || !line->starts_with(prefix))
+        throw std::runtime_error("kelpmoor-cloud did not start: " + line.value_or(""));
     port = std::stoi(line->substr(prefix.size()));
 }
 

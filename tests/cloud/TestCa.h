@@ -4,9 +4,9 @@
 #include <filesystem>
 
 struct TestCerts {
-    std::filesystem::path caFile;      // the CA certificate a client trusts
-    std::filesystem::path certFile;    // the server's certificate
-    std::filesystem::path keyFile;     // the server's private key
+    std::filesystem::path caFile;    // the CA certificate a client trusts
+    std::filesystem::path certFile;  // the server's certificate
+    std::filesystem::path keyFile;   // the server's private key
 };
 
 /// Writes ca.pem, server.pem and server.key into `folder` under `prefix`.

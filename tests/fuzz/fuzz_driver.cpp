@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     while (std::getline(in, line)) {
         if (line.find_first_of("\r\n") != std::string::npos) continue;  // one line at a time, as Run reads them
-        if (auto answer = driver.Execute(line); answer && !OneLine(*answer))
-            std::abort();
+        if (auto answer = driver.Execute(line); answer && !OneLine(*answer)) std::abort();
     }
     return 0;
 }

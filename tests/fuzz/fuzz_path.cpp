@@ -12,7 +12,8 @@
 namespace {
 
 // Reference: the obvious recursive definition, on the same segments the matcher keeps.
-bool Reference(const std::vector<std::string>& p, std::size_t i, const std::vector<std::string_view>& n, std::size_t k) {
+bool Reference(const std::vector<std::string>& p, std::size_t i, const std::vector<std::string_view>& n,
+               std::size_t k) {
     if (i == p.size()) return k == n.size();
     if (p[i] == "**") {
         for (std::size_t j = k; j <= n.size(); ++j)

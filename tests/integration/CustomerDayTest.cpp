@@ -56,14 +56,16 @@ TEST(IntegrationCustomerDay, CastScrapeFeedRestartMidFeedThenPayAndTheNextCustom
     GameSandbox sandbox;
     std::string first = "until MainView/mainPanel/action timeout 5\nwait 0.5\n";
     for (int cast = 0; cast < 2; ++cast)
-        first += "click MainView/mainPanel/action\nuntil Canvas/ResultView/**/btnOK timeout 120\nwait 3\n"
-                 "click Canvas/ResultView/**/btnOK\nwait 1\n";
+        first +=
+            "click MainView/mainPanel/action\nuntil Canvas/ResultView/**/btnOK timeout 120\nwait 3\n"
+            "click Canvas/ResultView/**/btnOK\nwait 1\n";
     first += "click Scenery/Deck/colliderScrape\nuntil ScrapeView/content timeout 5\nwait 1\n";
     // The next-fish button closes the screen after the last fish; extra presses answer errors.
     for (int fish = 0; fish < 4; ++fish) first += Strokes() + "click ScrapeView/**/nextBtn\nwait 1\n";
-    first += "wait 1\nstate # scraped\n"
-             "click Scenery/Deck/colliderFeed\nwait 2.5\nstate # fed once\n"
-             "click MainView/mainPanel/action\nframes 5\nstate # in the air\nquit\n";
+    first +=
+        "wait 1\nstate # scraped\n"
+        "click Scenery/Deck/colliderFeed\nwait 2.5\nstate # fed once\n"
+        "click MainView/mainPanel/action\nframes 5\nstate # in the air\nquit\n";
     const auto day = sandbox.Run(first, Args);
     ASSERT_EQ(day.exitCode, 0) << day.log;
 
@@ -86,12 +88,12 @@ TEST(IntegrationCustomerDay, CastScrapeFeedRestartMidFeedThenPayAndTheNextCustom
     // A restart puts the cook back at the fishing spot: walk to the counter, feed all but one
     // of the pieces left, and the last one goes with the advertisement.
     second += "hold MainView/**/PressPlayerRight\nwait 4\nrelease MainView/**/PressPlayerRight\nwait 0.5\n";
-    for (std::size_t piece = 2; piece < meat.size(); ++piece)
-        second += "click MainView/mainPanel/action\nwait 1.2\n";
-    second += "state # before the advertisement\n"
-              "click MainView/**/feedWithAd\n"
-              "until Canvas/CoinRewardView/content timeout 15\nwait 0.6\nstate # paying\n"
-              "click Canvas/CoinRewardView/**/GetRewardClick\nwait 3\nstate # next customer\nquit\n";
+    for (std::size_t piece = 2; piece < meat.size(); ++piece) second += "click MainView/mainPanel/action\nwait 1.2\n";
+    second +=
+        "state # before the advertisement\n"
+        "click MainView/**/feedWithAd\n"
+        "until Canvas/CoinRewardView/content timeout 15\nwait 0.6\nstate # paying\n"
+        "click Canvas/CoinRewardView/**/GetRewardClick\nwait 3\nstate # next customer\nquit\n";
     const auto restart = sandbox.Run(second, Args);
     ASSERT_EQ(restart.exitCode, 0) << restart.log;
 

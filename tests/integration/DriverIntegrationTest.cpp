@@ -29,9 +29,13 @@ TEST(IntegrationDriver, ScriptRunsTheRealGameAndAnswersEachLine) {
 
 TEST(IntegrationDriver, BadCommandLineExitsWithUsage) {
     GameSandbox sandbox;
-    struct Case { const char* args; const char* message; };
-    for (auto c : {Case{"--no-such-flag", "no-such-flag"}, Case{"--clock yesterday", "--clock"},
-                   Case{"--size big", "--size"}, Case{"--lang Klingon", "--lang"}, Case{"--scene nowhere", "--scene"}}) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (auto c :
+         {Case{"--no-such-flag", "no-such-flag"}, Case{"--clock yesterday", "--clock"}, Case{"--size big", "--size"},
+          Case{"--lang Klingon", "--lang"}, Case{"--scene nowhere", "--scene"}}) {
         const auto run = sandbox.Run("quit\n", c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.log.find(c.message), std::string::npos) << run.log;

@@ -45,14 +45,14 @@ TEST(IntegrationEconomy, BuyTheRodCastDeeperThenBaitComesBackWhileAway) {
         "until MainView/mainPanel/action timeout 5\nwait 0.5\n"
         "click MainView/mainPanel/ClickShop\nwait 0.5\n"
         "click Canvas/ShopView/**/tabButtons_1\nwait 0.3\n"
-        "state\n"                                      // 6: the rod's card
+        "state\n"  // 6: the rod's card
         "click Canvas/ShopView/**/upgradeButton\nwait 0.5\n"
-        "state\n"                                      // 9: bought
+        "state\n"  // 9: bought
         "click Canvas/ShopView/**/Hide\nwait 0.5\n"
         "click MainView/mainPanel/action\n"
         "until Canvas/ResultView/**/btnOK timeout 120\n"
         "click Canvas/ResultView/**/btnOK\nwait 1\n"
-        "state\n"                                      // 16: after the cast
+        "state\n"  // 16: after the cast
         "quit\n";
     const auto day = sandbox.Run(first, std::string("--seed 11 --clock \"") + Start + "\"");
     ASSERT_EQ(day.exitCode, 0) << day.log;

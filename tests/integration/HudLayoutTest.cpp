@@ -83,8 +83,9 @@ TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9
         ASSERT_EQ(run.answers.size(), 17u) << run.log;
 
         const auto atRod = Parsed(run.answers[2]);
-        ExpectTidy(atRod, "at the fishing spot", {"action", "ClickNextCustomer", "ClickSetting", "ClickNotice",
-                                                   "btnDoubleBag", "maxDepth", "ClickShop", "ClickBait"});
+        ExpectTidy(atRod, "at the fishing spot",
+                   {"action", "ClickNextCustomer", "ClickSetting", "ClickNotice", "btnDoubleBag", "maxDepth",
+                    "ClickShop", "ClickBait"});
         const auto atCounter = Parsed(run.answers[8]);
         EXPECT_EQ(atCounter["main"]["actionIndex"], 3);
         ExpectTidy(atCounter, "at the counter", {"action", "feedWithAd", "ClickNextCustomer"});

@@ -43,10 +43,10 @@ TEST(IntegrationScrape, AFreshInstallScrapesItsFirstCatchIntoPerfectMeatThatSurv
         "wait 1.5\n"
         "release MainView/mainPanel/PressPlayerRight\n"
         "wait 0.5\n"
-        "state\n"                                   // 10
+        "state\n"  // 10
         "click MainView/mainPanel/action\n"
         "wait 1.5\n"
-        "state\n" +                                 // 13
+        "state\n" +  // 13
             Strokes() +
             "state\n"
             "click ScrapeView/**/ClickClose\n"

@@ -2,13 +2,13 @@
 // never scrapes earns nothing from customers, and changed tables change the outcome.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -49,8 +49,7 @@ protected:
             if (!line.empty()) last = line;
         std::istringstream fields(last);
         std::string field;
-        for (int i = 0; i <= column && std::getline(fields, field, ','); ++i) {
-        }
+        for (int i = 0; i <= column && std::getline(fields, field, ','); ++i) {}
         return field;
     }
 
@@ -59,7 +58,8 @@ protected:
 
 TEST_F(Sim, TheSameSeedPlaysTheSameDays) {
     const std::string first = Run("--seeds 1", "a");
-    EXPECT_EQ(first.substr(0, first.find('\n')), "seed,day,money,earned,knife,rod,hook,mat,customers,stars,casts,quality");
+    EXPECT_EQ(first.substr(0, first.find('\n')),
+              "seed,day,money,earned,knife,rod,hook,mat,customers,stars,casts,quality");
     EXPECT_EQ(Run("--seeds 1", "b"), first);
     EXPECT_NE(LastField(first, 10), "0") << "the player casts";
 }

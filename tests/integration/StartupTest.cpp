@@ -65,8 +65,9 @@ TEST(IntegrationStartup, AFreshInstallReachesTheBoatThroughEveryStage) {
     EXPECT_NE(boat["status"], nullptr);
 
     // Every stage in order with its bar value and label; the cloud stages are not entered.
-    const auto at = InOrder(run.log, {"加载进度 0.1：加载本地化..", "加载进度 0.2：加载配置文件..", "加载进度 0.4：正在登录..",
-                                      "加载进度 1.0：加载完成，进入游戏..", "scene FishingBoats loaded"});
+    const auto at =
+        InOrder(run.log, {"加载进度 0.1：加载本地化..", "加载进度 0.2：加载配置文件..", "加载进度 0.4：正在登录..",
+                          "加载进度 1.0：加载完成，进入游戏..", "scene FishingBoats loaded"});
     EXPECT_NE(at.back(), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("获取服务器配置"), std::string::npos);
     EXPECT_EQ(run.log.find("获取游戏数据"), std::string::npos);
@@ -85,8 +86,9 @@ TEST(IntegrationStartup, TheMainSceneOpenedFirstGoesBackThroughTheLoadingScene) 
     ASSERT_EQ(run.answers.size(), 3u) << run.log;
     ASSERT_EQ(run.answers[0].rfind("ok t=", 0), 0u) << run.answers[0] << run.log;
     EXPECT_EQ(StateOf(run.answers[1])["scene"], "FishingBoats");
-    const auto at = InOrder(run.log, {"scene FishingBoats loaded", "未经启动进入主场景，返回加载场景", "scene Loading loaded",
-                                      "加载进度 1.0：加载完成，进入游戏..", "scene FishingBoats loaded"});
+    const auto at =
+        InOrder(run.log, {"scene FishingBoats loaded", "未经启动进入主场景，返回加载场景", "scene Loading loaded",
+                          "加载进度 1.0：加载完成，进入游戏..", "scene FishingBoats loaded"});
     EXPECT_NE(at.back(), std::string::npos) << run.log;
 }
 

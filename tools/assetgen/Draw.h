@@ -11,7 +11,7 @@ namespace assetgen {
 
 /// Colour with channels in 0..1.
 struct Colour {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 };
 
 Colour ToColour(Rgb rgb, double alpha = 1.0);
@@ -41,15 +41,15 @@ cairo_pattern_t* VerticalGradient(double y0, double y1, Colour top, Colour botto
 
 /// Deterministic random numbers for painters (same picture every build, on every machine).
 class PaintRandom {
- public:
-  explicit PaintRandom(std::uint64_t seed) : state(seed * 2654435761u + 0x9E3779B97F4A7C15ull) {}
-  /// Uniform in [0, 1).
-  double Next();
-  /// Uniform in [lo, hi).
-  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
+public:
+    explicit PaintRandom(std::uint64_t seed) : state(seed * 2654435761u + 0x9E3779B97F4A7C15ull) {}
+    /// Uniform in [0, 1).
+    double Next();
+    /// Uniform in [lo, hi).
+    double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
 
- private:
-  std::uint64_t state;
+private:
+    std::uint64_t state;
 };
 
 }  // namespace assetgen

@@ -13,8 +13,8 @@ namespace assetgen {
 inline constexpr const char* kSoundManifest = "sounds.txt";
 
 struct Manifests {
-  std::vector<PictureEntry> pictures;
-  std::vector<SoundEntry> sounds;
+    std::vector<PictureEntry> pictures;
+    std::vector<SoundEntry> sounds;
 };
 
 /// Parses every *.txt of dir (in name order). Throws ManifestError at the first bad line, also
@@ -22,10 +22,10 @@ struct Manifests {
 Manifests LoadManifests(const std::filesystem::path& dir);
 
 struct GenerateOptions {
-  std::filesystem::path manifestDir;
-  std::filesystem::path artDir;     ///< folder of <icon>.svg
-  std::filesystem::path assetsRoot; ///< output root; <key>.png and <key>.wav go below it
-  int threads = 2;
+    std::filesystem::path manifestDir;
+    std::filesystem::path artDir;      ///< folder of <icon>.svg
+    std::filesystem::path assetsRoot;  ///< output root; <key>.png and <key>.wav go below it
+    int threads = 2;
 };
 
 /// Checks every line first (painters, parameters, icons, recipes), then writes everything.

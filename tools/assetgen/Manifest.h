@@ -23,46 +23,46 @@ namespace assetgen {
 
 /// A colour with 8-bit channels, written #RRGGBB in the manifests.
 struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
 };
 
 /// Where a manifest line came from, for messages of the form "<file>:<line>: <reason>".
 struct Origin {
-  std::string file;
-  int line = 0;
-  std::string Describe() const { return file + ":" + std::to_string(line); }
+    std::string file;
+    int line = 0;
+    std::string Describe() const { return file + ":" + std::to_string(line); }
 };
 
 /// A defective manifest line. what() is "<file>:<line>: <reason>".
 class ManifestError : public std::runtime_error {
- public:
-  ManifestError(const Origin& origin, const std::string& reason)
-      : std::runtime_error(origin.Describe() + ": " + reason) {}
+public:
+    ManifestError(const Origin& origin, const std::string& reason)
+        : std::runtime_error(origin.Describe() + ": " + reason) {}
 };
 
 enum class SourceKind { Emoji, Draw };
 
 struct PictureEntry {
-  std::string key;            ///< resource key, e.g. "Image/fish/1/11001"
-  SourceKind kind = SourceKind::Draw;
-  std::string source;         ///< icon name (emoji) or painter name (draw)
-  int width = 0, height = 0;  ///< output size in pixels
-  std::optional<double> hue;  ///< hue rotation in degrees
-  std::optional<Rgb> tint;    ///< multiplied into the colour channels
-  bool flipX = false;
-  std::optional<Rgb> colour;        ///< recolour keeping light and shade
-  std::vector<std::string> marks;   ///< pattern painters applied last, in order
-  std::optional<Rgb> accent;        ///< colour of the marks that take one
-  std::map<std::string, std::string> params;  ///< painter parameters
-  Origin origin;
+    std::string key;  ///< resource key, e.g. "Image/fish/1/11001"
+    SourceKind kind = SourceKind::Draw;
+    std::string source;         ///< icon name (emoji) or painter name (draw)
+    int width = 0, height = 0;  ///< output size in pixels
+    std::optional<double> hue;  ///< hue rotation in degrees
+    std::optional<Rgb> tint;    ///< multiplied into the colour channels
+    bool flipX = false;
+    std::optional<Rgb> colour;                  ///< recolour keeping light and shade
+    std::vector<std::string> marks;             ///< pattern painters applied last, in order
+    std::optional<Rgb> accent;                  ///< colour of the marks that take one
+    std::map<std::string, std::string> params;  ///< painter parameters
+    Origin origin;
 };
 
 struct SoundEntry {
-  std::string key;                ///< resource key, e.g. "Audio/Bell"
-  std::string recipe;             ///< synth recipe name
-  std::optional<double> seconds;  ///< length override; the recipe's own length when absent
-  Origin origin;
+    std::string key;                ///< resource key, e.g. "Audio/Bell"
+    std::string recipe;             ///< synth recipe name
+    std::optional<double> seconds;  ///< length override; the recipe's own length when absent
+    Origin origin;
 };
 
 /// Largest accepted picture side; a typo such as 19200x1080 fails instead of eating the disk.

@@ -17,24 +17,24 @@ namespace assetgen {
 /// A painter's key=value parameters from its manifest line, read with typed fallbacks.
 /// Throws ManifestError (naming the line) for a value of the wrong type.
 class PainterParams {
- public:
-  PainterParams(const std::map<std::string, std::string>& values, Origin origin);
+public:
+    PainterParams(const std::map<std::string, std::string>& values, Origin origin);
 
-  double Number(const std::string& name, double fallback) const;
-  Colour Shade(const std::string& name, Rgb fallback, double alpha = 1.0) const;
-  std::string Text(const std::string& name, const std::string& fallback) const;
+    double Number(const std::string& name, double fallback) const;
+    Colour Shade(const std::string& name, Rgb fallback, double alpha = 1.0) const;
+    std::string Text(const std::string& name, const std::string& fallback) const;
 
- private:
-  const std::map<std::string, std::string>& values;
-  Origin origin;
+private:
+    const std::map<std::string, std::string>& values;
+    Origin origin;
 };
 
 /// Draws onto a cleared, fully transparent w x h surface.
 using PaintFn = std::function<void(cairo_t* cr, int w, int h, const PainterParams& params)>;
 
 struct Painter {
-  std::vector<std::string> params;  ///< accepted parameter names
-  PaintFn paint;
+    std::vector<std::string> params;  ///< accepted parameter names
+    PaintFn paint;
 };
 
 using PainterTable = std::map<std::string, Painter, std::less<>>;

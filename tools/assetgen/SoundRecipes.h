@@ -12,11 +12,11 @@
 namespace assetgen {
 
 struct SoundRecipe {
-  double seconds = 0.5;  ///< natural length; a loop's length is fixed by its content
-  bool loops = false;    ///< seamless loop (music, the reel) instead of a one-shot
-  double peakDb = -1.5;  ///< loudness target of the finished sound, dBFS
-  /// Raw sound for a length in seconds (may ring past it; the finishing step trims or folds).
-  std::function<Buffer(double seconds)> make;
+    double seconds = 0.5;  ///< natural length; a loop's length is fixed by its content
+    bool loops = false;    ///< seamless loop (music, the reel) instead of a one-shot
+    double peakDb = -1.5;  ///< loudness target of the finished sound, dBFS
+    /// Raw sound for a length in seconds (may ring past it; the finishing step trims or folds).
+    std::function<Buffer(double seconds)> make;
 };
 
 using RecipeTable = std::map<std::string, SoundRecipe, std::less<>>;

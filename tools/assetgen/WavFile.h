@@ -10,10 +10,10 @@
 namespace assetgen {
 
 struct WavData {
-  int sampleRate = 0;
-  int channels = 0;
-  int bitsPerSample = 0;
-  std::vector<std::int16_t> samples;  ///< interleaved
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
+    std::vector<std::int16_t> samples;  ///< interleaved
 };
 
 /// Writes samples as a mono 16-bit PCM WAV at sampleRate, creating folders. Throws std::runtime_error.

@@ -1,8 +1,8 @@
 #include "Envelope.h"
 
-#include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -33,7 +33,8 @@ std::string SignEnvelope(const std::string& openid, std::int64_t timestamp, cons
     return Md5Hex(openid + std::to_string(timestamp) + Md5Hex(openid + salt));
 }
 
-EnvelopeCheck CheckEnvelope(const std::string& body, const std::string& salt, std::int64_t nowMs, std::int64_t maxSkewMs) {
+EnvelopeCheck CheckEnvelope(const std::string& body, const std::string& salt, std::int64_t nowMs,
+                            std::int64_t maxSkewMs) {
     EnvelopeCheck check{.ret = Ret::Malformed};
     const auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return check;

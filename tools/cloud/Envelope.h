@@ -33,4 +33,5 @@ std::string Md5Hex(const std::string& bytes);
 std::string SignEnvelope(const std::string& openid, std::int64_t timestamp, const std::string& salt);
 /// Parses and verifies `body` against `salt`, refusing time stamps further than `maxSkewMs`
 /// from `nowMs` in either direction.
-EnvelopeCheck CheckEnvelope(const std::string& body, const std::string& salt, std::int64_t nowMs, std::int64_t maxSkewMs);
+EnvelopeCheck CheckEnvelope(const std::string& body, const std::string& salt, std::int64_t nowMs,
+                            std::int64_t maxSkewMs);

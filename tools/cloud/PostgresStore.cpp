@@ -82,7 +82,8 @@ std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& conninfo, 
         pg_conn* c = PQconnectdb(conninfo.c_str());
         pool.push_back(c);
         // "already exists, skipping" and the like are no news to an operator.
-        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            c, [](void*, const char*) {}, nullptr);
         if (PQstatus(c) != CONNECTION_OK) {
             error = std::string("PostgreSQL: ") + PQerrorMessage(c);
             closeAll();
@@ -121,7 +122,8 @@ PutResult PostgresStore::Put(const std::string& openid, const std::string& data,
     Result current = Query<1>(c, "SELECT stamp FROM records WHERE openid = $1 FOR UPDATE", {openid});
     if (!current.Ok()) return fail(PutResult::Failed);
     if (current.Rows() > 0 && current.Int(0, 0) >= stamp) return fail(PutResult::Stale);
-    if (!Query<1>(c, "INSERT INTO history (openid, data, stamp) SELECT openid, data, stamp FROM records WHERE openid = $1",
+    if (!Query<1>(c,
+                  "INSERT INTO history (openid, data, stamp) SELECT openid, data, stamp FROM records WHERE openid = $1",
                   {openid})
              .Ok() ||
         !Query<2>(c,

@@ -40,10 +40,11 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, int historyLength, std::string& error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, int historyLength,
+                                               std::string& error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
         error = file.string() + ": " + (db ? sqlite3_errmsg(db) : "cannot open");
         sqlite3_close(db);
         return nullptr;
@@ -86,7 +87,8 @@ PutResult SqliteStore::Put(const std::string& openid, const std::string& data, s
         if (rc == SQLITE_ROW && current.Int(0) >= stamp) return fail(PutResult::Stale);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(PutResult::Failed);
     }
-    Statement keep(db, "INSERT INTO history (openid, data, stamp) SELECT openid, data, stamp FROM records WHERE openid = ?1");
+    Statement keep(
+        db, "INSERT INTO history (openid, data, stamp) SELECT openid, data, stamp FROM records WHERE openid = ?1");
     Statement trim(db,
                    "DELETE FROM history WHERE openid = ?1 AND id NOT IN"
                    " (SELECT id FROM history WHERE openid = ?1 ORDER BY id DESC LIMIT ?2)");

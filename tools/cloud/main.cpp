@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     cli.add_option("--port", s.port, "Port; 0 picks a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     cli.add_option("--cert", s.certFile, "PEM certificate chain of the service")->required()->check(CLI::ExistingFile);
     cli.add_option("--key", s.keyFile, "PEM private key of the certificate")->required()->check(CLI::ExistingFile);
-    cli.add_option("--store", store, "sqlite:FILE, or postgres:CONNINFO (a libpq connection string)")->capture_default_str();
+    cli.add_option("--store", store, "sqlite:FILE, or postgres:CONNINFO (a libpq connection string)")
+        ->capture_default_str();
     cli.add_option("--salt-file", saltFile, "File holding the 10-character signing salt (default: the build's)")
         ->check(CLI::ExistingFile);
     cli.add_option("--config-doc", configFile, "brinequay.json to serve (default: one group pointing here)")
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
     cli.add_option("--max-skew", skewSeconds, "Seconds an envelope's time may differ from ours")
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
-    cli.add_option("--history", history, "Earlier versions kept per player")->check(CLI::Range(0, 100))->capture_default_str();
+    cli.add_option("--history", history, "Earlier versions kept per player")
+        ->check(CLI::Range(0, 100))
+        ->capture_default_str();
     cli.add_option("--threads", s.threads, "Worker threads")->check(CLI::Range(1, 256))->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
     s.maxSkewMs = static_cast<std::int64_t>(skewSeconds) * 1000;
@@ -71,9 +74,12 @@ int main(int argc, char** argv) {
 
     std::string error;
     std::unique_ptr<RecordStore> records;
-    if (store.starts_with("sqlite:")) records = SqliteStore::Open(store.substr(7), history, error);
-    else if (store.starts_with("postgres:")) records = PostgresStore::Open(store.substr(9), s.threads, history, error);
-    else return Fail("--store \"" + store + "\" is neither sqlite:FILE nor postgres:CONNINFO");
+    if (store.starts_with("sqlite:"))
+        records = SqliteStore::Open(store.substr(7), history, error);
+    else if (store.starts_with("postgres:"))
+        records = PostgresStore::Open(store.substr(9), s.threads, history, error);
+    else
+        return Fail("--store \"" + store + "\" is neither sqlite:FILE nor postgres:CONNINFO");
     if (!records) return Fail("the store cannot be opened: " + error);
 
     // SIGINT and SIGTERM stop the server from a thread of their own.

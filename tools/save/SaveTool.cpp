@@ -52,7 +52,8 @@ std::optional<std::string> Decrypt(const fs::path& file, std::string& error) {
     if (!bytes) return std::nullopt;
     auto text = En_Decryption::Encryption::AESDecryption(*bytes, KELPMOOR_SAVE_KEY);
     if (!text || text->empty()) {
-        error = file.string() + ": does not decrypt with this build's save key (damaged, or written by a build with another key)";
+        error = file.string() +
+                ": does not decrypt with this build's save key (damaged, or written by a build with another key)";
         return std::nullopt;
     }
     return text;
@@ -76,7 +77,8 @@ std::vector<std::string> Problems(const std::string& json, const RecordLimits& l
     std::vector<std::string> problems;
     for (const auto& r : ranges)
         if ((*record).*r.member != fixed.*r.member)
-            problems.push_back(fmt::format("{}: {} is out of range; the game loads {}", r.field, (*record).*r.member, fixed.*r.member));
+            problems.push_back(fmt::format("{}: {} is out of range; the game loads {}", r.field, (*record).*r.member,
+                                           fixed.*r.member));
     return problems;
 }
 

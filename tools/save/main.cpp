@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         if (!(o << pretty) || !o.flush()) return Fail(out + ": cannot be written");
         return 0;
     }
-    const auto problems = SaveTool::Problems(*text, SaveTool::LimitsFrom(assets.empty() ? DefaultAssets() : fs::path(assets)));
+    const auto problems =
+        SaveTool::Problems(*text, SaveTool::LimitsFrom(assets.empty() ? DefaultAssets() : fs::path(assets)));
     for (const auto& p : problems) std::cout << file << ": " << p << "\n";
     if (problems.empty()) std::cout << file << ": a sound record\n";
     return problems.empty() ? 0 : 1;

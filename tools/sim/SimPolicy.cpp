@@ -38,7 +38,9 @@ const engine::Json& Data(const engine::Json& state) {
     return state.contains("data") ? At(state, "data") : empty;
 }
 
-int Count(const engine::Json& state, const char* list) { return static_cast<int>(Get(Data(state), list, engine::Json::array()).size()); }
+int Count(const engine::Json& state, const char* list) {
+    return static_cast<int>(Get(Data(state), list, engine::Json::array()).size());
+}
 
 // The deck spots and the action each offers on the main screen.
 enum Spot { FishingSpot = 1, ScrapeSpot = 2, FeedSpot = 3 };
@@ -148,7 +150,8 @@ void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     }
     if (Shown(game.State("views"), "ScrapeView")) Press(game, "ScrapeView/**/ClickClose"), game.Do("wait 1");
     const auto meat = Get(Data(game.State("data")), "scaledFishes", engine::Json::array());
-    for (std::size_t i = static_cast<std::size_t>(meatBefore); i < meat.size(); ++i) totals.qualities.push_back(Get(meat[i], "value", 0));
+    for (std::size_t i = static_cast<std::size_t>(meatBefore); i < meat.size(); ++i)
+        totals.qualities.push_back(Get(meat[i], "value", 0));
 }
 
 // Claims a customer's payment: tripled through an advertisement with the ads policy.

@@ -18,8 +18,8 @@ struct SimPolicy {
 /// Running totals the sitting adds to.
 struct SimTotals {
     int casts = 0;
-    int earned = 0;                ///< money from customers
-    std::vector<int> qualities;    ///< quality of every piece of meat made
+    int earned = 0;              ///< money from customers
+    std::vector<int> qualities;  ///< quality of every piece of meat made
 };
 
 /// Plays one sitting until nothing useful is left to do (no bait, bag and meat handled).

@@ -16,7 +16,8 @@ std::vector<SimDay> Means(const std::vector<SimDay>& days) {
     for (const auto& [day, list] : byDay) {
         SimDay m;
         m.day = day;
-        double money = 0, knife = 0, rod = 0, hook = 0, mat = 0, cust = 0, stars = 0, casts = 0, quality = 0, earned = 0;
+        double money = 0, knife = 0, rod = 0, hook = 0, mat = 0, cust = 0, stars = 0, casts = 0, quality = 0,
+               earned = 0;
         for (const SimDay* d : list) {
             money += d->money, knife += d->knife, rod += d->rod, hook += d->hook, mat += d->mat;
             cust += d->customers, stars += d->stars, casts += d->casts, quality += d->quality, earned += d->earned;
@@ -34,8 +35,9 @@ std::vector<SimDay> Means(const std::vector<SimDay>& days) {
 }  // namespace
 
 std::string ProgressionTable(const std::vector<SimDay>& days) {
-    std::string out = fmt::format("{:>4} {:>10} {:>10} {:>5} {:>4} {:>4} {:>4} {:>9} {:>5} {:>6} {:>7}\n", "day", "money",
-                                  "earned", "knife", "rod", "hook", "mat", "customers", "stars", "casts", "quality");
+    std::string out =
+        fmt::format("{:>4} {:>10} {:>10} {:>5} {:>4} {:>4} {:>4} {:>9} {:>5} {:>6} {:>7}\n", "day", "money", "earned",
+                    "knife", "rod", "hook", "mat", "customers", "stars", "casts", "quality");
     for (const auto& d : Means(days))
         out += fmt::format("{:>4} {:>10} {:>10} {:>5} {:>4} {:>4} {:>4} {:>9} {:>5} {:>6} {:>7.1f}\n", d.day, d.money,
                            d.earned, d.knife, d.rod, d.hook, d.mat, d.customers, d.stars, d.casts, d.quality);
@@ -45,8 +47,8 @@ std::string ProgressionTable(const std::vector<SimDay>& days) {
 std::string ProgressionCsv(const std::vector<SimDay>& days) {
     std::string out = "seed,day,money,earned,knife,rod,hook,mat,customers,stars,casts,quality\n";
     for (const auto& d : days)
-        out += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{:.2f}\n", d.seed, d.day, d.money, d.earned, d.knife, d.rod,
-                           d.hook, d.mat, d.customers, d.stars, d.casts, d.quality);
+        out += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{:.2f}\n", d.seed, d.day, d.money, d.earned, d.knife,
+                           d.rod, d.hook, d.mat, d.customers, d.stars, d.casts, d.quality);
     return out;
 }
 
@@ -82,7 +84,9 @@ bool ProgressionPlot(const std::vector<SimDay>& days, const std::filesystem::pat
         cairo_show_text(cr, fmt::format("{:.0f}", topLevel * i / 4.0).c_str());
     }
     cairo_move_to(cr, L, H - 20);
-    cairo_show_text(cr, fmt::format("day 1 … {}   money (gold, left) and levels (right): knife, rod, hook, material", lastDay).c_str());
+    cairo_show_text(
+        cr,
+        fmt::format("day 1 … {}   money (gold, left) and levels (right): knife, rod, hook, material", lastDay).c_str());
 
     struct Series {
         double r, g, b;
@@ -100,8 +104,10 @@ bool ProgressionPlot(const std::vector<SimDay>& days, const std::filesystem::pat
         for (std::size_t i = 0; i < means.size(); ++i) {
             const double v = means[i].*s.field;
             const double px = x(means[i].day), py = s.money ? yMoney(v) : yLevel(v);
-            if (i == 0) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
+            if (i == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
         }
         cairo_stroke(cr);
     }

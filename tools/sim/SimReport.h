@@ -7,14 +7,14 @@
 
 struct SimDay {
     int seed = 0;
-    int day = 0;             ///< 1-based
-    int money = 0;           ///< at the end of the day
+    int day = 0;    ///< 1-based
+    int money = 0;  ///< at the end of the day
     int knife = 1, rod = 1, hook = 1, mat = 1;
-    int customers = 1;       ///< highest customer unlocked
-    int stars = 0;           ///< album stars
-    int casts = 0;           ///< casts since the first day
-    double quality = 0;      ///< average quality of the meat made so far (0 before any)
-    int earned = 0;          ///< money earned from customers since the first day
+    int customers = 1;   ///< highest customer unlocked
+    int stars = 0;       ///< album stars
+    int casts = 0;       ///< casts since the first day
+    double quality = 0;  ///< average quality of the meat made so far (0 before any)
+    int earned = 0;      ///< money earned from customers since the first day
 };
 
 /// Aligned columns, one row per day (the mean over seeds when several ran).

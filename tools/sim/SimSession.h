@@ -13,7 +13,7 @@ struct SimSettings {
     std::filesystem::path dataDir;  ///< the player's save folder; kept across sittings
     std::filesystem::path assets;   ///< assets root the game reads
     unsigned long long seed = 1;
-    float fixedDt = 1.0f / 20.0f;   ///< seconds of game time per frame
+    float fixedDt = 1.0f / 20.0f;  ///< seconds of game time per frame
 };
 
 class SimSession {

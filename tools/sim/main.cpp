@@ -1,7 +1,7 @@
 // kelpmoor-sim: plays the real game headless for days over several seeds and reports how far a
 // player gets — a designer's view of the tables' balance.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <ctime>
@@ -30,7 +30,8 @@ fs::path WithTables(const fs::path& built, const fs::path& tables, const fs::pat
     const fs::path root = scratch / "assets";
     fs::create_directories(root);
     for (const auto& entry : fs::directory_iterator(built))
-        if (entry.path().filename() != "csv") fs::create_directory_symlink(fs::absolute(entry.path()), root / entry.path().filename());
+        if (entry.path().filename() != "csv")
+            fs::create_directory_symlink(fs::absolute(entry.path()), root / entry.path().filename());
     fs::create_directory_symlink(fs::absolute(tables), root / "csv");
     return root;
 }
@@ -109,8 +110,10 @@ int main(int argc, char** argv) {
     double gameSeconds = 0;
     std::vector<SimDay> results;
     for (int seed = 1; seed <= seeds; ++seed) {
-        SimSettings settings{.dataDir = scratch / fmt::format("seed{}", seed), .assets = assets,
-                             .seed = static_cast<unsigned long long>(seed), .fixedDt = frameTime};
+        SimSettings settings{.dataDir = scratch / fmt::format("seed{}", seed),
+                             .assets = assets,
+                             .seed = static_cast<unsigned long long>(seed),
+                             .fixedDt = frameTime};
         fs::create_directories(settings.dataDir);
         SimTotals totals;
         for (int day = 1; day <= days; ++day) {
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
                     return 1;
                 }
                 const std::string problem = PlaySitting(game, policy, totals);
-                if (!problem.empty()) std::cerr << "kelpmoor-sim: seed " << seed << " day " << day << ": " << problem << "\n";
+                if (!problem.empty())
+                    std::cerr << "kelpmoor-sim: seed " << seed << " day " << day << ": " << problem << "\n";
                 gameSeconds += game.Clock();
                 data = game.State("data").value("data", engine::Json::object());
             }
@@ -133,8 +137,8 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::cout << ProgressionTable(results);
-    std::cout << fmt::format("\n{} seed(s) x {} day(s): {:.0f} s of play in {:.1f} s ({:.0f}x real time)\n", seeds, days,
-                             gameSeconds, wall, wall > 0 ? gameSeconds / wall : 0.0);
+    std::cout << fmt::format("\n{} seed(s) x {} day(s): {:.0f} s of play in {:.1f} s ({:.0f}x real time)\n", seeds,
+                             days, gameSeconds, wall, wall > 0 ? gameSeconds / wall : 0.0);
     std::ofstream(csvOut) << ProgressionCsv(results);
     std::string error;
     if (!ProgressionPlot(results, pngOut, error)) {

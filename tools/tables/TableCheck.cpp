@@ -105,20 +105,20 @@ auto CheckTable(Report& report, const std::string& file, const std::string& text
 }
 
 template <typename Record>
-void CheckLevels(Report& report, const std::string& file, const std::string& text,
-                 const std::vector<Record>& records) {
+void CheckLevels(Report& report, const std::string& file, const std::string& text, const std::vector<Record>& records) {
     const auto lines = RecordLines(text);
     for (std::size_t i = 0; i < records.size() && i < lines.size(); ++i) {
         const int expected = static_cast<int>(i) + 1;
         if (records[i].level != expected)
-            report.Add(file, lines[i], 1, fmt::format("level {} where level {} belongs (levels run 1, 2, 3... without gaps)",
-                                                      records[i].level, expected));
+            report.Add(file, lines[i], 1,
+                       fmt::format("level {} where level {} belongs (levels run 1, 2, 3... without gaps)",
+                                   records[i].level, expected));
         // The last level buys nothing, so its price may be 0.
         const bool last = i + 1 == records.size();
         if (i > 0 && records[i].price < records[i - 1].price && !(last && records[i].price == 0))
-            report.Add(file, lines[i], 0, fmt::format("price {} of level {} is below the {} of level {}",
-                                                      records[i].price, records[i].level, records[i - 1].price,
-                                                      records[i - 1].level));
+            report.Add(file, lines[i], 0,
+                       fmt::format("price {} of level {} is below the {} of level {}", records[i].price,
+                                   records[i].level, records[i - 1].price, records[i - 1].level));
     }
 }
 
@@ -137,7 +137,8 @@ void Keep(Result result, Slot& slot) {
 }
 
 bool InWater(const IFishConfig& f) {
-    return f.type == static_cast<int>(GameConfig::FishType::Fish) || f.type == static_cast<int>(GameConfig::FishType::Debris);
+    return f.type == static_cast<int>(GameConfig::FishType::Fish) ||
+           f.type == static_cast<int>(GameConfig::FishType::Debris);
 }
 
 void CheckAcross(Report& report, const fs::path& csv, const Tables& t) {
@@ -149,7 +150,8 @@ void CheckAcross(Report& report, const fs::path& csv, const Tables& t) {
             const auto& f = (*t.fish)[i];
             if (InWater(f) && f.minDepth >= reach)
                 report.Add((csv / "FishConfig.txt").string(), lines[i], 11,
-                           fmt::format("species {} lives from {} m, but the longest line reaches {} m", f.id, f.minDepth, reach));
+                           fmt::format("species {} lives from {} m, but the longest line reaches {} m", f.id,
+                                       f.minDepth, reach));
         }
     }
     if (t.fish && t.boxes) {
@@ -198,7 +200,8 @@ void CheckLocalisation(Report& report, const fs::path& root, const Tables& t) {
     };
     if (t.fish) {
         const auto lines = RecordLines(t.texts.at("FishConfig"));
-        for (std::size_t i = 0; i < t.fish->size() && i < lines.size(); ++i) need((*t.fish)[i].name, "csv/FishConfig", lines[i]);
+        for (std::size_t i = 0; i < t.fish->size() && i < lines.size(); ++i)
+            need((*t.fish)[i].name, "csv/FishConfig", lines[i]);
     }
     if (t.customers) {
         const auto lines = RecordLines(t.texts.at("CustomerConfig"));
@@ -216,8 +219,9 @@ std::string TableDefect::Text() const {
 }
 
 const std::vector<std::string>& TableNames() {
-    static const std::vector<std::string> names = {"Config",     "FishConfig",    "CustomerConfig",   "KnifeConfig", "RodConfig",
-                                                   "HookConfig", "HookMatConfig", "StarRewardConfig", "PropConfig"};
+    static const std::vector<std::string> names = {"Config",        "FishConfig",       "CustomerConfig",
+                                                   "KnifeConfig",   "RodConfig",        "HookConfig",
+                                                   "HookMatConfig", "StarRewardConfig", "PropConfig"};
     return names;
 }
 
@@ -237,7 +241,9 @@ std::vector<TableDefect> CheckTables(const fs::path& root) {
         t.texts[name] = *text;
         const std::string source = "csv/" + name;
         if (name == "Config") {
-            CheckTable(report, file, *text, [](std::string_view s, std::string_view src) { return ParseConfig(s, src); }, source);
+            CheckTable(
+                report, file, *text, [](std::string_view s, std::string_view src) { return ParseConfig(s, src); },
+                source);
         } else if (name == "FishConfig") {
             Keep(CheckTable(report, file, *text, ParseFishConfig, source), t.fish);
         } else if (name == "CustomerConfig") {

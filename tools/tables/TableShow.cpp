@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-
 namespace {
 
 // Terminal cells of UTF-8 text: CJK and full-width forms take two.

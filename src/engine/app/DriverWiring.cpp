@@ -23,7 +23,7 @@ DriverHooks MakeDriverHooks() {
     DriverHooks h;
     // The driver's one pointer is the mouse; touches are left to real fingers.
     h.pointer = [](int /*finger*/, Vec2 at, PointerPhase phase) {
-        const auto action = phase == PointerPhase::Down ? PointerAction::Down
+        const auto action = phase == PointerPhase::Down   ? PointerAction::Down
                             : phase == PointerPhase::Move ? PointerAction::Move
                                                           : PointerAction::Up;
         Input::QueuePointer(action, MousePointerId, at);

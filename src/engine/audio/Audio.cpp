@@ -38,7 +38,7 @@ struct State {
     float effectsVolume = 1;
     bool musicOn = true;
     bool soundOn = true;
-    std::vector<Slot> slots;  // index = mixer channel
+    std::vector<Slot> slots;                        // index = mixer channel
     std::vector<std::weak_ptr<AudioClip>> decoded;  // clips holding mixer data, freed at Shutdown
     std::map<std::string, int, std::less<>> counts;
     std::deque<PlayRecord> recent;
@@ -88,7 +88,8 @@ int FreeChannel() {
 void ApplyVoiceLevels() {
     if (!st.deviceOpen) return;
     for (std::size_t i = 0; i < st.slots.size(); ++i)
-        if (st.slots[i].token) Mix_Volume(static_cast<int>(i), ToMixer(SlotLevel(st.slots[i].channel, st.slots[i].level)));
+        if (st.slots[i].token)
+            Mix_Volume(static_cast<int>(i), ToMixer(SlotLevel(st.slots[i].channel, st.slots[i].level)));
 }
 
 void ApplyMusicLevel() {
@@ -208,7 +209,8 @@ bool Audio::SoundOn() { return st.soundOn; }
 std::vector<SoundingVoice> Audio::Sounding() {
     std::vector<SoundingVoice> out;
     if (!st.deviceOpen) return out;
-    if (MusicPlaying()) out.push_back({st.musicClip->Name(), AudioChannel::Music, FromMixer(Mix_VolumeMusic(-1)), st.musicLoop});
+    if (MusicPlaying())
+        out.push_back({st.musicClip->Name(), AudioChannel::Music, FromMixer(Mix_VolumeMusic(-1)), st.musicLoop});
     Reap();
     for (std::size_t i = 0; i < st.slots.size(); ++i) {
         const Slot& s = st.slots[i];
@@ -238,7 +240,8 @@ Audio::Voice Audio::StartVoice(const std::shared_ptr<AudioClip>& clip, AudioChan
     TrackDecoded(clip, hadData);
     const int index = FreeChannel();
     if (index < 0) {
-        if (!st.warnedChannelsFull) Log::Warning("all {} sound channels are busy; new sounds are dropped", kMaxChannels);
+        if (!st.warnedChannelsFull)
+            Log::Warning("all {} sound channels are busy; new sounds are dropped", kMaxChannels);
         st.warnedChannelsFull = true;
         return {};
     }

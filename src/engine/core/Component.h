@@ -37,7 +37,9 @@ public:
     T* GetComponent() const;
 
     template <typename Self>
-    ComponentRef<Self> RefAs(Self* self) const { return ComponentRef<Self>(life, self); }
+    ComponentRef<Self> RefAs(Self* self) const {
+        return ComponentRef<Self>(life, self);
+    }
 
     /// Runs `routine` at once up to its first wait; it then resumes in the routine phase of
     /// later frames. It ends when it returns, when stopped, or when this component is destroyed

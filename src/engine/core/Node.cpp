@@ -54,7 +54,10 @@ Node* Node::Find(std::string_view path) const {
         const auto part = path.substr(0, slash);
         const Node* next = nullptr;
         for (auto* c : cur->childView)
-            if (!c->destroyed && c->name == part) { next = c; break; }
+            if (!c->destroyed && c->name == part) {
+                next = c;
+                break;
+            }
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -159,9 +162,7 @@ const Mat34& Node::LocalToWorld() const {
 
 Vec3 Node::Position() const { return LocalToWorld().Translation(); }
 
-void Node::SetPosition(Vec3 p) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
-}
+void Node::SetPosition(Vec3 p) { SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p); }
 
 Vec3 Node::EulerAngles() const {
     Vec3 sum = localEuler;
@@ -173,7 +174,8 @@ void Node::SetEulerAngles(Vec3 e) { SetLocalEulerAngles(parent ? e - parent->Eul
 
 Vec3 Node::LossyScale() const {
     Vec3 s = localScale;
-    for (const Node* p = parent; p; p = p->parent) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    for (const Node* p = parent; p; p = p->parent)
+        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
     return s;
 }
 

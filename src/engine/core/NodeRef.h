@@ -41,8 +41,8 @@ public:
     ComponentRef(std::shared_ptr<LifeCell<Component>> cell, T* typed) : cell(std::move(cell)), typed(typed) {}
     /// A handle to a derived class reads as one to its base.
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    ComponentRef(const ComponentRef<U>& other) : cell(other.cell), typed(other.typed) {}
+    requires std::is_convertible_v<U*, T*> ComponentRef(const ComponentRef<U>& other)
+        : cell(other.cell), typed(other.typed) {}
 
     T* Get() const { return cell && cell->target ? typed : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -8,7 +8,8 @@ PathPattern::PathPattern(std::string_view path) {
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
-        if (!part.empty() && !(part == "**" && !segments.empty() && segments.back() == "**")) segments.emplace_back(part);
+        if (!part.empty() && !(part == "**" && !segments.empty() && segments.back() == "**"))
+            segments.emplace_back(part);
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }

@@ -1,9 +1,9 @@
 #include "engine/core/Resources.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -64,7 +64,9 @@ std::filesystem::path Resources::Find(const std::string& key, std::initializer_l
 std::map<std::type_index, Resources::ErasedLoader>& Resources::Loaders() {
     static std::map<std::type_index, ErasedLoader> loaders = [] {
         std::map<std::type_index, ErasedLoader> m;
-        m[std::type_index(typeid(TextAsset))] = [](const std::string& k) -> std::shared_ptr<void> { return LoadText(k); };
+        m[std::type_index(typeid(TextAsset))] = [](const std::string& k) -> std::shared_ptr<void> {
+            return LoadText(k);
+        };
         return m;
     }();
     return loaders;

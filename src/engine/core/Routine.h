@@ -16,15 +16,21 @@ namespace engine {
 using RoutineId = std::uint64_t;
 
 /// Scaled seconds (stops while the time scale is 0).
-struct WaitForSeconds { float seconds; };
+struct WaitForSeconds {
+    float seconds;
+};
 /// Unscaled seconds.
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSecondsRealtime {
+    float seconds;
+};
 /// Resume after this frame has been drawn.
 struct WaitForEndOfFrame {};
 /// Resume in the next frame's routine phase.
 struct NextFrame {};
 /// Resume in the first routine phase in which `condition` holds.
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
 
 enum class WaitKind { None, Frame, Scaled, Unscaled, EndOfFrame, Until };
 

@@ -113,7 +113,8 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return bool(e.handle); }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return bool(e.handle); }));
 }
 
 }  // namespace engine

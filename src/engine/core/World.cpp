@@ -162,7 +162,8 @@ void World::RunHooks(FrameStage stage) {
 }
 
 std::size_t World::ComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(components.begin(), components.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(components.begin(), components.end(), [](Component* c) { return c != nullptr; }));
 }
 
 void World::Register(Component* c) {

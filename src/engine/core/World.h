@@ -97,8 +97,8 @@ private:
     friend class Scene;
 
     void Register(Component* c);
-    void Activate(Component* c);         // Awake (once) then OnEnable when due
-    void Deactivate(Component* c);       // OnDisable when due
+    void Activate(Component* c);    // Awake (once) then OnEnable when due
+    void Deactivate(Component* c);  // OnDisable when due
     void FlushPendingAwake();
     void FlushDestroys();
     void FlushDestroyRound();

@@ -68,7 +68,9 @@ std::optional<double> TakeTimeout(std::string& rest, std::string& error) {
 
 Driver::Driver(Application& app_, DriverHooks hooks_) : app(app_), hooks(std::move(hooks_)) {}
 
-void Driver::AddStateField(const std::string& name, std::function<Json()> field) { StateFields()[name] = std::move(field); }
+void Driver::AddStateField(const std::string& name, std::function<Json()> field) {
+    StateFields()[name] = std::move(field);
+}
 
 void Driver::ClearStateFields() { StateFields().clear(); }
 
@@ -249,7 +251,9 @@ std::string Driver::Queue(const std::vector<std::string>& args) {
             return Error(kind + " needs X Y in window pixels and a finger from 0 to 63 (none: the mouse)");
         input.kind = QueuedInput::Kind::Pointer;
         input.pointer = {static_cast<int>(*finger),
-                         kind == "down" ? PointerAction::Down : kind == "move" ? PointerAction::Move : PointerAction::Up,
+                         kind == "down"   ? PointerAction::Down
+                         : kind == "move" ? PointerAction::Move
+                                          : PointerAction::Up,
                          {static_cast<float>(*x), static_cast<float>(*y)}};
     } else if (kind == "key" || kind == "button") {
         if (args.size() != 4 || (args[3] != "down" && args[3] != "up")) return Error(usage);

@@ -30,22 +30,22 @@ SessionRecorder::~SessionRecorder() {
 std::string SessionRecorder::Line(const QueuedInput& in) {
     switch (in.kind) {
         case QueuedInput::Kind::Pointer: {
-            const char* action = in.pointer.action == PointerAction::Down ? "down"
+            const char* action = in.pointer.action == PointerAction::Down   ? "down"
                                  : in.pointer.action == PointerAction::Move ? "move"
                                                                             : "up";
-            const std::string finger = in.pointer.pointerId == MousePointerId ? "" : fmt::format(" {}", in.pointer.pointerId);
-            return fmt::format("queue {} {:.9g} {:.9g}{}", action, in.pointer.position.x, in.pointer.position.y, finger);
+            const std::string finger =
+                in.pointer.pointerId == MousePointerId ? "" : fmt::format(" {}", in.pointer.pointerId);
+            return fmt::format("queue {} {:.9g} {:.9g}{}", action, in.pointer.position.x, in.pointer.position.y,
+                               finger);
         }
-        case QueuedInput::Kind::MouseButton:
-            return fmt::format("queue button {} {}", in.code, in.down ? "down" : "up");
+        case QueuedInput::Kind::MouseButton: return fmt::format("queue button {} {}", in.code, in.down ? "down" : "up");
         case QueuedInput::Kind::Key: {
             std::string name = Input::KeyName(in.code);
             for (char& c : name)
                 if (c == ' ') c = '_';  // never in a name SDL looks up here; keeps the line one word
             return fmt::format("queue key {} {}", name, in.down ? "down" : "up");
         }
-        case QueuedInput::Kind::Wheel:
-            return fmt::format("queue wheel {:.9g}", in.wheel);
+        case QueuedInput::Kind::Wheel: return fmt::format("queue wheel {:.9g}", in.wheel);
     }
     return {};
 }

@@ -33,9 +33,7 @@ State& S() {
     return state;
 }
 
-int KeyCodeOf(std::string_view name) {
-    return static_cast<int>(SDL_GetKeyFromName(std::string(name).c_str()));
-}
+int KeyCodeOf(std::string_view name) { return static_cast<int>(SDL_GetKeyFromName(std::string(name).c_str())); }
 
 Touch* FindTouch(int fingerId) {
     for (auto& t : S().touches)
@@ -67,9 +65,7 @@ bool ApplyMouse(const PointerEvent& e) {
             s.mouseHeldByPointer = true;
             PressLeft(e.position);
             return true;
-        case PointerAction::Move:
-            s.mousePosition = e.position;
-            return true;
+        case PointerAction::Move: s.mousePosition = e.position; return true;
         case PointerAction::Up:
             s.mousePosition = e.position;
             if (!s.mouseHeldByPointer) return false;
@@ -140,9 +136,7 @@ void Apply(const Queued& q) {
                 s.keysUp.insert(q.code);
             }
             break;
-        case Queued::Kind::Wheel:
-            s.wheel += q.wheel;
-            break;
+        case Queued::Kind::Wheel: s.wheel += q.wheel; break;
     }
 }
 

@@ -32,8 +32,7 @@ InputSystem* InputSystem::Current() { return current; }
 
 int InputSystem::AddPointerStage(int order, std::function<void()> stage) {
     const int id = nextStageId++;
-    auto at = std::upper_bound(stages.begin(), stages.end(), order,
-                               [](int o, const Stage& s) { return o < s.order; });
+    auto at = std::upper_bound(stages.begin(), stages.end(), order, [](int o, const Stage& s) { return o < s.order; });
     stages.insert(at, Stage{id, order, std::move(stage)});
     return id;
 }

@@ -87,8 +87,7 @@ void SdlEventPump::Translate(const SDL_Event& e) {
             if (e.key.repeat) break;
             Input::QueueKeyCode(static_cast<int>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -10,7 +10,8 @@ void BoxCollider2D::SetSize(Vec2 value) {
 }
 
 std::string BoxCollider2D::Problem() const {
-    if (!(size.x > 0) || !(size.y > 0)) return fmt::format("size ({}, {}) must be greater than 0 on both axes", size.x, size.y);
+    if (!(size.x > 0) || !(size.y > 0))
+        return fmt::format("size ({}, {}) must be greater than 0 on both axes", size.x, size.y);
     return {};
 }
 

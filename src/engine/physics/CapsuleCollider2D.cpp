@@ -17,7 +17,8 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D value) {
 }
 
 std::string CapsuleCollider2D::Problem() const {
-    if (!(size.x > 0) || !(size.y > 0)) return fmt::format("size ({}, {}) must be greater than 0 on both axes", size.x, size.y);
+    if (!(size.x > 0) || !(size.y > 0))
+        return fmt::format("size ({}, {}) must be greater than 0 on both axes", size.x, size.y);
     return {};
 }
 
@@ -35,7 +36,9 @@ void CapsuleCollider2D::Describe(std::vector<ShapePart2D>& out) const {
     const Vec2 side = vertical ? Vec2{r, 0} : Vec2{0, r};
     out.push_back({.circle = true, .center = axis * half, .radius = r, .points = {}});
     out.push_back({.circle = true, .center = axis * -half, .radius = r, .points = {}});
-    out.push_back({.circle = false, .center = {}, .radius = 0,
+    out.push_back({.circle = false,
+                   .center = {},
+                   .radius = 0,
                    .points = {axis * -half - side, axis * -half + side, axis * half + side, axis * half - side}});
 }
 

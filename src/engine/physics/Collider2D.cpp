@@ -78,7 +78,8 @@ Rect Collider2D::Bounds() const {
         shape->ComputeAABB(&box, xf, 0);
         all.Combine(box);
     }
-    return {all.lowerBound.x, all.lowerBound.y, all.upperBound.x - all.lowerBound.x, all.upperBound.y - all.lowerBound.y};
+    return {all.lowerBound.x, all.lowerBound.y, all.upperBound.x - all.lowerBound.x,
+            all.upperBound.y - all.lowerBound.y};
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {

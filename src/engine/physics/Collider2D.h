@@ -27,9 +27,9 @@ struct ColliderEntry;
 /// One convex piece of a shape in the node's local units (before the node's scale).
 struct ShapePart2D {
     bool circle = false;
-    Vec2 center;              // circle centre
-    float radius = 0;         // circle radius
-    std::vector<Vec2> points; // convex polygon, 3..8 points
+    Vec2 center;               // circle centre
+    float radius = 0;          // circle radius
+    std::vector<Vec2> points;  // convex polygon, 3..8 points
 };
 
 class Collider2D : public Component {

@@ -14,9 +14,9 @@ class Node;
 struct RaycastHit2D {
     Collider2D* collider = nullptr;  // valid for the current frame only
     Node* node = nullptr;
-    Vec2 point;                      // world units
-    Vec2 normal;                     // unit surface normal at `point`
-    float distance = 0;              // from the origin, world units
+    Vec2 point;          // world units
+    Vec2 normal;         // unit surface normal at `point`
+    float distance = 0;  // from the origin, world units
     explicit operator bool() const { return collider != nullptr; }
 };
 

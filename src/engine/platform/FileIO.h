@@ -34,7 +34,8 @@ public:
     /// Returns false when the new bytes could not be put in place; the old file is then
     /// untouched, no temporary file is left behind and `error` (optional) names the path
     /// and the system's reason. The folder must exist.
-    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                                std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-
 namespace engine {
 
 // What curl writes into while the exchange runs; handed to the exchange when it ends.

@@ -157,7 +157,8 @@ bool Preferences::Save() {
     }
     if (!store.dirty) return true;
     std::string error;
-    if (!FileIO::WriteFileAtomic(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
+    if (!FileIO::WriteFileAtomic(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+                                 &error)) {
         Log::Error("preferences not saved: {}", error);
         return false;
     }

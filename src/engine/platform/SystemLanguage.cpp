@@ -113,8 +113,10 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     const std::string_view code = next();
     std::string_view script, region;
     for (std::string_view part = next(); !part.empty(); part = next()) {
-        if (part.size() == 4 && script.empty()) script = part;
-        else if (region.empty()) region = part;
+        if (part.size() == 4 && script.empty())
+            script = part;
+        else if (region.empty())
+            region = part;
     }
     if (code.empty()) return Unknown;
     if (code == "zh") return ChineseFor(script, region);

@@ -60,7 +60,8 @@ std::tm WallClock::LocalTime() {
 }
 
 void WallClock::SetSimulated(std::optional<std::time_t> start) {
-    State() = {.active = true, .start = start.value_or(static_cast<std::time_t>(std::floor(SystemNow()))), .elapsed = 0};
+    State() = {
+        .active = true, .start = start.value_or(static_cast<std::time_t>(std::floor(SystemNow()))), .elapsed = 0};
 }
 
 void WallClock::UseSystemTime() { State() = {}; }

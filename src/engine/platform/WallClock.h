@@ -2,8 +2,8 @@
 // The one wall clock the game reads for dates and time stamps. Frame timing lives in
 // engine::Time; this clock is calendar time, which headless runs simulate so that a
 // scripted day always starts at the same moment and moves with the game's frames.
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>

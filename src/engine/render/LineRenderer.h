@@ -13,8 +13,14 @@ public:
     bool UseWorldSpace() const { return useWorldSpace; }
     void SetUseWorldSpace(bool value) { useWorldSpace = value; }
     /// World units.
-    void SetWidth(float start, float end) { startWidth = start; endWidth = end; }
-    void SetColors(Color start, Color end) { startColor = start; endColor = end; }
+    void SetWidth(float start, float end) {
+        startWidth = start;
+        endWidth = end;
+    }
+    void SetColors(Color start, Color end) {
+        startColor = start;
+        endColor = end;
+    }
 
     void Draw(SDL_Renderer* sdl, const CameraView& view) override;
 

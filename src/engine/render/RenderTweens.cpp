@@ -21,8 +21,7 @@ Tween RenderTweens::Fade(WorldText& label, float endAlpha, float duration) {
 
 Tween RenderTweens::Tint(SpriteRenderer& r, Color end, float duration) {
     SpriteRenderer* p = &r;
-    return Tweens::To<Color>([p] { return p->GetColor(); }, [p](Color c) { p->SetColor(c); }, end,
-                                     duration, RefTo(r));
+    return Tweens::To<Color>([p] { return p->GetColor(); }, [p](Color c) { p->SetColor(c); }, end, duration, RefTo(r));
 }
 
 Tween RenderTweens::OrthoSize(Camera& camera, float end, float duration) {

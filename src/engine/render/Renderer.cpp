@@ -78,7 +78,8 @@ bool Renderer::Init(const RenderSettings& s, std::string& error) {
     IMG_Init(IMG_INIT_PNG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Uint32 flags = s.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    window =
+        SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
     if (!window) {
         error = std::string("window cannot open: ") + SDL_GetError();
         Close();
@@ -114,8 +115,8 @@ std::string Renderer::DriverName() const {
 int Renderer::AddPass(int order, Pass pass) {
     const int id = nextPassId++;
     // Keep the list ordered; equal orders keep the order they were added in.
-    auto at = std::upper_bound(passes.begin(), passes.end(), order,
-                               [](int o, const OverlayPass& p) { return o < p.order; });
+    auto at =
+        std::upper_bound(passes.begin(), passes.end(), order, [](int o, const OverlayPass& p) { return o < p.order; });
     passes.insert(at, OverlayPass{id, order, std::move(pass)});
     return id;
 }

@@ -51,10 +51,9 @@ std::optional<Color> Named(std::string_view name) {
         std::uint32_t rgb;
     };
     static const Entry names[] = {
-        {"aqua", 0x00FFFF},   {"black", 0x000000}, {"blue", 0x0000FF},   {"brown", 0xA52A2A},
-        {"cyan", 0x00FFFF},   {"green", 0x008000}, {"grey", 0x808080},   {"gray", 0x808080},
-        {"lime", 0x00FF00},   {"magenta", 0xFF00FF}, {"orange", 0xFFA500}, {"purple", 0x800080},
-        {"red", 0xFF0000},    {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
+        {"aqua", 0x00FFFF},   {"black", 0x000000},  {"blue", 0x0000FF}, {"brown", 0xA52A2A}, {"cyan", 0x00FFFF},
+        {"green", 0x008000},  {"grey", 0x808080},   {"gray", 0x808080}, {"lime", 0x00FF00},  {"magenta", 0xFF00FF},
+        {"orange", 0xFFA500}, {"purple", 0x800080}, {"red", 0xFF0000},  {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
     };
     for (const auto& e : names)
         if (name == e.name) return Color::Hex(e.rgb);

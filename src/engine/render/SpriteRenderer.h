@@ -33,7 +33,10 @@ public:
 
     /// The material as assigned (possibly shared with others); may be null.
     const std::shared_ptr<Material>& SharedMaterial() const { return material; }
-    void SetSharedMaterial(std::shared_ptr<Material> value) { material = std::move(value); ownMaterial = false; }
+    void SetSharedMaterial(std::shared_ptr<Material> value) {
+        material = std::move(value);
+        ownMaterial = false;
+    }
     /// This renderer's own copy, made from the shared one (or a default) on first call; later
     /// changes touch this renderer only.
     Material& MaterialInstance();

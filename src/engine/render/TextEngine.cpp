@@ -92,7 +92,8 @@ Layout LayOut(TTF_Font* font, std::string_view text, const TextStyle& style, flo
             if (wrapWidth > 0) {
                 for (const auto& piece : BreakPieces(segment)) {
                     const int w = TextWidth(font, piece);
-                    if (!out.lines.back().runs.empty() && out.lines.back().width + w > wrapWidth) out.lines.emplace_back();
+                    if (!out.lines.back().runs.empty() && out.lines.back().width + w > wrapWidth)
+                        out.lines.emplace_back();
                     AddToLine(out.lines.back(), piece, color, w);
                 }
             } else if (!segment.empty()) {
@@ -213,8 +214,11 @@ std::shared_ptr<Texture> TextEngine::Render(std::string_view text, const TextSty
             if (style.alignX == TextAlignX::Right) x += l.width - line.width;
             const int y = baseY + static_cast<int>(i) * skip;
             for (const LaidRun& r : line.runs) {
-                if (pass == 0) DrawRun(block, font, r.text, {style.shadowColor.r, style.shadowColor.g, style.shadowColor.b,
-                                                             style.shadowColor.a * r.color.a}, x + sx, y + sy);
+                if (pass == 0)
+                    DrawRun(block, font, r.text,
+                            {style.shadowColor.r, style.shadowColor.g, style.shadowColor.b,
+                             style.shadowColor.a * r.color.a},
+                            x + sx, y + sy);
                 if (pass == 1) DrawRun(block, outlined, r.text, style.outlineColor, x - o, y - o);
                 if (pass == 2) DrawRun(block, font, r.text, r.color, x, y);
                 x += r.width;

@@ -24,7 +24,7 @@ int SplitForOffset(const TextureQuad& q, Vec2 offset, Piece (&out)[4]) {
     struct Span {
         float srcFrom, srcLen, dstFrom, dstLen;
     };
-    auto spans = [](float f, float srcStart, float srcSize, float dstStart, float dstSize, Span (&s)[2]) {
+    auto spans = [](float f, float srcStart, float srcSize, float dstStart, float dstSize, Span(&s)[2]) {
         if (f <= 0) {
             s[0] = {srcStart, srcSize, dstStart, dstSize};
             return 1;

@@ -18,8 +18,14 @@ public:
     /// Drops every point at once.
     void Clear() { points.clear(); }
     /// World units at the head and at the tail.
-    void SetWidth(float head, float tail) { headWidth = head; tailWidth = tail; }
-    void SetColors(Color head, Color tail) { headColor = head; tailColor = tail; }
+    void SetWidth(float head, float tail) {
+        headWidth = head;
+        tailWidth = tail;
+    }
+    void SetColors(Color head, Color tail) {
+        headColor = head;
+        tailColor = tail;
+    }
     /// A new point is kept when the node moved at least this far (world units) from the last.
     void SetMinVertexDistance(float d) { minVertexDistance = d; }
     int PointCount() const { return static_cast<int>(points.size()); }

@@ -29,12 +29,30 @@ public:
     TweenSequence& InsertCallback(float atTime, std::function<void()> callback);
 
     // The common controls, returning the sequence so building can go on in one chain.
-    TweenSequence& SetEase(Ease ease) { Tween::SetEase(ease); return *this; }
-    TweenSequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
-    TweenSequence& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }
-    TweenSequence& SetTarget(TweenTarget target) { Tween::SetTarget(std::move(target)); return *this; }
-    TweenSequence& OnUpdate(std::function<void()> cb) { Tween::OnUpdate(std::move(cb)); return *this; }
-    TweenSequence& OnComplete(std::function<void()> cb) { Tween::OnComplete(std::move(cb)); return *this; }
+    TweenSequence& SetEase(Ease ease) {
+        Tween::SetEase(ease);
+        return *this;
+    }
+    TweenSequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    TweenSequence& SetUpdate(bool unscaled) {
+        Tween::SetUpdate(unscaled);
+        return *this;
+    }
+    TweenSequence& SetTarget(TweenTarget target) {
+        Tween::SetTarget(std::move(target));
+        return *this;
+    }
+    TweenSequence& OnUpdate(std::function<void()> cb) {
+        Tween::OnUpdate(std::move(cb));
+        return *this;
+    }
+    TweenSequence& OnComplete(std::function<void()> cb) {
+        Tween::OnComplete(std::move(cb));
+        return *this;
+    }
     /// Sequences do not loop.
     TweenSequence& SetLoops(int, LoopType = LoopType::Restart) = delete;
 };

@@ -20,7 +20,9 @@ public:
     /// Any weak handle with Get() (ComponentRef<T>, WeakRef<T>): identity is the object it
     /// points to now, liveness is Get() != nullptr.
     template <typename Ref>
-        requires requires(const Ref& r) { { r.Get() } -> std::convertible_to<const void*>; }
+    requires requires(const Ref& r) {
+        { r.Get() } -> std::convertible_to<const void*>;
+    }
     TweenTarget(const Ref& ref)  // NOLINT(google-explicit-constructor)
         : key(ref.Get()), probe([ref] { return ref.Get() != nullptr; }) {}
 

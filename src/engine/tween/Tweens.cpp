@@ -49,9 +49,13 @@ Tween MoveAxis(Node& node, int axis, float end, float duration, Space space) {
 
 }  // namespace
 
-Tween Tweens::MoveX(Node& node, float end, float duration, Space space) { return MoveAxis(node, 0, end, duration, space); }
+Tween Tweens::MoveX(Node& node, float end, float duration, Space space) {
+    return MoveAxis(node, 0, end, duration, space);
+}
 
-Tween Tweens::MoveY(Node& node, float end, float duration, Space space) { return MoveAxis(node, 1, end, duration, space); }
+Tween Tweens::MoveY(Node& node, float end, float duration, Space space) {
+    return MoveAxis(node, 1, end, duration, space);
+}
 
 Tween Tweens::Path(Node& node, std::vector<Vec3> points, float duration, Space space) {
     if (points.empty()) {
@@ -67,9 +71,8 @@ Tween Tweens::Rotate(Node& node, Vec3 end, float duration, RotateMode mode, Spac
     const bool shortest = mode == RotateMode::Fast;
     std::shared_ptr<detail::RotateTween> tween;
     if (space == Space::Local)
-        tween = std::make_shared<detail::RotateTween>([n] { return n->LocalEulerAngles(); },
-                                                      [n](Vec3 e) { n->SetLocalEulerAngles(e); }, end, duration,
-                                                      shortest);
+        tween = std::make_shared<detail::RotateTween>(
+            [n] { return n->LocalEulerAngles(); }, [n](Vec3 e) { n->SetLocalEulerAngles(e); }, end, duration, shortest);
     else
         tween = std::make_shared<detail::RotateTween>([n] { return n->EulerAngles(); },
                                                       [n](Vec3 e) { n->SetEulerAngles(e); }, end, duration, shortest);

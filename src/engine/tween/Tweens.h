@@ -74,7 +74,8 @@ public:
     static Tween To(std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T end, float duration,
                     TweenTarget target = {}) {
-        static_assert(detail::Tweenable<T>, "Tweens::To interpolates float, Vec2, Vec3 and Color; use ToInt for counts");
+        static_assert(detail::Tweenable<T>,
+                      "Tweens::To interpolates float, Vec2, Vec3 and Color; use ToInt for counts");
         return Register(std::make_shared<detail::PropertyTween<T>>(std::move(getter), std::move(setter), end, duration),
                         duration, std::move(target));
     }

@@ -88,7 +88,8 @@ void EventSystem::Process() {
     }
     if (const float wheel = Input::MouseWheel(); wheel != 0) {
         PointerEventData data{MousePointerId, Input::MousePosition(), {}, {}, wheel};
-        Send<IScrollHandler>(Receiver<IScrollHandler>(Hit(data.position)), [&](IScrollHandler& h) { h.OnScroll(data); });
+        Send<IScrollHandler>(Receiver<IScrollHandler>(Hit(data.position)),
+                             [&](IScrollHandler& h) { h.OnScroll(data); });
     }
 }
 

@@ -182,7 +182,8 @@ void BuildControls(Node& canvas, const GallerySamples& samples) {
     Node& faded = Panel(fadeRow, "group", {1, 0.5f}, {280, 110}, {});
     auto& group = faded.AddComponent<CanvasGroup>();
     Label(faded, "Text", "透明组 Group", 30);
-    fadeButton.onClick.Add([&group] { UiTweens::Fade(group, group.Alpha() > 0.5f ? 0.1f : 1.0f, 0.4f).SetUpdate(true); });
+    fadeButton.onClick.Add(
+        [&group] { UiTweens::Fade(group, group.Alpha() > 0.5f ? 0.1f : 1.0f, 0.4f).SetUpdate(true); });
 
     Label(Box(column, "rich", {0.5f, 0.5f}, {620, 90}), "Text", samples.richText, 34);
 
@@ -212,7 +213,8 @@ void BuildControls(Node& canvas, const GallerySamples& samples) {
 void BuildPictures(Node& canvas) {
     Node& panel = Panel(canvas, "pictures", {1, 0.5f}, {760, 1040}, {-20, 0});
     const auto keys = KeysUnder("Image", {".png"});
-    Label(Box(panel, "title", {0.5f, 1}, {700, 60}, {0, -20}), "Text", fmt::format("图片 Pictures ({})", keys.size()), 40);
+    Label(Box(panel, "title", {0.5f, 1}, {700, 60}, {0, -20}), "Text", fmt::format("图片 Pictures ({})", keys.size()),
+          40);
     Node& content = ScrollList(panel, "scroll", {0.5f, 0}, {700, 920}, {0, 24});
     auto& grid = content.AddComponent<GridLayout>();
     grid.SetCellSize({128, 128});

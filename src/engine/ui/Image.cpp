@@ -54,7 +54,9 @@ void Image::Draw(const WidgetDraw& d) {
             PaintTexture(d.renderer, at, local, *texture, SourcePart(src, u0, u1, v0, v1), tint, material);
         } else {
             PaintPolygon(d.renderer, at,
-                         {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+                         {{local.x, local.y},
+                          {local.x + local.w, local.y},
+                          {local.x + local.w, local.y + local.h},
                           {local.x, local.y + local.h}},
                          {}, nullptr, tint, material);
         }
@@ -83,9 +85,7 @@ void Image::Draw(const WidgetDraw& d) {
         case FillMethod::Horizontal:
             fillOrigin == 1 ? part(1 - fillAmount, 1, 0, 1) : part(0, fillAmount, 0, 1);
             return;
-        case FillMethod::Vertical:
-            fillOrigin == 1 ? part(0, 1, 1 - fillAmount, 1) : part(0, 1, 0, fillAmount);
-            return;
+        case FillMethod::Vertical: fillOrigin == 1 ? part(0, 1, 1 - fillAmount, 1) : part(0, 1, 0, fillAmount); return;
         case FillMethod::Radial360: {
             // A fan from the centre, through every corner inside the swept angle.
             static constexpr float OriginAngle[4] = {-90, 0, 90, 180};

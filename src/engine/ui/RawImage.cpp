@@ -23,8 +23,8 @@ void RawImage::Draw(const WidgetDraw& d) {
             const float vb = std::fmin(v1, std::floor(va) + 1);
             const float fu0 = ua - std::floor(ua), fu1 = fu0 + (ub - ua);
             const float fv0 = va - std::floor(va), fv1 = fv0 + (vb - va);
-            const Rect local{r.x + r.w * (ua - u0) / uvRect.w, r.y + r.h * (va - v0) / uvRect.h, r.w * (ub - ua) / uvRect.w,
-                             r.h * (vb - va) / uvRect.h};
+            const Rect local{r.x + r.w * (ua - u0) / uvRect.w, r.y + r.h * (va - v0) / uvRect.h,
+                             r.w * (ub - ua) / uvRect.w, r.h * (vb - va) / uvRect.h};
             const Rect source{tw * fu0, th * (1 - fv1), tw * (fu1 - fu0), th * (fv1 - fv0)};
             detail::PaintTexture(d.renderer, at, local, *texture, source, tint, GetMaterial().get());
             va = vb;

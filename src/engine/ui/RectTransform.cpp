@@ -17,7 +17,8 @@ Vec2 RectTransform::SizeIn(Vec2 parentSize) const {
 }
 
 void RectTransform::SetSizeIn(Vec2 parentSize, Vec2 size) {
-    sizeDelta = {size.x - parentSize.x * (anchorMax.x - anchorMin.x), size.y - parentSize.y * (anchorMax.y - anchorMin.y)};
+    sizeDelta = {size.x - parentSize.x * (anchorMax.x - anchorMin.x),
+                 size.y - parentSize.y * (anchorMax.y - anchorMin.y)};
 }
 
 RectTransform& RectTransform::Place(Vec2 anchor, Vec2 size, Vec2 offset) {

@@ -70,7 +70,10 @@ void Slider::Arrange(Vec2) {
     const int axis = Vertical(direction) ? 1 : 0;
     const float share = NormalizedValue();
     auto along = [axis](Vec2 v, float a) {
-        if (axis == 0) v.x = a; else v.y = a;
+        if (axis == 0)
+            v.x = a;
+        else
+            v.y = a;
         return v;
     };
     if (Node* f = fill.Get())

@@ -21,11 +21,13 @@ void VerticalLayout::Arrange(Vec2 parentSize) {
         if (stretchWidth) {
             rt->SetAnchors({0, 1}, {1, 1});
             rt->SetSizeDelta({-(padding.left + padding.right), h});
-            rt->SetAnchoredPosition({padding.left - pivot.x * (padding.left + padding.right), -cursor - (1 - pivot.y) * h});
+            rt->SetAnchoredPosition(
+                {padding.left - pivot.x * (padding.left + padding.right), -cursor - (1 - pivot.y) * h});
         } else {
             rt->SetAnchors({0.5f, 1}, {0.5f, 1});
             const float w = rt->SizeDelta().x;
-            rt->SetAnchoredPosition({(padding.left - padding.right) * 0.5f + (pivot.x - 0.5f) * w, -cursor - (1 - pivot.y) * h});
+            rt->SetAnchoredPosition(
+                {(padding.left - padding.right) * 0.5f + (pivot.x - 0.5f) * w, -cursor - (1 - pivot.y) * h});
         }
         cursor += h;
     }

@@ -27,7 +27,8 @@ void SpriteAnim::LateUpdate() {
     // The overshoot is dropped: a long frame does not make the next one shorter.
     _speed = nowAnim->speed;
     const auto& frames = nowAnim->sprites;
-    if (index >= 0 && index < static_cast<int>(frames.size())) renderer->SetSprite(frames[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(frames.size()))
+        renderer->SetSprite(frames[static_cast<std::size_t>(index)]);
     ++index;
     if (index >= static_cast<int>(frames.size())) index = 0;
 }

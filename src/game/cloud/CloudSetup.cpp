@@ -45,9 +45,8 @@ std::string CheckCloudOptions(const CloudOptions& o) {
         if (!std::filesystem::is_regular_file(o.caFile, ec) || !std::ifstream(o.caFile))
             return "--cloud-ca \"" + o.caFile + "\" is not a readable certificate file";
     }
-    const bool plain = std::all_of(o.userId.begin(), o.userId.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-';
-    });
+    const bool plain = std::all_of(o.userId.begin(), o.userId.end(),
+                                   [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
     if (!plain || o.userId.size() > 64)
         return "--cloud-user \"" + o.userId + "\" is not 1 to 64 letters, digits, \"_\" or \"-\"";
     return {};
@@ -68,7 +67,8 @@ void SetupCloud(const CloudOptions& options) {
 
 StartLoading::CloudClient StartCloudClient() {
     return {
-        .getConfigUrl = [](auto success, auto fail) { ServerAsk::Single().GetConfigUrl(std::move(success), std::move(fail)); },
+        .getConfigUrl = [](auto success,
+                           auto fail) { ServerAsk::Single().GetConfigUrl(std::move(success), std::move(fail)); },
         .getData = [](auto success, auto fail) { ServerAsk::Single().GetData(std::move(success), std::move(fail)); },
         .openId = [] { return ServerAsk::Single().OpenId(); },
         .enabled = [] { return ServerAsk::Single().SERVER_OPEN; },

@@ -18,7 +18,9 @@ constexpr const char* kWaitText = "waiting...";
 constexpr std::size_t kMaxAnswerBytes = 1u << 20;
 
 HttpManager::HttpBase JsonPost(const std::string& url, std::string body) {
-    return HttpManager::HttpBase{.url = url, .data = std::move(body), .httpType = HttpManager::HttpType::POST,
+    return HttpManager::HttpBase{.url = url,
+                                 .data = std::move(body),
+                                 .httpType = HttpManager::HttpType::POST,
                                  .headers = {{"Content-Type", "application/json"}}};
 }
 
@@ -30,11 +32,14 @@ std::uint32_t LastUtf16Unit(const std::string& text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data() + start);
     const std::size_t n = text.size() - start;
     std::uint32_t cp = p[0];
-    if (n == 2 && (p[0] & 0xE0) == 0xC0) cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    else if (n == 3 && (p[0] & 0xF0) == 0xE0) cp = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+    if (n == 2 && (p[0] & 0xE0) == 0xC0)
+        cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+    else if (n == 3 && (p[0] & 0xF0) == 0xE0)
+        cp = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
     else if (n == 4 && (p[0] & 0xF8) == 0xF0)
         cp = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
-    else cp = static_cast<unsigned char>(text.back());
+    else
+        cp = static_cast<unsigned char>(text.back());
     if (cp > 0xFFFF) return 0xDC00 + ((cp - 0x10000) & 0x3FF);
     return cp;
 }
@@ -121,7 +126,9 @@ void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(c
                     if (std::find(group.allow_nums.begin(), group.allow_nums.end(), key) == group.allow_nums.end())
                         continue;
                     urls.insert(urls.end(), group.groud_url.begin(), group.groud_url.end());
-                    if (!urls.empty()) apiurl = urls[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(urls.size())))];
+                    if (!urls.empty())
+                        apiurl =
+                            urls[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(urls.size())))];
                     break;
                 }
                 if (apiurl.starts_with("https://")) {

@@ -10,10 +10,9 @@ void Grow(engine::Component& owner, engine::Node& panel, bool& isWaiting) {
     engine::Tweens::Kill(panel);
     panel.SetLocalScale({0, 0, 1});
     bool* waiting = &isWaiting;
-    engine::Tweens::Scale(panel, {1, 1, 1}, Seconds)
-        .SetUpdate(true)
-        .SetTarget(RefTo(owner))
-        .OnComplete([waiting] { *waiting = false; });
+    engine::Tweens::Scale(panel, {1, 1, 1}, Seconds).SetUpdate(true).SetTarget(RefTo(owner)).OnComplete([waiting] {
+        *waiting = false;
+    });
 }
 
 void Shrink(engine::Component& owner, engine::Node& panel, bool& isWaiting) {

@@ -27,7 +27,8 @@ void AlbumPropShow::RefreshUI(const IFishConfig& config) {
     engine::Node* panel = mes.Get();
     if (panel) AlbumPopup::Grow(*this, *panel, isWaiting);
     const std::string caption = LocalInit::Instance ? LocalInit::Instance->Get("depthappear") : std::string{};
-    if (engine::Text* depth = tMes.Get()) depth->SetText(fmt::format("{}: {}~{} m", caption, config.minDepth, config.maxDepth));
+    if (engine::Text* depth = tMes.Get())
+        depth->SetText(fmt::format("{}: {}~{} m", caption, config.minDepth, config.maxDepth));
     if (panel) SetWidth(*panel, MinAspect);
 
     std::vector<int>& albums = GameData::Single().Albums();

@@ -33,7 +33,8 @@ engine::Json Boxes(const AlbumView& view) {
     const auto* bar = view.boxParent.Get();
     const auto* barRect = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
     const float width = barRect ? barRect->SizeDelta().x : 0.0f;
-    const auto& rewards = ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
+    const auto& rewards =
+        ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
     GameData& data = GameData::Single();
     for (std::size_t i = 0; i < view.boxs.size() && i < rewards.size(); ++i) {
         const engine::Node* box = view.boxs[i].Get();

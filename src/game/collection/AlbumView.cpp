@@ -63,10 +63,10 @@ void AlbumView::Init() {
         });
         for (const auto& entry : *fishCfg) {
             switch (static_cast<GameConfig::FishType>(entry.second.type)) {
-            case GameConfig::FishType::Fish: typeFish.push_back(entry); break;
-            case GameConfig::FishType::Other: typeOther.push_back(entry); break;
-            case GameConfig::FishType::Debris: typeDebris.push_back(entry); break;
-            default: break;
+                case GameConfig::FishType::Fish: typeFish.push_back(entry); break;
+                case GameConfig::FishType::Other: typeOther.push_back(entry); break;
+                case GameConfig::FishType::Debris: typeDebris.push_back(entry); break;
+                default: break;
             }
             if (entry.second.scaleCount > 0) typePerfect.push_back(entry);
         }
@@ -85,11 +85,11 @@ void AlbumView::ClickType(int index) {
 
 const AlbumView::SpeciesMap* AlbumView::TabMap(int index) const {
     switch (index) {
-    case 1: return &typeFish;
-    case 2: return &typeOther;
-    case 3: return &typeDebris;
-    case 4: return &typePerfect;
-    default: return nullptr;
+        case 1: return &typeFish;
+        case 2: return &typeOther;
+        case 3: return &typeDebris;
+        case 4: return &typePerfect;
+        default: return nullptr;
     }
 }
 
@@ -131,7 +131,8 @@ void AlbumView::RefreshUI() {
     if (engine::Text* name = tRewardName.Get()) name->SetText("");
     if (engine::Image* bar = progressReward.Get())
         bar->SetFillAmount(total > 0 ? static_cast<float>(unlocked) / static_cast<float>(total) : 0.0f);
-    if (engine::Text* progress = tRewardProgress.Get()) progress->SetText(fmt::format("收集进度: {}/{}", unlocked, total));
+    if (engine::Text* progress = tRewardProgress.Get())
+        progress->SetText(fmt::format("收集进度: {}/{}", unlocked, total));
 
     const bool claimed = Claimed(nowTypeIndex);
     const bool open = CanClaim();
@@ -145,7 +146,8 @@ void AlbumView::RefreshUI() {
 }
 
 void AlbumView::RefreshStars() {
-    const auto& rewards = ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
+    const auto& rewards =
+        ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
     const int max = rewards.empty() ? 0 : rewards.back().condition;
     const int s = GameData::Single().AlbumStars();
     if (engine::Image* bar = progressStar.Get()) {
@@ -173,7 +175,8 @@ void AlbumView::RefreshStars() {
         if (engine::Node* label = box.Find("text"))
             if (auto* text = label->GetComponent<engine::Text>()) text->SetText(fmt::format("{}", r.condition));
         if (auto* rect = box.GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({width * (static_cast<float>(r.condition) / static_cast<float>(max) - 0.5f), BoxDrop});
+            rect->SetAnchoredPosition(
+                {width * (static_cast<float>(r.condition) / static_cast<float>(max) - 0.5f), BoxDrop});
         if (auto* button = box.GetComponent<engine::Button>()) {
             engine::NodeRef target = box.Ref();
             button->onClick.Add([self, r, target] {

@@ -63,7 +63,8 @@ void Tabs(engine::Node& panel, AlbumView& view) {
     engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {step * AlbumView::TabCount, TabSize.y}, {0, -140});
     for (int i = 0; i < AlbumView::TabCount; ++i) {
         const int index = i + 1;
-        engine::Node& tab = UiKit::Box(strip, "ClickType_" + std::to_string(index), {0, 0.5f}, TabSize, {i * step + 8, 0});
+        engine::Node& tab =
+            UiKit::Box(strip, "ClickType_" + std::to_string(index), {0, 0.5f}, TabSize, {i * step + 8, 0});
         auto& back = UiKit::Picture(tab, "Image/ui/tab");
         view.btnTypes[i] = RefTo(back);
         UiKit::Label(tab, "Text", captions[i], 42).SetRaycastTarget(false);
@@ -94,7 +95,8 @@ engine::Node& MakeBox(engine::Node& parent) {
 void StarBar(engine::Node& panel, AlbumView& view) {
     engine::Node& row = UiKit::Box(panel, "stars", {0.5f, 1}, {1240, 130}, {0, -250});
     UiKit::Picture(UiKit::Box(row, "icon", {0, 0.5f}, {84, 84}, {10, 0}), "Image/ui/star").SetPreserveAspect(true);
-    auto& count = UiKit::Label(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52, MoneyYellow);
+    auto& count =
+        UiKit::Label(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52, MoneyYellow);
     count.SetOutline(3, UiKit::Brown);
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     view.tStarNum = RefTo(count);
@@ -211,8 +213,10 @@ void PropBox(engine::Node& panel, AlbumView& view) {
     // Each line is made from the template as it stands, with the picture and amount just set.
     box.makeItem = [&box](engine::Node& parent) -> engine::Node& {
         engine::Node& copy = MakeRewardLine(parent);
-        if (const engine::Image* from = box.itemIcon.Get()) copy.Find("icon")->GetComponent<engine::Image>()->SetSprite(from->GetSprite());
-        if (const engine::Text* from = box.itemText.Get()) copy.Find("amount/itemText")->GetComponent<engine::Text>()->SetText(from->GetText());
+        if (const engine::Image* from = box.itemIcon.Get())
+            copy.Find("icon")->GetComponent<engine::Image>()->SetSprite(from->GetSprite());
+        if (const engine::Text* from = box.itemText.Get())
+            copy.Find("amount/itemText")->GetComponent<engine::Text>()->SetText(from->GetText());
         return copy;
     };
     view.albumPropBox = RefTo(box);

@@ -22,7 +22,9 @@ bool IsFish(const IFishConfig* config) {
     return config && config->type == static_cast<int>(GameConfig::FishType::Fish);
 }
 
-const IFishConfig* Species(int id) { return ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr; }
+const IFishConfig* Species(int id) {
+    return ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr;
+}
 
 /// Species id and count, in the order of first appearance.
 using Counts = std::vector<std::pair<int, int>>;

@@ -1,7 +1,7 @@
 #include "collection/Stars.h"
 
-#include "engine/core/Node.h"
 #include "behaviours/GrayscaleController.h"
+#include "engine/core/Node.h"
 
 void Stars::SetStar(int count, bool locked) {
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) {

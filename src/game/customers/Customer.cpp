@@ -102,7 +102,9 @@ void Customer::OnLeave() {
     engine::Tweens::Rotate(*figure, LeaveTurn, LeaveSeconds, engine::RotateMode::Fast, engine::Space::Local)
         .SetUpdate(true);
     if (engine::Node* r = rock.Get())
-        engine::Tweens::MoveY(*r, RockDown, RockSinkSeconds, engine::Space::Local).SetDelay(RockSinkDelay).SetUpdate(true);
+        engine::Tweens::MoveY(*r, RockDown, RockSinkSeconds, engine::Space::Local)
+            .SetDelay(RockSinkDelay)
+            .SetUpdate(true);
 }
 
 void Customer::RefreshName() {

@@ -51,7 +51,8 @@ void CustomerManager::Start() {
     const auto drawable = DrawableCustomers();
     if (ConfigInit::Instance)
         for (const ICustomerConfig& c : ConfigInit::Instance->CustomerConfigs())
-            if (!Record(c.sortId, drawable)) engine::Log::Error("顾客{}没有模板 {}，不会出现", c.sortId, TemplateKey(c));
+            if (!Record(c.sortId, drawable))
+                engine::Log::Error("顾客{}没有模板 {}，不会出现", c.sortId, TemplateKey(c));
 
     // 0 is the normal mark of a customer being replaced; anything else outside is damage.
     nowSortID = std::clamp(data.custId, MinSortId, MaxSortId);

@@ -42,10 +42,10 @@ public:
     ICustomerConfig customerConfig;
     bool isBusy = false;
     int nowSortID = 1;
-    const std::array<std::string, 7> busyTips{
-        "小可爱吃得太急啦！稍等片刻！", "等它消化一下再继续美味投喂吧～", "小肚子快 “罢工” 啦！歇一歇！",
-        "心急吃不了热豆腐～正在享受美食中！", "投喂能量正在 “充电” 中！", "等冷却倒计时结束，再给它爱的投食吧！",
-        "别着急～吃东西也需要时间！"};
+    const std::array<std::string, 7> busyTips{"小可爱吃得太急啦！稍等片刻！", "等它消化一下再继续美味投喂吧～",
+                                              "小肚子快 “罢工” 啦！歇一歇！", "心急吃不了热豆腐～正在享受美食中！",
+                                              "投喂能量正在 “充电” 中！",     "等冷却倒计时结束，再给它爱的投食吧！",
+                                              "别着急～吃东西也需要时间！"};
 
     void Awake() override;
     /// Restores the saved customer (custId clamped to [1, 15]) in place.
@@ -84,8 +84,7 @@ private:
     /// Flies `object` along the throw curve from `from` to `to`, then runs `arrived`.
     void Throw(engine::Node& object, engine::Vec3 from, engine::Vec3 to, std::function<void()> arrived);
     /// Creates `key` under this object and throws it; `arrived` runs after it is destroyed.
-    void ThrowTemplate(const std::string& key, engine::NodeRef from, engine::NodeRef to,
-                       std::function<void()> arrived);
+    void ThrowTemplate(const std::string& key, engine::NodeRef from, engine::NodeRef to, std::function<void()> arrived);
     /// After food landed: bob, bar, then the pause and `then`.
     void FoodArrived(std::function<void()> then);
     bool RefuseWhenBusyOrNoMeat();

@@ -16,12 +16,15 @@
 namespace {
 
 EventManager::Listener Listener(BaitRecover* recover) {
-    return EventManager::Listener(recover, "RefreshStatus", [recover](const std::any& a) { recover->RefreshStatus(a); });
+    return EventManager::Listener(recover, "RefreshStatus",
+                                  [recover](const std::any& a) { recover->RefreshStatus(a); });
 }
 
 }  // namespace
 
-std::string BaitRecover::FormatCountdown(int seconds) { return fmt::format("{:02}分{:02}秒", seconds / 60, seconds % 60); }
+std::string BaitRecover::FormatCountdown(int seconds) {
+    return fmt::format("{:02}分{:02}秒", seconds / 60, seconds % 60);
+}
 
 void BaitRecover::Start() {
     timeCount = baitRecoverTime;

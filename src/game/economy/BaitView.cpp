@@ -1,8 +1,8 @@
 #include "economy/BaitView.h"
 
 #include "engine/core/Node.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
 #include "services/GameCalls.h"
@@ -20,10 +20,10 @@ void BaitView::Awake() { Publish(); }
 
 float BaitView::FillFor(int ads) {
     switch (ads) {
-    case 1: return 0.25f;
-    case 2: return 0.65f;
-    case 3: return 1.0f;
-    default: return 0.0f;
+        case 1: return 0.25f;
+        case 2: return 0.65f;
+        case 3: return 1.0f;
+        default: return 0.0f;
     }
 }
 

@@ -29,9 +29,7 @@ void LiftToasts(bool fishing) {
     if (engine::Node* layer = tip ? tip->Parent() : nullptr) layer->SetLocalPosition({0, fishing ? ToastLift : 0, 0});
 }
 
-std::string ChimeName(int catchNumber) {
-    return fmt::format("CatchChime_{}", std::clamp(catchNumber, 1, ChimeSteps));
-}
+std::string ChimeName(int catchNumber) { return fmt::format("CatchChime_{}", std::clamp(catchNumber, 1, ChimeSteps)); }
 
 void PopCatch(engine::Text& counter, int catchNumber) {
     GameCalls::Sound(ChimeName(catchNumber));

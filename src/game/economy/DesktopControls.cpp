@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "economy/MainView.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "platform/SimulatedAdHost.h"
 #include "ui/Tips.h"
-#include "economy/MainView.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ bool AnyKeyDown(std::initializer_list<const char*> keys) {
 
 bool ConfirmKeyDown() { return AnyKeyDown({"Space", "Return", "Keypad Enter"}); }
 
-bool Usable(const engine::Button& button) {
-    return button.GetNode().ActiveInHierarchy() && button.IsInteractable();
-}
+bool Usable(const engine::Button& button) { return button.GetNode().ActiveInHierarchy() && button.IsInteractable(); }
 
 }  // namespace
 

@@ -14,11 +14,11 @@
 // the hold back to the other.
 #include <vector>
 
+#include "economy/KeyShortcut.h"
 #include "engine/core/Component.h"
 #include "engine/core/NodeRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoldButton.h"
-#include "economy/KeyShortcut.h"
 
 class MainView;
 class ViewBase;

@@ -44,4 +44,3 @@ public:
 private:
     engine::Vec2 arrangedFor{};
 };
-

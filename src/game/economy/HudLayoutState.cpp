@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "economy/HudLayout.h"
+#include "economy/MainView.h"
 #include "engine/core/Node.h"
 #include "engine/driver/Driver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
-#include "economy/HudLayout.h"
-#include "economy/MainView.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include <fmt/format.h>
 
 #include "economy/CastJuice.h"
-#include "save/BagRules.h"
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "services/GameCalls.h"
-#include "tables/ConfigInit.h"
 #include "fishing/FishingLogic.h"
-#include "tables/GameConfig.h"
-#include "startup/GameStatus.h"
 #include "fishing/PlayerMove.h"
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
+#include "save/BagRules.h"
+#include "save/GameData.h"
+#include "services/GameCalls.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
+#include "tables/GameConfig.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
@@ -147,31 +147,30 @@ void MainView::ClickGoFishing() {
     if (GameStatus::Instance && GameStatus::Instance->isFishing) return;
     GameData& data = GameData::Single();
     switch (actionIndex) {
-    case 1:
-        engine::Log::Info("点击了钓鱼");
-        if (FishingLogic::Instance) FishingLogic::Instance->StartFishing();
-        break;
-    case 2:
-        engine::Log::Info("点击了刮鱼鳞");
-        if (data.FishCount() <= 0) {
-            GameCalls::Toast("没有鱼可刮");
-        } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
-            GameCalls::Toast("鱼肉已达上限");
-        } else if (Ask(links.showScrape, "刮鱼鳞界面")) {
-            if (links.touristStep) links.touristStep(2);
-            HideWithoutAnim();
-        }
-        break;
-    case 3:
-        engine::Log::Info("点击了喂鱼");
-        Ask(links.clickFeed, "喂鱼");
-        break;
-    case 4:
-        engine::Log::Info("点击了帮助");
-        Ask(links.clickHelp, "帮助");
-        break;
-    default:
-        break;
+        case 1:
+            engine::Log::Info("点击了钓鱼");
+            if (FishingLogic::Instance) FishingLogic::Instance->StartFishing();
+            break;
+        case 2:
+            engine::Log::Info("点击了刮鱼鳞");
+            if (data.FishCount() <= 0) {
+                GameCalls::Toast("没有鱼可刮");
+            } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
+                GameCalls::Toast("鱼肉已达上限");
+            } else if (Ask(links.showScrape, "刮鱼鳞界面")) {
+                if (links.touristStep) links.touristStep(2);
+                HideWithoutAnim();
+            }
+            break;
+        case 3:
+            engine::Log::Info("点击了喂鱼");
+            Ask(links.clickFeed, "喂鱼");
+            break;
+        case 4:
+            engine::Log::Info("点击了帮助");
+            Ask(links.clickHelp, "帮助");
+            break;
+        default: break;
     }
 }
 

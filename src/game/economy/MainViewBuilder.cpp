@@ -2,6 +2,13 @@
 
 #include <string>
 
+#include "economy/BaitRecover.h"
+#include "economy/DesktopControls.h"
+#include "economy/HudLayout.h"
+#include "economy/MainView.h"
+#include "economy/MoneyItem.h"
+#include "economy/MoneyItemMax.h"
+#include "economy/WallHoldCue.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -9,18 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LocalTxt.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
-#include "ui/UiKit.h"
-#include "localization/LocalTxt.h"
-#include "economy/DesktopControls.h"
-#include "economy/HudLayout.h"
-#include "economy/BaitRecover.h"
-#include "economy/WallHoldCue.h"
-#include "economy/MainView.h"
-#include "economy/MoneyItem.h"
-#include "economy/MoneyItemMax.h"
 #include "tables/GameConfig.h"
+#include "ui/UiKit.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ engine::Image& Icon(engine::Node& parent, const std::string& name, const std::st
 }
 
 engine::Text& Caption(engine::Node& parent, const std::string& text, int size, Vec2 anchor, Vec2 box, Vec2 offset) {
-    auto& label = UiKit::Label(UiKit::Box(parent, "caption", anchor, box, offset), "Text", text, size,
-                               engine::Color::White());
+    auto& label =
+        UiKit::Label(UiKit::Box(parent, "caption", anchor, box, offset), "Text", text, size, engine::Color::White());
     label.SetOutline(3, UiKit::Brown);
     return label;
 }
@@ -117,8 +117,8 @@ void BaitCountdown(engine::Node& baitPill) {
 // A round button with an icon and a caption across its lower rim.
 // `captionKey` names the caption in the localisation table; the authored caption is Chinese.
 engine::Button& RoundButton(engine::Node& parent, const std::string& name, const std::string& back,
-                            const std::string& icon, const std::string& caption, Vec2 anchor, float size,
-                            Vec2 offset, const std::string& captionKey = "") {
+                            const std::string& icon, const std::string& caption, Vec2 anchor, float size, Vec2 offset,
+                            const std::string& captionKey = "") {
     auto& button = UiKit::PictureButton(parent, name, back, anchor, {size, size}, offset);
     Icon(button.GetNode(), "icon", icon, {0.5f, 0.5f}, {size * 0.6f, size * 0.6f}, {0, size * 0.04f});
     if (!caption.empty()) {
@@ -217,8 +217,8 @@ void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     view.recordSprites = {ResourceManager::Single().LoadSprite("Image/ui/icon_record"),
                           ResourceManager::Single().LoadSprite("Image/ui/icon_recording")};
 
-    engine::Node& sidebar = UiKit::Box(panel, "ttRukou", {1, 1}, {TopButton, TopButton},
-                                       {-Margin - 2 * (TopButton + 20), -24});
+    engine::Node& sidebar =
+        UiKit::Box(panel, "ttRukou", {1, 1}, {TopButton, TopButton}, {-Margin - 2 * (TopButton + 20), -24});
     UiKit::Picture(sidebar, "Image/ui/round_primary");
     view.ttRukou = sidebar.Ref();
 }
@@ -241,16 +241,16 @@ void LeftColumn(engine::Node& panel, MainView& view) {
     float y = -ColumnTop;
     for (const Entry& e : entries) {
         // Cream, so the column reads against the teal water behind it.
-        Opens(RoundButton(panel, e.name, "Image/ui/round_cream", e.icon, e.caption, {0, 1}, ColumnButton,
-                          {Margin, y}, e.captionKey),
+        Opens(RoundButton(panel, e.name, "Image/ui/round_cream", e.icon, e.caption, {0, 1}, ColumnButton, {Margin, y},
+                          e.captionKey),
               e.handler);
         y -= ColumnStep;
     }
 }
 
 void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
-    engine::Button& action = UiKit::PictureButton(panel, "action", "Image/ui/round_action", {1, 0},
-                                                  {ActionButton, ActionButton}, {-60, 56});
+    engine::Button& action =
+        UiKit::PictureButton(panel, "action", "Image/ui/round_action", {1, 0}, {ActionButton, ActionButton}, {-60, 56});
     auto& icon = Icon(action.GetNode(), "actionIcon", "Image/ui/action_fish", {0.5f, 0.5f}, {150, 150}, {0, 8});
     action.GetNode().SetLocalScale({0, 0, 1});  // no action offered until the figure reaches a spot
     // The icon breathes, so the one button that matters draws the eye.
@@ -261,8 +261,8 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     view.action = action.GetNode().Ref();
     view.actionIcon = RefTo(icon);
     Clicked(action, [&view] { view.ClickGoFishing(); });
-    for (const char* key : {"", "Image/ui/action_fish", "Image/ui/action_scrape", "Image/ui/action_feed",
-                            "Image/ui/action_help"})
+    for (const char* key :
+         {"", "Image/ui/action_fish", "Image/ui/action_scrape", "Image/ui/action_feed", "Image/ui/action_help"})
         view.actions.push_back(*key ? ResourceManager::Single().LoadSprite(key) : nullptr);
 
     engine::Button& ad = RoundButton(panel, "feedWithAd", "Image/ui/round_secondary", "Image/ui/action_feed", "看广告",
@@ -274,15 +274,14 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
 
     // Above the counter at the deck's right end, where the customers come; the deck is centred
     // on screen at every width, so the button is placed from the centre too.
-    engine::Button& next = RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary",
-                                       "Image/ui/icon_next_customer", "换客人", {0.5f, 1}, SideButton,
-                                       {CounterX, -36}, "nextcustomer");
+    engine::Button& next =
+        RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
+                    {0.5f, 1}, SideButton, {CounterX, -36}, "nextcustomer");
     Clicked(next, [&view] { view.ClickNextCustomer(); });
     // Over the counter in the top row; where the top row is full, under it, still over the counter.
-    layout.flexible.push_back({next.GetNode().Ref(),
-                               {{{0.5f, 1}, {CounterX, -36}},
-                                {{0.5f, 1}, {CounterX, -SecondRowTop}},
-                                {{1, 1}, {-Margin, -SecondRowTop}}}});
+    layout.flexible.push_back(
+        {next.GetNode().Ref(),
+         {{{0.5f, 1}, {CounterX, -36}}, {{0.5f, 1}, {CounterX, -SecondRowTop}}, {{1, 1}, {-Margin, -SecondRowTop}}}});
 }
 
 void Debug(engine::Node& panel, MainView& view) {
@@ -324,7 +323,8 @@ engine::Node& DeckPanel(engine::Node& root, MainView& view, HudLayout& layout) {
 engine::ComponentRef<engine::Text> StripCell(engine::Node& strip, const std::string& name, const std::string& caption,
                                              const std::string& captionKey, float x, engine::Color colour) {
     engine::Node& cell = UiKit::Box(strip, name + "Cell", {0.5f, 0.5f}, {280, 110}, {x, 0});
-    auto& small = UiKit::Label(UiKit::Box(cell, "caption", {0.5f, 1}, {280, 36}, {0, -8}), "Text", caption, 28, SoftBrown);
+    auto& small =
+        UiKit::Label(UiKit::Box(cell, "caption", {0.5f, 1}, {280, 36}, {0, -8}), "Text", caption, 28, SoftBrown);
     small.SetRaycastTarget(false);
     Localise(small, captionKey);
     auto& value = UiKit::Label(UiKit::Box(cell, "value", {0.5f, 0}, {280, 64}, {0, 8}), name, "", 50, colour);
@@ -391,8 +391,8 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     FishingPanel(root, view);
 
     auto& walkLeft = HoldArrow(deck, "PressPlayerLeft", "Image/ui/walk_left", {0, 0}, WalkButton, {210, 44});
-    auto& walkRight = HoldArrow(deck, "PressPlayerRight", "Image/ui/walk_right", {0, 0}, WalkButton,
-                                {210 + WalkButton + 30, 44});
+    auto& walkRight =
+        HoldArrow(deck, "PressPlayerRight", "Image/ui/walk_right", {0, 0}, WalkButton, {210 + WalkButton + 30, 44});
     Held(walkLeft, [&view](bool down) { view.PressPlayerLeft(down); });
     Held(walkRight, [&view](bool down) { view.PressPlayerRight(down); });
 

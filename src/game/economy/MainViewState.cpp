@@ -1,7 +1,7 @@
 #include "economy/MainViewState.h"
 
-#include "engine/driver/Driver.h"
 #include "economy/MainView.h"
+#include "engine/driver/Driver.h"
 
 void RegisterMainViewState() {
     engine::Driver::AddStateField("main", [] {

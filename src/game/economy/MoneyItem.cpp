@@ -20,10 +20,10 @@ EventManager::Listener Listener(MoneyItem* item) {
 int MoneyItem::ValueOf(GameConfig::MoneyType type) {
     const GameData& data = GameData::Single();
     switch (type) {
-    case GameConfig::MoneyType::FishMeatCount: return data.FishMeatCount();
-    case GameConfig::MoneyType::FishCount: return data.FishCount();
-    case GameConfig::MoneyType::Money: return data.Money();
-    case GameConfig::MoneyType::Bait: return data.Bait();
+        case GameConfig::MoneyType::FishMeatCount: return data.FishMeatCount();
+        case GameConfig::MoneyType::FishCount: return data.FishCount();
+        case GameConfig::MoneyType::Money: return data.Money();
+        case GameConfig::MoneyType::Bait: return data.Bait();
     }
     return 0;
 }
@@ -54,5 +54,6 @@ void MoneyItem::RefreshUI(const std::any&) {
 void MoneyItem::ClickAdd() {}
 
 void MoneyItem::Write(int value) const {
-    if (engine::Text* label = numLabel.Get()) label->SetText(useformat ? Common::FormatMoney(value) : fmt::format("{}", value));
+    if (engine::Text* label = numLabel.Get())
+        label->SetText(useformat ? Common::FormatMoney(value) : fmt::format("{}", value));
 }

@@ -10,10 +10,10 @@ namespace {
 
 const char* TypeName(GameConfig::MoneyType type) {
     switch (type) {
-    case GameConfig::MoneyType::FishMeatCount: return "FishMeatCount";
-    case GameConfig::MoneyType::FishCount: return "FishCount";
-    case GameConfig::MoneyType::Money: return "Money";
-    case GameConfig::MoneyType::Bait: return "Bait";
+        case GameConfig::MoneyType::FishMeatCount: return "FishMeatCount";
+        case GameConfig::MoneyType::FishCount: return "FishCount";
+        case GameConfig::MoneyType::Money: return "Money";
+        case GameConfig::MoneyType::Bait: return "Bait";
     }
     return "?";
 }

@@ -21,9 +21,10 @@ void SetText(const engine::ComponentRef<engine::Text>& label, std::string text) 
 
 void ShopContent::InitUI() {
     auto self = RefTo(*this);
-    if (auto* button = upgradeButton.Get()) button->onClick.Add([self] {
-        if (ShopContent* card = self.Get()) card->OnItemUpgrade();
-    });
+    if (auto* button = upgradeButton.Get())
+        button->onClick.Add([self] {
+            if (ShopContent* card = self.Get()) card->OnItemUpgrade();
+        });
 }
 
 void ShopContent::RefreshUI(const IShopViewData* d) {

@@ -19,9 +19,10 @@ void ShopController::Init() {
     showHandler = view->OnShow.Add([self] {
         if (ShopController* c = self.Get()) c->OnViewShow();
     });
-    if (ShopContent* card = view->ShopContentCard()) upgradeHandler = card->OnItemUpgrade.Add([self] {
-        if (ShopController* c = self.Get()) c->ClickUpgrade();
-    });
+    if (ShopContent* card = view->ShopContentCard())
+        upgradeHandler = card->OnItemUpgrade.Add([self] {
+            if (ShopController* c = self.Get()) c->ClickUpgrade();
+        });
     RefreshUI();
 }
 

@@ -9,10 +9,10 @@ inline constexpr int ShopItemTypeCount = 4;
 /// The enumeration name ("Knife", "HookMaterial"), as the tab switch logs it.
 inline const char* ShopItemTypeName(ShopItemType type) {
     switch (type) {
-    case ShopItemType::Knife: return "Knife";
-    case ShopItemType::Rod: return "Rod";
-    case ShopItemType::Hook: return "Hook";
-    case ShopItemType::HookMaterial: return "HookMaterial";
+        case ShopItemType::Knife: return "Knife";
+        case ShopItemType::Rod: return "Rod";
+        case ShopItemType::Hook: return "Hook";
+        case ShopItemType::HookMaterial: return "HookMaterial";
     }
     return "?";
 }

@@ -9,10 +9,10 @@
 int ShopModel::LevelOf(ShopItemType type) {
     const GameData& data = GameData::Single();
     switch (type) {
-    case ShopItemType::Knife: return data.KnifeLevel();
-    case ShopItemType::Rod: return data.RodLevel();
-    case ShopItemType::Hook: return data.HookLevel();
-    case ShopItemType::HookMaterial: return data.MatLevel();
+        case ShopItemType::Knife: return data.KnifeLevel();
+        case ShopItemType::Rod: return data.RodLevel();
+        case ShopItemType::Hook: return data.HookLevel();
+        case ShopItemType::HookMaterial: return data.MatLevel();
     }
     return 1;
 }
@@ -21,10 +21,10 @@ int ShopModel::MaxLevelOf(ShopItemType type) {
     const ConfigInit* config = ConfigInit::Instance;
     if (!config) return 0;
     switch (type) {
-    case ShopItemType::Knife: return config->MaxKnifeLevel();
-    case ShopItemType::Rod: return config->MaxRodLevel();
-    case ShopItemType::Hook: return config->MaxHookLevel();
-    case ShopItemType::HookMaterial: return config->MaxHookMatLevel();
+        case ShopItemType::Knife: return config->MaxKnifeLevel();
+        case ShopItemType::Rod: return config->MaxRodLevel();
+        case ShopItemType::Hook: return config->MaxHookLevel();
+        case ShopItemType::HookMaterial: return config->MaxHookMatLevel();
     }
     return 0;
 }
@@ -32,10 +32,10 @@ int ShopModel::MaxLevelOf(ShopItemType type) {
 void ShopModel::SetLevel(ShopItemType type, int level) {
     GameData& data = GameData::Single();
     switch (type) {
-    case ShopItemType::Knife: data.SetKnifeLevel(level); break;
-    case ShopItemType::Rod: data.SetRodLevel(level); break;
-    case ShopItemType::Hook: data.SetHookLevel(level); break;
-    case ShopItemType::HookMaterial: data.SetMatLevel(level); break;
+        case ShopItemType::Knife: data.SetKnifeLevel(level); break;
+        case ShopItemType::Rod: data.SetRodLevel(level); break;
+        case ShopItemType::Hook: data.SetHookLevel(level); break;
+        case ShopItemType::HookMaterial: data.SetMatLevel(level); break;
     }
 }
 
@@ -46,10 +46,10 @@ void ShopModel::RefreshData() {
     const int max = MaxLevelOf(CurrentTab);
     const int level = max > 0 ? std::min(LevelOf(CurrentTab), max) : LevelOf(CurrentTab);
     switch (CurrentTab) {
-    case ShopItemType::Knife: shopViewData = config->GetKnifeConfigData(level); break;
-    case ShopItemType::Rod: shopViewData = config->GetRodConfigData(level); break;
-    case ShopItemType::Hook: shopViewData = config->GetHookConfigData(level); break;
-    case ShopItemType::HookMaterial: shopViewData = config->GetHookMatConfigData(level); break;
+        case ShopItemType::Knife: shopViewData = config->GetKnifeConfigData(level); break;
+        case ShopItemType::Rod: shopViewData = config->GetRodConfigData(level); break;
+        case ShopItemType::Hook: shopViewData = config->GetHookConfigData(level); break;
+        case ShopItemType::HookMaterial: shopViewData = config->GetHookMatConfigData(level); break;
     }
 }
 

@@ -8,9 +8,10 @@ void ShopView::Awake() { Publish(); }
 void ShopView::InitUI() {
     auto self = RefTo(*this);
     for (int i = 0; i < ShopItemTypeCount; ++i) {
-        if (auto* button = tabButtons[i].Get()) button->onClick.Add([self, i] {
-            if (ShopView* view = self.Get()) view->OnTabSwitched(static_cast<ShopItemType>(i));
-        });
+        if (auto* button = tabButtons[i].Get())
+            button->onClick.Add([self, i] {
+                if (ShopView* view = self.Get()) view->OnTabSwitched(static_cast<ShopItemType>(i));
+            });
     }
     if (ShopContent* card = shopContent.Get()) card->InitUI();
 }
@@ -33,5 +34,6 @@ void ShopView::Hide() {
 
 void ShopView::SwitchTab(ShopItemType shopItemType) {
     for (int i = 0; i < ShopItemTypeCount; ++i)
-        if (engine::Image* tab = tabIcons[i].Get()) tab->SetSprite(tabSprites[i == static_cast<int>(shopItemType) ? 1 : 0]);
+        if (engine::Image* tab = tabIcons[i].Get())
+            tab->SetSprite(tabSprites[i == static_cast<int>(shopItemType) ? 1 : 0]);
 }

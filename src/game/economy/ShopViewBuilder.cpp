@@ -50,7 +50,8 @@ void Tabs(engine::Node& panel, ShopView& view) {
         auto& icon = UiKit::Picture(UiKit::Box(tab, "icon", {0, 0.5f}, {76, 76}, {22, 2}), tabs[i].icon);
         icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
-        auto& caption = UiKit::Label(UiKit::Box(tab, "caption", {1, 0.5f}, {160, 80}, {-14, 0}), "Text", tabs[i].caption, 40);
+        auto& caption =
+            UiKit::Label(UiKit::Box(tab, "caption", {1, 0.5f}, {160, 80}, {-14, 0}), "Text", tabs[i].caption, 40);
         caption.SetRaycastTarget(false);
         auto& button = UiKit::ClickSound(tab.AddComponent<engine::Button>());
         view.tabButtons[i] = RefTo(button);
@@ -101,8 +102,8 @@ ShopContent& Card(engine::Node& panel) {
 
     engine::Node& bar = UiKit::Box(card, "progress", {0, 1}, {Pips * (PipSize + 14), PipSize}, {TextX, -150});
     for (int i = 0; i < Pips; ++i) {
-        engine::Node& pip = UiKit::Box(bar, "progresses_" + std::to_string(i), {0, 0.5f}, {PipSize, PipSize},
-                                       {i * (PipSize + 14), 0});
+        engine::Node& pip =
+            UiKit::Box(bar, "progresses_" + std::to_string(i), {0, 0.5f}, {PipSize, PipSize}, {i * (PipSize + 14), 0});
         auto& image = UiKit::Picture(pip, "Image/ui/pip_empty");
         content.progresses.push_back(RefTo(image));
     }

@@ -60,6 +60,6 @@ void WallHoldCue::LateUpdate() {
     if (untilShake > 0) return;
     untilShake = ShakeEvery;
     if (engine::Camera* camera = logic->cameraWord.Get())
-        engine::Tweens::ShakePosition(camera->GetNode(),
-                                      {.duration = 0.15f, .strength = 0.08f, .vibrato = 6, .randomness = 30, .fadeOut = true});
+        engine::Tweens::ShakePosition(
+            camera->GetNode(), {.duration = 0.15f, .strength = 0.08f, .vibrato = 6, .randomness = 30, .fadeOut = true});
 }

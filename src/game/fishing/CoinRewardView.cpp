@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "save/GameData.h"
 #include "engine/tween/Tweens.h"
 #include "platform/AdsBridge.h"
+#include "save/GameData.h"
 
 void CoinRewardView::Awake() { Publish(); }
 

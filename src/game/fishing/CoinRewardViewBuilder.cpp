@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "economy/KeyShortcut.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UiKit.h"
 #include "fishing/CoinRewardView.h"
-#include "economy/KeyShortcut.h"
+#include "ui/UiKit.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct OfferParts {
 
 // One offer: a tile holding a coin and its amount, centred at `x` across the panel.
 OfferParts Offer(engine::Node& panel, const std::string& name, const std::string& labelName, float x,
-                    engine::Color tint) {
+                 engine::Color tint) {
     engine::Node& tile = UiKit::Box(panel, name, {0.5f, 0.5f}, {440, 230}, {x, 20});
     auto& back = UiKit::Picture(tile, "Image/ui/card");
     back.SetType(engine::ImageType::Sliced);

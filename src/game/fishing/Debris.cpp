@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
-#include "startup/GameStatus.h"
 #include "fishing/Wall.h"
+#include "startup/GameStatus.h"
 
 void Debris::Start() { speed = engine::Random::Range(0.8f * speed, 1.2f * speed); }
 

@@ -5,6 +5,7 @@
 
 #include "behaviours/OnMouseAction.h"
 #include "behaviours/SpriteAnim.h"
+#include "economy/MainView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -14,9 +15,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldText.h"
 #include "fishing/PlayerMove.h"
-#include "services/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
-#include "economy/MainView.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

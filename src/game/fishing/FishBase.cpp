@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "fishing/FishingLogic.h"
+#include "save/GameData.h"
 #include "services/GameCalls.h"
 #include "startup/GameStatus.h"
 
@@ -28,8 +28,9 @@ void StopCast() {
 void ShakeFishingCamera() {
     FishingLogic* logic = FishingLogic::Instance;
     if (!logic || !logic->cameraWord) return;
-    engine::Tweens::ShakePosition(logic->cameraWord->GetNode(),
-                                  {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
+    engine::Tweens::ShakePosition(
+        logic->cameraWord->GetNode(),
+        {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
 }
 std::optional<float> CameraRigY() {
     const FishingLogic* logic = FishingLogic::Instance;

@@ -8,9 +8,9 @@
 // (yaw) is 0 facing right and 180 facing left, the third (tilt) raises the nose when positive.
 #include <optional>
 
-#include "tables/IFishConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "tables/IFishConfig.h"
 
 namespace engine {
 class Collider2D;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/IFishConfig.h"
 #include "engine/core/NodeRef.h"
+#include "tables/IFishConfig.h"
 
 class FishBase;
 

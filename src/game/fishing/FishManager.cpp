@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "tables/ConfigInit.h"
 #include "fishing/FishBase.h"
-#include "tables/GameConfig.h"
-#include "startup/GameStatus.h"
 #include "services/ResourceManager.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
+#include "tables/GameConfig.h"
 
 void FishManager::Awake() { Publish(); }
 

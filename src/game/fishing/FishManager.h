@@ -5,10 +5,10 @@
 // over the width of the water and over its depth band. Main thread only.
 #include <vector>
 
-#include "tables/IFishConfig.h"
-#include "services/SceneSingleton.h"
 #include "engine/core/NodeRef.h"
 #include "fishing/FishList.h"
+#include "services/SceneSingleton.h"
+#include "tables/IFishConfig.h"
 
 class FishBase;
 

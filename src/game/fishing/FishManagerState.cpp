@@ -2,8 +2,8 @@
 
 #include "engine/driver/Driver.h"
 #include "engine/physics/Collider2D.h"
-#include "fishing/FishManager.h"
 #include "fishing/FishBase.h"
+#include "fishing/FishManager.h"
 
 void RegisterFishState() {
     engine::Driver::AddStateField("fish", [] {

@@ -4,8 +4,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweens.h"
-#include "startup/GameStatus.h"
 #include "fishing/Wall.h"
+#include "startup/GameStatus.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ void FishMove::TurnTo(float yaw, float tilt, float seconds) {
     // A new turn replaces the one under way instead of fighting it.
     turn.Kill();
     isRotating = true;
-    turn = engine::Tweens::Rotate(GetNode(), {0, yaw, tilt}, seconds, engine::RotateMode::Fast)
-               .OnComplete([this] { isRotating = false; });
+    turn = engine::Tweens::Rotate(GetNode(), {0, yaw, tilt}, seconds, engine::RotateMode::Fast).OnComplete([this] {
+        isRotating = false;
+    });
 }
 
 void FishMove::LateUpdate() {

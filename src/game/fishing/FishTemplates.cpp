@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "tables/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
@@ -17,15 +16,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fishing/Debris.h"
 #include "fishing/FishMove.h"
-#include "tables/GameConfig.h"
 #include "scenes/SceneryLayout.h"
+#include "tables/ConfigTables.h"
+#include "tables/GameConfig.h"
 #include "ui/TemplateParts.h"
 
 namespace {
 
 // Bottom dwellers and drifters that should crawl rather than dart.
-const std::set<std::string> SlowSwimmers = {"shrimp",    "crab",       "lobster",           "jellyfish",
-                                            "octopus",   "blue_lobster", "crimson_jellyfish", "kraken"};
+const std::set<std::string> SlowSwimmers = {"shrimp",  "crab",         "lobster",           "jellyfish",
+                                            "octopus", "blue_lobster", "crimson_jellyfish", "kraken"};
 
 float FishSpeed(const IFishConfig& fish) {
     // Larger fish cruise a little faster, as a player expects of a shark next to a sardine.
@@ -41,7 +41,6 @@ constexpr engine::Vec2 FallbackPicture{2.56f, 2.56f};
 
 // Layer of fish and debris.
 constexpr int FishLayer = 9;
-
 
 void Build(engine::Node& root, const IFishConfig& fish, LazyPicture& picture) {
     root.SetTag("Fish");
@@ -81,7 +80,8 @@ void RegisterFishTemplates(const std::vector<IFishConfig>& species) {
         if (fish.type != static_cast<int>(GameConfig::FishType::Fish) &&
             fish.type != static_cast<int>(GameConfig::FishType::Debris))
             continue;
-        auto picture = std::make_shared<LazyPicture>(LazyPicture{.key = fmt::format("Image/fish/{}/{}", fish.type, fish.id)});
+        auto picture =
+            std::make_shared<LazyPicture>(LazyPicture{.key = fmt::format("Image/fish/{}/{}", fish.type, fish.id)});
         engine::Prefabs::Register(fmt::format("prefab/fishswim/{}/{}", fish.type, fish.id),
                                   [fish, picture](engine::Node& root) { Build(root, fish, *picture); });
     }

@@ -6,20 +6,20 @@
 
 #include <fmt/format.h>
 
-#include "services/Common.h"
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
-#include "services/GameCalls.h"
-#include "tables/ConfigInit.h"
 #include "fishing/FishManager.h"
-#include "tables/GameConfig.h"
-#include "startup/GameStatus.h"
+#include "save/GameData.h"
+#include "services/Common.h"
+#include "services/GameCalls.h"
 #include "services/ResourceManager.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
+#include "tables/GameConfig.h"
 
 namespace {
 
@@ -80,7 +80,9 @@ void FishingLogic::StartFishing() {
     GameStatus* status = GameStatus::Instance;
     const ConfigInit* config = ConfigInit::Instance;
     if (!status || !config || !hookPoint) {
-        engine::Log::Error("钓鱼没有开始：{}", !status ? "没有 GameStatus" : !config ? "没有 ConfigInit" : "没有 hookPoint");
+        engine::Log::Error("钓鱼没有开始：{}", !status   ? "没有 GameStatus"
+                                               : !config ? "没有 ConfigInit"
+                                                         : "没有 hookPoint");
         return;
     }
     const IRodConfig* rod = config->GetRodConfigData(data.RodLevel());
@@ -286,6 +288,6 @@ void FishingLogic::AddFish(int fishId, int type) {
 void FishingLogic::DoShakeCamera() {
     engine::Camera* camera = cameraWord.Get();
     if (!camera) return;
-    engine::Tweens::ShakePosition(camera->GetNode(),
-                                  {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
+    engine::Tweens::ShakePosition(
+        camera->GetNode(), {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
 }

@@ -11,15 +11,15 @@
 #include <functional>
 #include <map>
 
-#include "fishing/CameraFollow.h"
-#include "fishing/CastScreens.h"
-#include "tables/IHookMatConfig.h"
-#include "tables/IRodConfig.h"
-#include "services/SceneSingleton.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
 #include "engine/render/Camera.h"
+#include "fishing/CameraFollow.h"
+#include "fishing/CastScreens.h"
 #include "fishing/Hook.h"
+#include "services/SceneSingleton.h"
+#include "tables/IHookMatConfig.h"
+#include "tables/IRodConfig.h"
 
 class Tourist;
 

@@ -3,13 +3,13 @@
 // (FishingLogic) makes it under the rod tip, moves and turns it, and destroys it after the
 // reel-in. While it sinks its contact shape strikes every fish or debris it starts touching;
 // while it is reeled in the shape is off, the line is drawn and the reel sound loops.
-#include "tables/IHookConfig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/NodeRef.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "tables/IHookConfig.h"
 
 class Hook : public engine::Component {
 public:

@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "tables/ConfigTables.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,6 +17,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "fishing/Hook.h"
 #include "scenes/SceneryLayout.h"
+#include "tables/ConfigTables.h"
 #include "ui/TemplateParts.h"
 
 namespace {
@@ -32,7 +32,6 @@ constexpr engine::Color TrailHead{0.85f, 0.95f, 1.0f, 0.55f};
 // Dark, so the line reads against both the pale sky and the bright water.
 constexpr engine::Color LineColour{0.22f, 0.18f, 0.14f, 0.85f};
 constexpr float LineWidth = 0.06f;
-
 
 void Build(engine::Node& root, LazyPicture& picture) {
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "localization/LocalInit.h"
 #include "services/GameCalls.h"
 #include "startup/GameStatus.h"
-#include "localization/LocalInit.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "behaviours/SpriteAnim.h"
-#include "services/SceneSingleton.h"
 #include "engine/core/NodeRef.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "services/SceneSingleton.h"
 
 class PlayerMove : public SceneSingleton<PlayerMove> {
 public:

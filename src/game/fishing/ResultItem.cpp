@@ -5,8 +5,8 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "tables/GameConfig.h"
 #include "services/ResourceManager.h"
+#include "tables/GameConfig.h"
 
 void ResultItem::RefreshUI(const IFishConfig& config, int num, bool isNew) {
     engine::Node& row = GetNode();

@@ -1,12 +1,12 @@
 #pragma once
 // One row of the catch result: the species picture, its stars, the count, the "NEW" mark of a
 // species new to the album and, for debris, the money it pays when the result closes.
-#include "tables/IFishConfig.h"
+#include "collection/Stars.h"
 #include "engine/core/Component.h"
 #include "engine/core/NodeRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "collection/Stars.h"
+#include "tables/IFishConfig.h"
 
 class ResultItem : public engine::Component {
 public:

@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "save/GameData.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
-#include "tables/ConfigInit.h"
 #include "fishing/FishingLogic.h"
-#include "tables/GameConfig.h"
-#include "localization/LocalInit.h"
 #include "fishing/ResultItem.h"
+#include "localization/LocalInit.h"
+#include "save/GameData.h"
+#include "tables/ConfigInit.h"
+#include "tables/GameConfig.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <vector>
 
-#include "tables/IFishConfig.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "services/SceneSingleton.h"
+#include "tables/IFishConfig.h"
 #include "ui/ViewBase.h"
 
 class ResultView : public SceneSingleton<ResultView, ViewBase> {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "collection/Stars.h"
+#include "collection/StarsBuilder.h"
+#include "economy/KeyShortcut.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -10,12 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
-#include "collection/Stars.h"
-#include "collection/StarsBuilder.h"
-#include "ui/UiKit.h"
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
-#include "economy/KeyShortcut.h"
+#include "ui/UiKit.h"
 
 namespace {
 

@@ -36,8 +36,7 @@ Wall& AttachWall(engine::Node& wall, const std::vector<engine::Vec3>& points) {
     wall.SetLayer(layer >= 0 ? layer : 8);
     const auto shapes = wall.GetComponents<engine::Collider2D>();
     for (auto* shape : shapes) shape->SetIsTrigger(true);
-    if (shapes.empty())
-        engine::Log::Error("墙 {} 没有碰撞形状：鱼碰不到它，鱼钩也不会停下", wall.Name());
+    if (shapes.empty()) engine::Log::Error("墙 {} 没有碰撞形状：鱼碰不到它，鱼钩也不会停下", wall.Name());
 
     Wall& component = wall.AddComponent<Wall>();
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "tables/TextLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SystemInfo.h"
-#include "services/ResourceManager.h"
 #include "localization/LanguageTable.h"
 #include "platform/DataCenter.h"
+#include "services/ResourceManager.h"
+#include "tables/TextLookup.h"
 
 void LocalInit::Awake() {
     if (!PublishSurviving()) return;
@@ -45,7 +45,8 @@ std::string LocalInit::LoadTable() {
         file = engine::Resources::Find(TableKey, {".txt"});
     }
     if (!languagefile) {
-        const std::string error = (engine::Resources::Root() / (std::string(TableKey) + ".txt")).string() + ": 文件缺失";
+        const std::string error =
+            (engine::Resources::Root() / (std::string(TableKey) + ".txt")).string() + ": 文件缺失";
         engine::Log::Error("本地化表缺失，启动中止：{}", error);
         return error;
     }

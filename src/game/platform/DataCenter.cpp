@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "services/Encryption.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Preferences.h"
+#include "services/Encryption.h"
 
 #ifndef KELPMOOR_SAVE_KEY
 #error "KELPMOOR_SAVE_KEY is not set: the game target needs kelpmoor_game_settings() from cmake/GameSettings.cmake"
@@ -16,8 +16,12 @@ using En_Decryption::Encryption;
 
 void DataCenter::SetInt(std::string_view name, int value) { engine::Preferences::SetInt(name, value); }
 int DataCenter::GetInt(std::string_view name, int deft) { return engine::Preferences::GetInt(name, deft); }
-void DataCenter::SetString(std::string_view name, std::string_view value) { engine::Preferences::SetString(name, value); }
-std::string DataCenter::GetString(std::string_view name, std::string_view deft) { return engine::Preferences::GetString(name, deft); }
+void DataCenter::SetString(std::string_view name, std::string_view value) {
+    engine::Preferences::SetString(name, value);
+}
+std::string DataCenter::GetString(std::string_view name, std::string_view deft) {
+    return engine::Preferences::GetString(name, deft);
+}
 void DataCenter::SetFloat(std::string_view name, float value) { engine::Preferences::SetFloat(name, value); }
 float DataCenter::GetFloat(std::string_view name, float deft) { return engine::Preferences::GetFloat(name, deft); }
 void DataCenter::SetBool(std::string_view name, bool value) { SetInt(name, value ? 1 : 0); }
@@ -41,7 +45,8 @@ DataCenter::FileData DataCenter::ReadFileData(std::string_view fileName, bool is
     engine::Log::Info("{}", path.string());
     if (!isEncrypt) return {.state = State::Ok, .text = std::move(*read.bytes)};
     auto plain = Encryption::AESDecryption(*read.bytes, EnKey());
-    if (!plain) return {.state = State::Undecodable, .error = path.string() + ": not a save file of this game, or damaged"};
+    if (!plain)
+        return {.state = State::Undecodable, .error = path.string() + ": not a save file of this game, or damaged"};
     return {.state = State::Ok, .text = std::move(*plain)};
 }
 

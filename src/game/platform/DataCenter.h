@@ -39,11 +39,13 @@ public:
     static FileData ReadFileData(std::string_view fileName, bool isEncrypt);
     /// "" when no file is there. Otherwise the file's text, decrypted with the save key when
     /// `isEncrypt`; nullopt when it cannot be read or does not decrypt (`error` says why).
-    static std::optional<std::string> LoadFileData(std::string_view fileName, bool isEncrypt, std::string* error = nullptr);
+    static std::optional<std::string> LoadFileData(std::string_view fileName, bool isEncrypt,
+                                                   std::string* error = nullptr);
     /// Replaces the file's whole content (atomically: a crash leaves the old or the new text),
     /// after encrypting `data` with the save key when `isEncrypt`. False when the write failed;
     /// the old file is then untouched and `error` says why.
-    static bool SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt, std::string* error = nullptr);
+    static bool SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt,
+                             std::string* error = nullptr);
     static bool IsFileExist(std::string_view fileName);
     /// Deletes the file when it exists.
     static void DeleteFile(std::string_view fileName);

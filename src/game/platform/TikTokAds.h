@@ -1,8 +1,8 @@
 #pragma once
 // Backend for the TikTok mini-game host: its two unit ids and the screen size are kept, but no
 // operation is implemented and nothing binds it. One instance, kept across scene switches.
-#include "services/SceneSingleton.h"
 #include "platform/IAdsBridge.h"
+#include "services/SceneSingleton.h"
 
 class TikTokAds : public SceneSingleton<TikTokAds>, public IAdsBridge {
 public:

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "services/SceneSingleton.h"
 #include "engine/core/NodeRef.h"
 #include "engine/ui/Text.h"
 #include "platform/IAdsBridge.h"
+#include "services/SceneSingleton.h"
 
 struct AdRwardItem {
     std::string desc = "激励视频";

@@ -61,7 +61,9 @@ engine::Json DataMap::ToJson() const {
     return json;
 }
 
-std::string DataMap::ToJsonText() const { return ToJson().dump(-1, ' ', false, engine::Json::error_handler_t::replace); }
+std::string DataMap::ToJsonText() const {
+    return ToJson().dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
 
 std::optional<DataMap> DataMap::FromJsonText(const std::string& text, std::string& error) {
     auto json = engine::ParseJson(text, &error);

@@ -8,13 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
+#include "platform/DataCenter.h"
 #include "save/BagRules.h"
 #include "save/RecordLimits.h"
 #include "services/EventKeys.h"
-#include "services/GameCalls.h"
 #include "services/EventManager.h"
+#include "services/GameCalls.h"
 #include "tables/ConfigInit.h"
-#include "platform/DataCenter.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ namespace {
 std::string SafeFileId(const std::string& userId) {
     std::string id = userId;
     for (char& c : id) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!plain) c = '_';
     }
     return id;

@@ -1,7 +1,7 @@
 #include "save/GameState.h"
 
-#include "save/GameData.h"
 #include "engine/driver/Driver.h"
+#include "save/GameData.h"
 #include "startup/GameStatus.h"
 
 void RegisterGameState() {

@@ -21,7 +21,8 @@ namespace {
 bool Clamp(int& value, int low, int high, const char* field) {
     const int fixed = std::clamp(value, low, std::max(low, high));
     if (fixed == value) return false;
-    engine::Log::Warning("存档字段 {} 的值 {} 超出范围 {}..{}，已改为 {}", field, value, low, std::max(low, high), fixed);
+    engine::Log::Warning("存档字段 {} 的值 {} 超出范围 {}..{}，已改为 {}", field, value, low, std::max(low, high),
+                         fixed);
     value = fixed;
     return true;
 }

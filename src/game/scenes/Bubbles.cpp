@@ -24,9 +24,9 @@ void BuildBubbles(engine::Node& scenery) {
         const float size = engine::Random::Range(0.15f, 0.45f);
         const float x = engine::Random::Range(-L::ColumnHalfWidth + 1, L::ColumnHalfWidth - 1);
         const float startY = engine::Random::Range(DeepestStart, -2.0f);
-        auto& bubble = SceneryParts::AddSprite(bubbles, "bubble_" + std::to_string(i), "Image/effect/bubble",
-                                               {.position = {x, startY}, .size = {size, size}, .layer = L::Column, .order = 5,
-                                                .colour = {1, 1, 1, 0.7f}});
+        auto& bubble = SceneryParts::AddSprite(
+            bubbles, "bubble_" + std::to_string(i), "Image/effect/bubble",
+            {.position = {x, startY}, .size = {size, size}, .layer = L::Column, .order = 5, .colour = {1, 1, 1, 0.7f}});
         engine::Node& node = bubble.GetNode();
         // Smaller bubbles rise slower; each pops just under the surface and starts again below.
         const float rise = (L::SurfaceY - 0.3f) - startY;

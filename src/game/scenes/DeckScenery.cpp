@@ -39,7 +39,10 @@ void Rod(engine::Node& deck) {
     // The reel, a quarter of the way up the pole.
     const engine::Vec2 reel = RodButt + (L::RodTip - RodButt) * 0.14f;
     AddSprite(rod, "Reel", "Image/ui/slider_knob",
-              Placement{.position = reel, .size = {0.5f, 0.5f}, .layer = L::Deck, .order = 4,
+              Placement{.position = reel,
+                        .size = {0.5f, 0.5f},
+                        .layer = L::Deck,
+                        .order = 4,
                         .colour = engine::Color::Hex(0x9AA5AE)});
     rod.CreateChild("rodTip").SetLocalPosition({L::RodTip.x, L::RodTip.y, 0});
     // The line hangs from the tip to the water, where a float marks 0 m; the hook goes down
@@ -52,13 +55,18 @@ void Rod(engine::Node& deck) {
     line.SetSortingLayer(L::Deck);
     line.SetSortingOrder(3);
     AddSprite(rod, "Float", "Image/ui/slider_knob",
-              Placement{.position = L::LineEntry, .size = {0.34f, 0.34f}, .layer = L::Deck, .order = 4,
+              Placement{.position = L::LineEntry,
+                        .size = {0.34f, 0.34f},
+                        .layer = L::Deck,
+                        .order = 4,
                         .colour = engine::Color::Hex(0xFF5A4E)});
     engine::Node& tip = rod.CreateChild("hookPoint");
     tip.SetLocalPosition({L::LineEntry.x, L::LineEntry.y, 0});
     AddSprite(rod, "Bucket", "Image/ui/icon_bag",
-              Placement{.position = {L::FishingSpotX + 1.5f, L::DeckFloorY + 0.45f}, .size = {0.95f, 0.95f},
-                        .layer = L::Deck, .order = 2});
+              Placement{.position = {L::FishingSpotX + 1.5f, L::DeckFloorY + 0.45f},
+                        .size = {0.95f, 0.95f},
+                        .layer = L::Deck,
+                        .order = 2});
 }
 
 void Table(engine::Node& deck) {

@@ -1,41 +1,41 @@
 #include "scenes/FishingBoatsScene.h"
 
+#include "collection/AlbumView.h"
+#include "collection/AlbumViewBuilder.h"
+#include "collection/InventoryView.h"
+#include "collection/InventoryViewBuilder.h"
+#include "customers/CustomerSceneBuilder.h"
+#include "economy/BaitView.h"
+#include "economy/BaitViewBuilder.h"
+#include "economy/MainView.h"
+#include "economy/MainViewBuilder.h"
+#include "economy/ShopView.h"
+#include "economy/ShopViewBuilder.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "fishing/CameraFollow.h"
+#include "fishing/CoinRewardView.h"
+#include "fishing/CoinRewardViewBuilder.h"
+#include "fishing/DeckPlayer.h"
 #include "fishing/FishManager.h"
 #include "fishing/FishingLogic.h"
-#include "startup/GameCheck.h"
-#include "services/SoundManager.h"
+#include "fishing/ResultView.h"
+#include "fishing/ResultViewBuilder.h"
 #include "scenes/Bubbles.h"
 #include "scenes/DeckScenery.h"
 #include "scenes/DepthLabels.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SkyScenery.h"
 #include "scenes/WaterColumnScenery.h"
-#include "fishing/DeckPlayer.h"
-#include "ui/Popups.h"
-#include "economy/MainViewBuilder.h"
-#include "fishing/ResultView.h"
-#include "fishing/ResultViewBuilder.h"
-#include "fishing/CoinRewardView.h"
-#include "fishing/CoinRewardViewBuilder.h"
-#include "economy/MainView.h"
-#include "collection/AlbumView.h"
-#include "collection/AlbumViewBuilder.h"
-#include "collection/InventoryView.h"
-#include "collection/InventoryViewBuilder.h"
-#include "economy/BaitView.h"
-#include "economy/BaitViewBuilder.h"
-#include "economy/ShopView.h"
-#include "economy/ShopViewBuilder.h"
+#include "scraping/HelpViewBuilder.h"
 #include "scraping/ScrapeView.h"
 #include "scraping/ScrapeViewBuilder.h"
-#include "customers/CustomerSceneBuilder.h"
-#include "scraping/HelpViewBuilder.h"
+#include "services/SoundManager.h"
+#include "startup/GameCheck.h"
+#include "ui/Popups.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ void LinkMainView(engine::Node& mainView) {
         if (AlbumView::Instance) AlbumView::Instance->Show();
     };
     links.showInventory = [](int type) {
-        if (InventoryView::Instance) InventoryView::Instance->Show(type == 1 ? InventoryType::Food : InventoryType::Fish);
+        if (InventoryView::Instance)
+            InventoryView::Instance->Show(type == 1 ? InventoryType::Food : InventoryType::Fish);
     };
     links.showBait = [] {
         if (BaitView::Instance) BaitView::Instance->Show();

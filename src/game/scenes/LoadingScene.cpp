@@ -1,21 +1,21 @@
 #include "scenes/LoadingScene.h"
 
+#include "cloud/CloudSetup.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tables/ConfigInit.h"
-#include "startup/GameStatus.h"
-#include "startup/StartLoading.h"
-#include "cloud/CloudSetup.h"
-#include "services/SoundManager.h"
-#include "scenes/DataErrorView.h"
-#include "scenes/LoadingScreen.h"
-#include "ui/Popups.h"
 #include "localization/LocalInit.h"
 #include "platform/SDK.h"
+#include "scenes/DataErrorView.h"
+#include "scenes/LoadingScreen.h"
+#include "services/SoundManager.h"
+#include "startup/GameStatus.h"
+#include "startup/StartLoading.h"
+#include "tables/ConfigInit.h"
+#include "ui/Popups.h"
 #include "ui/Tips.h"
 
 void BuildLoadingScene(engine::Scene& scene) {
@@ -45,8 +45,7 @@ void BuildLoadingScene(engine::Scene& scene) {
             .SetUpdate(true);
     };
     loading.showDialog = [](const std::string& mes, std::function<void()> okBack, std::function<void()> noBack,
-                            const std::string& title, const std::string& okTxt, const std::string& noTxt,
-                            bool showNo) {
+                            const std::string& title, const std::string& okTxt, const std::string& noTxt, bool showNo) {
         if (Tips* tips = Tips::single())
             tips->ShowDialog(mes, std::move(okBack), std::move(noBack), title, okTxt, noTxt, showNo);
     };

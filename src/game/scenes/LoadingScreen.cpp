@@ -42,8 +42,8 @@ engine::Image& Picture(engine::Node& node, const std::string& key) {
     return image;
 }
 
-engine::Text& Label(engine::Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset, const std::string& text,
-                    int fontSize, Color colour) {
+engine::Text& Label(engine::Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset,
+                    const std::string& text, int fontSize, Color colour) {
     engine::Node& n = Widget(parent, std::move(name));
     n.GetComponent<engine::RectTransform>()->Place(anchor, size, offset);
     auto& label = n.AddComponent<engine::Text>();
@@ -87,7 +87,9 @@ void Backdrop(engine::Node& canvas) {
     crest.SetUvRect({0, 0, 2.2f, 1});
     crest.SetRaycastTarget(false);
 
-    struct Ray { float x, width, angle; };
+    struct Ray {
+        float x, width, angle;
+    };
     for (const Ray& r : {Ray{-620, 150, 12}, Ray{-150, 110, -6}, Ray{420, 170, 9}, Ray{760, 120, -10}}) {
         engine::Node& ray = Widget(canvas, "Ray");
         ray.GetComponent<engine::RectTransform>()->Place({0.5f, Horizon}, {r.width, 520}, {r.x, -250});
@@ -98,7 +100,12 @@ void Backdrop(engine::Node& canvas) {
 
 // A few fish bobbing in the sea under the title.
 void Fish(engine::Node& canvas) {
-    struct Swimmer { const char* key; float x, y, size; bool mirrored; float period; };
+    struct Swimmer {
+        const char* key;
+        float x, y, size;
+        bool mirrored;
+        float period;
+    };
     const Swimmer school[] = {
         {"Image/fish/1/11002", -700, 360, 170, false, 1.7f}, {"Image/fish/1/11006", -330, 300, 130, true, 2.1f},
         {"Image/fish/1/11012", 660, 380, 180, false, 2.4f},  {"Image/fish/1/11001", 300, 270, 120, true, 1.9f},

@@ -28,12 +28,13 @@ void WaveRow(engine::Node& sea, const std::string& name, float crestY, float shi
     // The crests run through the picture's upper middle.
     const float centreY = crestY - 0.1f * WaveHeight;
     for (int i = 0; i < WaveTiles; ++i) {
-        auto& tile = AddSprite(row, "wave_" + std::to_string(i), "Image/scene/waves",
-                               Placement{.position = {-50.0f + WaveTile * (static_cast<float>(i) + 0.5f) + shift, centreY},
-                                         .size = {WaveTile, WaveHeight},
-                                         .layer = layer,
-                                         .order = order,
-                                         .colour = colour});
+        auto& tile =
+            AddSprite(row, "wave_" + std::to_string(i), "Image/scene/waves",
+                      Placement{.position = {-50.0f + WaveTile * (static_cast<float>(i) + 0.5f) + shift, centreY},
+                                .size = {WaveTile, WaveHeight},
+                                .layer = layer,
+                                .order = order,
+                                .colour = colour});
         ScrollTexture(tile, {drift, 0});
     }
 }

@@ -9,10 +9,10 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "startup/GameStatus.h"
 #include "scenes/DepthLabels.h"
 #include "scenes/SceneryLayout.h"
 #include "scenes/SceneryParts.h"
+#include "startup/GameStatus.h"
 
 namespace {
 
@@ -30,17 +30,17 @@ constexpr float WallPointSpacing = 20.0f;
 constexpr float WallPointInset = 5.0f;
 
 struct Rock {
-    float y;       // centre
-    bool left;     // juts in from the left wall
-    int picture;   // 1..3
-    float reach;   // how far past the wall's inner face the tip reaches
+    float y;      // centre
+    bool left;    // juts in from the left wall
+    int picture;  // 1..3
+    float reach;  // how far past the wall's inner face the tip reaches
 };
 // Alternating sides, closer together further down, where the line is long and the fish big.
 constexpr Rock RockLayout[] = {
-    {-24, true, 1, 4.5f},    {-52, false, 2, 5.5f},  {-83, true, 3, 6.0f},   {-112, false, 1, 6.5f},
-    {-146, true, 2, 7.0f},   {-178, false, 3, 6.0f}, {-212, true, 1, 7.5f},  {-241, false, 2, 7.0f},
-    {-268, true, 3, 8.0f},   {-300, false, 1, 8.0f}, {-331, true, 2, 7.5f},  {-357, false, 3, 8.5f},
-    {-386, true, 1, 8.0f},   {-410, false, 2, 8.5f}, {-437, true, 3, 7.0f},
+    {-24, true, 1, 4.5f},  {-52, false, 2, 5.5f},  {-83, true, 3, 6.0f},  {-112, false, 1, 6.5f},
+    {-146, true, 2, 7.0f}, {-178, false, 3, 6.0f}, {-212, true, 1, 7.5f}, {-241, false, 2, 7.0f},
+    {-268, true, 3, 8.0f}, {-300, false, 1, 8.0f}, {-331, true, 2, 7.5f}, {-357, false, 3, 8.5f},
+    {-386, true, 1, 8.0f}, {-410, false, 2, 8.5f}, {-437, true, 3, 7.0f},
 };
 constexpr engine::Vec2 RockSizes[] = {{9.0f, 4.5f}, {7.2f, 4.2f}, {8.4f, 3.6f}};
 
@@ -106,10 +106,8 @@ void Rocks(engine::Node& column) {
         const float centreX = side * (L::ColumnHalfWidth - r.reach + size.x / 2);
         engine::Node& rock = rocks.CreateChild("rock_" + std::to_string(index++));
         rock.SetLocalPosition({centreX, r.y, 0});
-        const std::string picture =
-            fmt::format("Image/scene/rock_{}_{}", r.left ? "left" : "right", r.picture);
-        AddSprite(rock, "picture", picture,
-                  Placement{.position = {}, .size = size, .layer = L::Column, .order = 2});
+        const std::string picture = fmt::format("Image/scene/rock_{}_{}", r.left ? "left" : "right", r.picture);
+        AddSprite(rock, "picture", picture, Placement{.position = {}, .size = size, .layer = L::Column, .order = 2});
         // Fish that bump into a rock swim off above or below its tip.
         const float tipX = side * (L::ColumnHalfWidth - r.reach - 2.0f);
         SceneryParts::MakeWall(rock, {size.x, size.y * 0.7f}, {},
@@ -122,13 +120,14 @@ void Seabed(engine::Node& column) {
     bed.SetLocalPosition({0, L::ColumnBottomY, 0});
     for (int i = 0; i < 9; ++i) {
         const int picture = i % 3 + 1;
-        AddSprite(bed, "rock_" + std::to_string(i), fmt::format("Image/scene/rock_left_{}", picture),
-                  Placement{.position = {-28.0f + 7.0f * static_cast<float>(i), 0.6f + 0.4f * static_cast<float>(i % 2)},
-                            .size = {10.0f, 4.4f},
-                            .layer = L::Column,
-                            .order = 3 + i % 2,
-                            .colour = engine::Color::Hex(0x8A94A6),
-                            .flipX = i % 2 == 1});
+        AddSprite(
+            bed, "rock_" + std::to_string(i), fmt::format("Image/scene/rock_left_{}", picture),
+            Placement{.position = {-28.0f + 7.0f * static_cast<float>(i), 0.6f + 0.4f * static_cast<float>(i % 2)},
+                      .size = {10.0f, 4.4f},
+                      .layer = L::Column,
+                      .order = 3 + i % 2,
+                      .colour = engine::Color::Hex(0x8A94A6),
+                      .flipX = i % 2 == 1});
     }
     std::vector<engine::Vec2> points;
     for (int i = 0; i < 5; ++i) points.push_back({-20.0f + 10.0f * static_cast<float>(i), L::ColumnBottomY + 8.0f});
@@ -146,7 +145,8 @@ void DepthLines(engine::Node& column) {
         engine::Node& line = lines.CreateChild(fmt::format("line_{}", metres));
         line.SetLocalPosition({0, -spacing * static_cast<float>(metres / L::DepthLineMetres), 0});
         AddSprite(line, "mark", "Image/scene/depth_line",
-                  Placement{.position = {}, .size = {2 * L::ColumnHalfWidth, hundred ? 0.16f : 0.1f},
+                  Placement{.position = {},
+                            .size = {2 * L::ColumnHalfWidth, hundred ? 0.16f : 0.1f},
                             .layer = L::Column,
                             .order = 0,
                             .colour = {1, 1, 1, hundred ? 0.55f : 0.28f}});
@@ -173,7 +173,8 @@ void Light(engine::Node& column) {
     int index = 0;
     for (const auto& r : rays) {
         auto& ray = AddSprite(light, "ray_" + std::to_string(index++), "Image/effect/light_ray",
-                              Placement{.position = {r[0], L::SurfaceY - 7.0f}, .size = {r[1], 16.0f},
+                              Placement{.position = {r[0], L::SurfaceY - 7.0f},
+                                        .size = {r[1], 16.0f},
                                         .layer = L::Column,
                                         .order = 0,
                                         .colour = {1, 1, 1, 0.22f}});
@@ -185,9 +186,10 @@ void Light(engine::Node& column) {
         const float y = -3.0f - 18.5f * static_cast<float>(i) - 4.0f * static_cast<float>(i % 3);
         const float x = side * (L::ColumnHalfWidth - 1.5f - 1.2f * static_cast<float>(i % 4));
         const float size = 0.35f + 0.15f * static_cast<float>(i % 3);
-        AddSprite(light, "bubble_" + std::to_string(i), "Image/effect/bubble",
-                  Placement{.position = {x, y}, .size = {size, size}, .layer = L::Column, .order = 3,
-                            .colour = {1, 1, 1, 0.7f}});
+        AddSprite(
+            light, "bubble_" + std::to_string(i), "Image/effect/bubble",
+            Placement{
+                .position = {x, y}, .size = {size, size}, .layer = L::Column, .order = 3, .colour = {1, 1, 1, 0.7f}});
     }
 }
 

@@ -35,16 +35,22 @@ void FishTileItem::Start() {
 
     // Every piece of a model reads the same durability, once the host has its model set.
     auto self = engine::RefTo(*this);
-    engine::Tweens::DelayedCall(DurabilityDelay, [self] {
-        if (FishTileItem* piece = self.Get())
-            if (ScrapeHost* host = piece->Host()) piece->durability = host->PieceDurability();
-    }, true, self);
+    engine::Tweens::DelayedCall(
+        DurabilityDelay,
+        [self] {
+            if (FishTileItem* piece = self.Get())
+                if (ScrapeHost* host = piece->Host()) piece->durability = host->PieceDurability();
+        },
+        true, self);
     if (engine::Collider2D* area = myCollider.Get()) {
         area->SetEnabled(false);
         auto shape = myCollider;
-        engine::Tweens::DelayedCall(ColliderDelay, [shape] {
-            if (engine::Collider2D* s = shape.Get()) s->SetEnabled(true);
-        }, true, self);
+        engine::Tweens::DelayedCall(
+            ColliderDelay,
+            [shape] {
+                if (engine::Collider2D* s = shape.Get()) s->SetEnabled(true);
+            },
+            true, self);
     }
 }
 
@@ -85,23 +91,23 @@ void FishTileItem::Break(ScrapeHost& host) {
     isBroken = true;
     const engine::Vec3 at = GetNode().Position();
     switch (fishType) {
-    case FishType::Urchin:
-        ShowTip(BrokeValue);
-        if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Broken);
-        host.PlaySoundCrack();
-        break;
-    case FishType::Scale:
-        if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
-        ShowTip(BrokeValue);
-        if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 0);
-        host.PlaySoundCrack();
-        break;
-    case FishType::Barnacle:
-        if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
-        ShowTip(BrokeCustomer);
-        if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 1);
-        host.PlaySoundCrack();
-        break;
+        case FishType::Urchin:
+            ShowTip(BrokeValue);
+            if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Broken);
+            host.PlaySoundCrack();
+            break;
+        case FishType::Scale:
+            if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
+            ShowTip(BrokeValue);
+            if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 0);
+            host.PlaySoundCrack();
+            break;
+        case FishType::Barnacle:
+            if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
+            ShowTip(BrokeCustomer);
+            if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 1);
+            host.PlaySoundCrack();
+            break;
     }
 }
 
@@ -132,9 +138,12 @@ void FishTileItem::Despawn() {
         body.SetGravityScale(1);
         if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Falling);
         engine::NodeRef spine = node.Ref();
-        engine::Tweens::DelayedCall(FallSeconds, [spine] {
-            if (engine::Node* n = spine.Get()) engine::World::Get().Destroy(*n);
-        }, false, spine);
+        engine::Tweens::DelayedCall(
+            FallSeconds,
+            [spine] {
+                if (engine::Node* n = spine.Get()) engine::World::Get().Destroy(*n);
+            },
+            false, spine);
         return;
     }
     const engine::Vec3 at = node.Position();

@@ -16,8 +16,8 @@
 #include "localization/LocalInit.h"
 #include "platform/DataCenter.h"
 #include "scraping/KnifeHosting.h"
-#include "services/ResourceManager.h"
 #include "services/GameCalls.h"
+#include "services/ResourceManager.h"
 #include "ui/Tips.h"
 
 namespace {
@@ -48,7 +48,8 @@ void HelpView::Update() {
     if (!Shown()) return;
     if (const Tips* tips = Tips::single(); !tips || !tips->DialogOpen()) {
         if (const float notches = engine::Input::MouseWheel(); notches != 0)
-            if (engine::Slider* s = slider.Get(); s && s->IsInteractable()) s->SetValue(s->Value() + notches * ZoomStep);
+            if (engine::Slider* s = slider.Get(); s && s->IsInteractable())
+                s->SetValue(s->Value() + notches * ZoomStep);
         if (engine::Input::GetKeyDown("Escape"))
             if (engine::Button* close = btnClose.Get(); close && close->IsInteractable()) close->onClick();
     }
@@ -88,7 +89,8 @@ void HelpView::Show() {
     }
     DataCenter::SetBool(HelpTipKey, true);
     SetActive(TipObj, true);
-    engine::Tweens::DelayedCall(HintSeconds, [tip = TipObj] { SetActive(tip, false); }, true, GetNode().Ref());
+    engine::Tweens::DelayedCall(
+        HintSeconds, [tip = TipObj] { SetActive(tip, false); }, true, GetNode().Ref());
 }
 
 void HelpView::Init() {
@@ -109,7 +111,8 @@ void HelpView::Init() {
     item->MoveIn();
 
     cameraSize = item->cameraSize * screenBv;
-    if (engine::Camera* camera = word->scrapeCamera.Get()) KnifeHosting::Frame(*camera, slider, cameraSize, FrameSeconds);
+    if (engine::Camera* camera = word->scrapeCamera.Get())
+        KnifeHosting::Frame(*camera, slider, cameraSize, FrameSeconds);
     if (!knifeMove) CreateKnife();
 }
 

@@ -34,7 +34,8 @@ engine::Image& Card(engine::Node& node, engine::Color tint = engine::Color::Whit
 void Info(engine::Node& content, HelpView& view) {
     engine::Node& panel = UiKit::Box(content, "info", {1, 0.5f}, InfoSize, {-(Margin * 2 + SliderSize.x), 40});
     Card(panel, Foam);
-    auto& name = UiKit::Label(UiKit::Box(panel, "name", {0.5f, 1}, {InfoSize.x - 40, 100}, {0, -30}), "textName", "", 52);
+    auto& name =
+        UiKit::Label(UiKit::Box(panel, "name", {0.5f, 1}, {InfoSize.x - 40, 100}, {0, -30}), "textName", "", 52);
     view.textName = RefTo(name);
     auto& chip = Card(UiKit::Box(panel, "share", {0.5f, 0.5f}, {InfoSize.x - 40, 110}, {0, 20}), ChipBrown);
     chip.SetRaycastTarget(false);

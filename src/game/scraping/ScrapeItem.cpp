@@ -34,7 +34,8 @@ void ScrapeItem::MoveOut(bool scaled) {
     };
     if (scaled) {
         auto sequence = engine::Tweens::Sequence(model);
-        sequence.Append(engine::Tweens::Move(model, {-10, 5, 0}, MoveSeconds, engine::Space::Local).SetEase(engine::Ease::Linear));
+        sequence.Append(
+            engine::Tweens::Move(model, {-10, 5, 0}, MoveSeconds, engine::Space::Local).SetEase(engine::Ease::Linear));
         sequence.Join(engine::Tweens::Scale(model, 0.1f, MoveSeconds).SetEase(engine::Ease::Linear));
         sequence.AppendCallback(destroy);
         sequence.SetUpdate(true);

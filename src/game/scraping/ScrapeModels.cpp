@@ -89,7 +89,8 @@ std::shared_ptr<FishScaleTile> ScaleTile(const std::shared_ptr<engine::Sprite>& 
     return tile;
 }
 
-void Scales(engine::Node& root, ScrapeItem& item, const ScaleLayout& layout, const std::shared_ptr<engine::Sprite>& scale) {
+void Scales(engine::Node& root, ScrapeItem& item, const ScaleLayout& layout,
+            const std::shared_ptr<engine::Sprite>& scale) {
     engine::Node& node = root.CreateChild("scales");
     node.SetLocalPosition({layout.origin.x, layout.origin.y, 0});
     node.AddComponent<engine::Grid>().SetCellSize({layout.cellSize, layout.cellSize, 0});

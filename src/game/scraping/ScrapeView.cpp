@@ -14,8 +14,8 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "platform/AdsBridge.h"
-#include "scraping/KnifeHosting.h"
 #include "save/GameData.h"
+#include "scraping/KnifeHosting.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
 #include "tables/ConfigInit.h"
@@ -66,8 +66,8 @@ void ScrapeView::Show() {
     GameCalls::Music("");
     // Squarer screens show more; wider ones keep the 16:9 framing, since a smaller camera
     // would cut the fish off at the top and bottom.
-    screenBv = std::max(1.0f, static_cast<float>(engine::Screen::Height()) /
-                                  static_cast<float>(engine::Screen::Width()) * WideShape);
+    screenBv = std::max(
+        1.0f, static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()) * WideShape);
     ShowWithoutAnim();
     SetActive(nextBtn, false);
 
@@ -140,11 +140,14 @@ void ScrapeView::Init() {
         fishItems.push_back(engine::RefTo(*item));
     }
     engine::NodeRef self = GetNode().Ref();
-    engine::Tweens::DelayedCall(ListDelay, [this] {
-        if (engine::ScrollRect* list = scrollRect.Get()) list->SetVerticalNormalizedPosition(1);
-        waiting = false;
-        if (!fishItems.empty()) ClickFishItem(fishItems.front().Get(), true);
-    }, true, self);
+    engine::Tweens::DelayedCall(
+        ListDelay,
+        [this] {
+            if (engine::ScrollRect* list = scrollRect.Get()) list->SetVerticalNormalizedPosition(1);
+            waiting = false;
+            if (!fishItems.empty()) ClickFishItem(fishItems.front().Get(), true);
+        },
+        true, self);
     if (!knifeMove) CreateKnife();
 }
 
@@ -183,10 +186,13 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
     }
     RefreshUI();
     waiting = true;
-    engine::Tweens::DelayedCall(delay, [this] {
-        waiting = false;
-        CreateFish();
-    }, true, GetNode().Ref());
+    engine::Tweens::DelayedCall(
+        delay,
+        [this] {
+            waiting = false;
+            CreateFish();
+        },
+        true, GetNode().Ref());
 }
 
 void ScrapeView::CreateFish() {
@@ -202,7 +208,8 @@ void ScrapeView::CreateFish() {
     item->MoveIn();
     cameraSize = item->cameraSize * screenBv;
 
-    if (engine::Camera* camera = word->scrapeCamera.Get()) KnifeHosting::Frame(*camera, slider, cameraSize, FrameSeconds);
+    if (engine::Camera* camera = word->scrapeCamera.Get())
+        KnifeHosting::Frame(*camera, slider, cameraSize, FrameSeconds);
 }
 
 void ScrapeView::OnSliderChange(float arg) {

@@ -99,7 +99,8 @@ void List(engine::Node& content, ScrapeView& view) {
 void Info(engine::Node& content, ScrapeView& view) {
     engine::Node& panel = UiKit::Box(content, "info", {1, 0.5f}, InfoSize, {-(Margin * 2 + SliderSize.x), 40});
     Card(panel);
-    auto& name = UiKit::Label(UiKit::Box(panel, "name", {0.5f, 1}, {InfoSize.x - 40, 100}, {0, -30}), "textName", "", 52);
+    auto& name =
+        UiKit::Label(UiKit::Box(panel, "name", {0.5f, 1}, {InfoSize.x - 40, 100}, {0, -30}), "textName", "", 52);
     view.textName = engine::RefTo(name);
     auto& chip = Card(UiKit::Box(panel, "value", {0.5f, 0.5f}, {InfoSize.x - 60, 110}, {0, 30}), ChipBrown);
     chip.SetRaycastTarget(false);

@@ -14,9 +14,7 @@
 
 namespace {
 
-void Forget(Thorns& t) {
-    t._scale = t._radius = t._centeroffset = std::numeric_limits<float>::quiet_NaN();
-}
+void Forget(Thorns& t) { t._scale = t._radius = t._centeroffset = std::numeric_limits<float>::quiet_NaN(); }
 
 }  // namespace
 
@@ -49,7 +47,8 @@ void Thorns::Layout() {
     for (int i = 0; i < n; ++i) {
         const float angle = static_cast<float>(i) * SpiralStep * engine::Deg2Rad;
         const float distance = centerOffset + std::sqrt(static_cast<float>(i) / static_cast<float>(n)) * radius;
-        const engine::Vec3 at{std::cos(angle) * distance, std::sin(angle) * distance, static_cast<float>(i) * 0.0001f - 0.1f};
+        const engine::Vec3 at{std::cos(angle) * distance, std::sin(angle) * distance,
+                              static_cast<float>(i) * 0.0001f - 0.1f};
         engine::Node* spine = holder->GetChild(i);
         spine->SetLocalPosition(at);
         // Up along the position: the angle of the position less the quarter turn of "up".

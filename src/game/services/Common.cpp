@@ -1,6 +1,5 @@
 #include "services/Common.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +35,7 @@ std::int64_t Tenths(float value) {
     std::int64_t mantissa = digits[0] - '0';
     for (int i = 2; i < 8; ++i) mantissa = mantissa * 10 + (digits[i] - '0');
     const int exponent = std::atoi(digits + 9);  // value = mantissa * 10^(exponent - 6)
-    int shift = exponent - 5;                     // tenths = mantissa * 10^shift
+    int shift = exponent - 5;                    // tenths = mantissa * 10^shift
     if (shift >= 0) {
         while (shift-- > 0) mantissa *= 10;
         return mantissa;
@@ -60,7 +59,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-void LogError(std::string_view operation, const std::string& reason) { engine::Log::Error("{} ERROR:{}", operation, reason); }
+void LogError(std::string_view operation, const std::string& reason) {
+    engine::Log::Error("{} ERROR:{}", operation, reason);
+}
 
 }  // namespace
 
@@ -83,7 +84,8 @@ std::optional<int> Common::StringToInt(std::string_view str) {
     if (text.empty()) return std::nullopt;
     size_t at = 0;
     if (text[0] == '+' || text[0] == '-') at = 1;
-    if (at == text.size() || !std::all_of(text.begin() + static_cast<long>(at), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (at == text.size() ||
+        !std::all_of(text.begin() + static_cast<long>(at), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     errno = 0;
@@ -112,7 +114,8 @@ void Common::LookUpForXY(engine::Node* trans, engine::Vec3 target) {
 
 void Common::Vibrate() {
     std::string error;
-    if (engine::Haptics::Rumble(0.75f, 200, error) == engine::Haptics::Result::Failed) engine::Log::Error("震动出错...{}", error);
+    if (engine::Haptics::Rumble(0.75f, 200, error) == engine::Haptics::Result::Failed)
+        engine::Log::Error("震动出错...{}", error);
 }
 
 std::string Common::Platform() { return "win"; }
@@ -121,7 +124,8 @@ std::string Common::GetRandomCode(int min, int max) const {
     if (min <= 0) return {};
     const int length = engine::Random::Range(min, max);
     std::string code;
-    for (int i = 0; i < length; ++i) code.push_back(strs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(strs.size())))]);
+    for (int i = 0; i < length; ++i)
+        code.push_back(strs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(strs.size())))]);
     return code;
 }
 
@@ -129,7 +133,8 @@ std::vector<int> Common::RandomList(int sourceLen, int getLen) {
     std::vector<int> pool;
     for (int i = 0; i < sourceLen; ++i) pool.push_back(i);
     const int count = std::max(0, std::min(sourceLen, getLen));
-    for (int i = 0; i < count; ++i) std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(engine::Random::Range(i, sourceLen))]);
+    for (int i = 0; i < count; ++i)
+        std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(engine::Random::Range(i, sourceLen))]);
     pool.resize(static_cast<size_t>(count));
     return pool;
 }
@@ -158,7 +163,9 @@ std::string Common::Md5file(const fs::path& file) {
     return engine::Crypto::Md5Hex(*bytes);
 }
 
-std::string Common::ToBase64(std::string_view input) { return input.empty() ? std::string{} : engine::Crypto::Base64Encode(input); }
+std::string Common::ToBase64(std::string_view input) {
+    return input.empty() ? std::string{} : engine::Crypto::Base64Encode(input);
+}
 
 std::optional<std::string> Common::FromBase64(std::string_view input) {
     if (input.empty()) return std::string{};
@@ -187,7 +194,8 @@ float Common::Angle360(engine::Vec3 axis, engine::Vec3 vector) {
     vector.z = 0;
     const double lengths = static_cast<double>(axis.Length()) * vector.Length();
     if (lengths < 1e-15) return 0;
-    const double dot = static_cast<double>(axis.x) * vector.x + static_cast<double>(axis.y) * vector.y + static_cast<double>(axis.z) * vector.z;
+    const double dot = static_cast<double>(axis.x) * vector.x + static_cast<double>(axis.y) * vector.y +
+                       static_cast<double>(axis.z) * vector.z;
     const float angle = static_cast<float>(std::acos(std::clamp(dot / lengths, -1.0, 1.0))) * engine::Rad2Deg;
     return axis.x * vector.y - axis.y * vector.x > 0 ? angle : -angle;
 }
@@ -254,10 +262,13 @@ void Common::FileWriteLines(const fs::path& path, const std::vector<std::string>
     std::string content;
     for (const auto& line : lines) content += line + "\n";
     std::string error;
-    if (!engine::FileIO::WriteFileAtomic(path, content, &error)) throw std::runtime_error("FileWriteLines ERROR:" + error);
+    if (!engine::FileIO::WriteFileAtomic(path, content, &error))
+        throw std::runtime_error("FileWriteLines ERROR:" + error);
 }
 
-std::string Common::FileReadString(const fs::path& path) { return engine::FileIO::ReadFile(path).value_or(std::string{}); }
+std::string Common::FileReadString(const fs::path& path) {
+    return engine::FileIO::ReadFile(path).value_or(std::string{});
+}
 
 std::optional<std::vector<std::uint8_t>> Common::FileReadBytes(const fs::path& path) {
     const auto bytes = engine::FileIO::ReadFile(path);
@@ -274,7 +285,9 @@ void Common::DirectoryDelete(const fs::path& path) {
 void Common::DirectoryCopy(const fs::path& sourceDirectory, const fs::path& targetDirectory) {
     std::error_code ec;
     fs::create_directories(targetDirectory, ec);
-    if (!ec) fs::copy(sourceDirectory, targetDirectory, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (!ec)
+        fs::copy(sourceDirectory, targetDirectory, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 ec);
     if (ec) engine::Log::Error("拷贝文件夹异常:{}", ec.message());
 }
 
@@ -292,7 +305,9 @@ std::shared_ptr<engine::Sprite> Common::TextureToSprite(std::shared_ptr<engine::
     return engine::Sprite::FromTexture(std::move(texture));
 }
 
-bool Common::NetAvailable() { return engine::SystemInfo::InternetReachability() != engine::NetworkReachability::NotReachable; }
+bool Common::NetAvailable() {
+    return engine::SystemInfo::InternetReachability() != engine::NetworkReachability::NotReachable;
+}
 
 bool Common::IsWIFI() {
     return engine::SystemInfo::InternetReachability() == engine::NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -23,13 +23,13 @@ class Texture;
 
 /// What GetDeviceInfo reports.
 struct DeviceInfoClass {
-    float batteryLevel = 1;         ///< 0 to 1; 1 on a machine without battery
-    std::string batteryStatus;      ///< "Unknown", "Charging", "Discharging", "NotCharging", "Full"
+    float batteryLevel = 1;     ///< 0 to 1; 1 on a machine without battery
+    std::string batteryStatus;  ///< "Unknown", "Charging", "Discharging", "NotCharging", "Full"
     std::string deviceModel;
     std::string deviceName;
-    std::string deviceType;         ///< "Desktop"
+    std::string deviceType;  ///< "Desktop"
     std::string deviceUniqueIdentifier;
-    std::string graphicsDeviceID;   ///< the graphics device's PCI id in decimal, "0" when unknown
+    std::string graphicsDeviceID;  ///< the graphics device's PCI id in decimal, "0" when unknown
 };
 
 class Common {
@@ -77,7 +77,8 @@ public:
     static std::string UTF8String(const std::vector<std::uint8_t>& bytes);
     /// Adds each entry of `cache` to `sourceDic` (summing where the key exists).
     static void MergeDictionaryInt(std::map<std::string, int>& sourceDic, const std::map<std::string, int>& cache);
-    static void MergeDictionaryFloat(std::map<std::string, float>& sourceDic, const std::map<std::string, float>& cache);
+    static void MergeDictionaryFloat(std::map<std::string, float>& sourceDic,
+                                     const std::map<std::string, float>& cache);
     /// Destroys every child of `parent` (at the end of the frame); nothing for null.
     static void DestroyAllChild(engine::Node* parent);
     /// Degrees from `axis` to `vector` (its z taken as 0), signed by the z of their cross
@@ -106,7 +107,8 @@ public:
     static std::optional<std::vector<std::uint8_t>> FileReadBytes(const std::filesystem::path& path);
     static void DirectoryDelete(const std::filesystem::path& path);
     /// Copies every file and folder of `sourceDirectory` into `targetDirectory`, overwriting.
-    static void DirectoryCopy(const std::filesystem::path& sourceDirectory, const std::filesystem::path& targetDirectory);
+    static void DirectoryCopy(const std::filesystem::path& sourceDirectory,
+                              const std::filesystem::path& targetDirectory);
     /// Percent-encoding (RFC 3986 unreserved characters kept); empty for empty input.
     static std::string EscapeURL(std::string_view url);
     /// Puts `str` on the system clipboard (needs the video subsystem).

@@ -19,7 +19,9 @@ public:
         /// `method` of `target`; identity is the pair.
         template <typename T>
         Listener(T* target, void (T::*method)(const std::any&))
-            : target(target), method(MethodId(method)), call([target, method](const std::any& a) { (target->*method)(a); }) {}
+            : target(target),
+              method(MethodId(method)),
+              call([target, method](const std::any& a) { (target->*method)(a); }) {}
         /// A function with an explicit identity: the owner and a name unique for that owner.
         Listener(const void* owner, std::string name, Callback call)
             : target(owner), method(std::move(name)), call(std::move(call)) {}

@@ -6,15 +6,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "services/ResourceManager.h"
 #include "platform/DataCenter.h"
+#include "services/ResourceManager.h"
 
 namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 const AudioItem* Lookup(const std::vector<AudioGroup>& groups, std::map<std::string, AudioItem>& cache,
@@ -128,10 +127,17 @@ SoundManager& BuildSoundManager(engine::Node* parent) {
     manager.sounds = {
         group("ui", {{"UIClick", 100}, {"ShopOpen", 100}, {"PopOff", 100}}),
         group("fishing", {{"HookSplashIn", 100}, {"HookSplashOut", 100}, {"ReelingDrop", 80}, {"FishHit", 100}}),
-        group("catch", {{"CatchChime_1", 90}, {"CatchChime_2", 90}, {"CatchChime_3", 90}, {"CatchChime_4", 90},
+        group("catch", {{"CatchChime_1", 90},
+                        {"CatchChime_2", 90},
+                        {"CatchChime_3", 90},
+                        {"CatchChime_4", 90},
                         {"CatchChime_5", 90}}),
         group("scrape", {{"Crack", 100}, {"scrape_1", 80}, {"knife_1", 50}}),
-        group("customer", {{"Bell", 100}, {"Meat", 100}, {"Money_1", 100}, {"cutomerCome", 100}, {"customerEat", 100},
+        group("customer", {{"Bell", 100},
+                           {"Meat", 100},
+                           {"Money_1", 100},
+                           {"cutomerCome", 100},
+                           {"customerEat", 100},
                            {"WalkAwaySplash", 100}}),
     };
     return manager;

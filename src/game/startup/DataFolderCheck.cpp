@@ -69,7 +69,8 @@ DataFolderCheck::Problem DataFolderCheck::Check() {
     }
     if (problem.reason.empty() && !engine::Preferences::OpenError().empty()) {
         engine::Preferences::Open(engine::Preferences::File());
-        if (!engine::Preferences::OpenError().empty()) problem.reason = "设置文件无法读取：" + engine::Preferences::OpenError();
+        if (!engine::Preferences::OpenError().empty())
+            problem.reason = "设置文件无法读取：" + engine::Preferences::OpenError();
     }
     if (!problem.reason.empty()) engine::Log::Error("存档文件夹无法使用：{}：{}", problem.folder, problem.reason);
     return problem;

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
-#include "save/GameData.h"
-#include "startup/DataFolderCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "tables/ConfigInit.h"
 #include "localization/LocalInit.h"
+#include "save/GameData.h"
+#include "startup/DataFolderCheck.h"
+#include "tables/ConfigInit.h"
 
 namespace {
 constexpr float kBarTween = 0.2f;
@@ -91,7 +91,8 @@ void StartLoading::StartGame() {
     Stage(0.4f, kBarTween, "正在登录..");
     if (cloud.enabled && cloud.enabled()) return GetServerConfig();
     if (!GameData::Single().LoadData("local", "")) {
-        return ShowDataProblem("存档无法读取，未做任何改动：\n" + GameData::Single().LoadError(), &StartLoading::StartGame);
+        return ShowDataProblem("存档无法读取，未做任何改动：\n" + GameData::Single().LoadError(),
+                               &StartLoading::StartGame);
     }
     GoinGame();
 }
@@ -128,7 +129,8 @@ void StartLoading::GetGameData() {
             if (!self) return;
             GameData& data = GameData::Single();
             if (!data.LoadData(self->cloud.openId ? self->cloud.openId() : std::string(), record))
-                return self->ShowDataProblem("存档无法读取，未做任何改动：\n" + data.LoadError(), &StartLoading::GetGameData);
+                return self->ShowDataProblem("存档无法读取，未做任何改动：\n" + data.LoadError(),
+                                             &StartLoading::GetGameData);
             self->GoinGame();
         },
         [self](const std::string& error) {

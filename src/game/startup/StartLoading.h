@@ -34,9 +34,9 @@ public:
     };
     /// The tips service's dialog: message, confirm and cancel callbacks, title, captions, and
     /// whether the cancel button shows.
-    using DialogFn = std::function<void(const std::string& mes, std::function<void()> okBack,
-                                        std::function<void()> noBack, const std::string& title,
-                                        const std::string& okTxt, const std::string& noTxt, bool showNo)>;
+    using DialogFn =
+        std::function<void(const std::string& mes, std::function<void()> okBack, std::function<void()> noBack,
+                           const std::string& title, const std::string& okTxt, const std::string& noTxt, bool showNo)>;
 
     /// The main scene the chain ends in.
     static constexpr const char* MainScene = "FishingBoats";

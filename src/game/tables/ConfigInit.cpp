@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "tables/ConfigTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "services/ResourceManager.h"
+#include "tables/ConfigTables.h"
 
 namespace {
 

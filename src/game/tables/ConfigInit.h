@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "services/SceneSingleton.h"
 #include "tables/IConfig.h"
 #include "tables/ICustomerConfig.h"
 #include "tables/IFishConfig.h"
@@ -17,7 +18,6 @@
 #include "tables/IPropConfig.h"
 #include "tables/IRodConfig.h"
 #include "tables/IStarRewardConfig.h"
-#include "services/SceneSingleton.h"
 
 class ConfigInit : public SceneSingleton<ConfigInit> {
 public:

@@ -28,7 +28,8 @@ TableResult<std::vector<Record>> ParseRows(std::string_view text, std::string_vi
         if (!row.Failed()) {
             const auto [at, added] = firstLine.emplace(key(record), line.number);
             if (!added) {
-                row.Fail(keyColumn, fmt::format("duplicate {} {} (first on line {})", keyName, key(record), at->second));
+                row.Fail(keyColumn,
+                         fmt::format("duplicate {} {} (first on line {})", keyName, key(record), at->second));
             }
         }
         if (row.Failed()) return TableResult<std::vector<Record>>::Failure(row.Error());
@@ -39,7 +40,8 @@ TableResult<std::vector<Record>> ParseRows(std::string_view text, std::string_vi
 
 // Equipment tables: keyed by level, and each record knows the table's size for IsMaxLevel.
 template <typename Record, typename Read>
-TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_view source, std::size_t columns, Read read) {
+TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_view source, std::size_t columns,
+                                             Read read) {
     auto result = ParseRows<Record>(text, source, columns, 0, "level", read, [](const Record& r) { return r.level; });
     for (Record& record : result.Value()) record.maxLevel = static_cast<int>(result.Value().size());
     return result;
@@ -50,7 +52,8 @@ TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_
 TableResult<IConfig> ParseConfig(std::string_view text, std::string_view source, IConfig values) {
     const std::vector<TableLine> lines = SplitTableText(text);
     if (lines.empty()) {
-        if (std::string error = BareLineFeedError(text, source); !error.empty()) return TableResult<IConfig>::Failure(error);
+        if (std::string error = BareLineFeedError(text, source); !error.empty())
+            return TableResult<IConfig>::Failure(error);
     }
     for (const TableLine& line : lines) {
         TableRow row(source, line);

@@ -59,9 +59,10 @@ std::string BareLineFeedError(std::string_view text, std::string_view source) {
             continue;
         }
         if (TrimNumberSpace(text.substr(i + 1)).empty()) return {};
-        return fmt::format("{} line {} column {}: lines end in LF only; the table needs CR LF line ends and would load "
-                           "empty",
-                           source, line, i - lineStart + 1);
+        return fmt::format(
+            "{} line {} column {}: lines end in LF only; the table needs CR LF line ends and would load "
+            "empty",
+            source, line, i - lineStart + 1);
     }
     return {};
 }
@@ -127,7 +128,8 @@ float TableRow::Float(std::size_t column) {
     // a finite number that starts with a digit or "." is accepted.
     float value = 0.0f;
     const char* end = number.data() + number.size();
-    const bool digitFirst = !number.empty() && (number.front() == '.' || (number.front() >= '0' && number.front() <= '9'));
+    const bool digitFirst =
+        !number.empty() && (number.front() == '.' || (number.front() >= '0' && number.front() <= '9'));
     const auto [ptr, ec] = std::from_chars(number.data(), end, value, std::chars_format::general);
     if (!digitFirst || ec != std::errc{} || ptr != end || !std::isfinite(value)) {
         Fail(column, fmt::format("'{}' is not a number", field));

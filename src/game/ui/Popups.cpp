@@ -9,12 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UiKit.h"
-#include "ui/TipMotion.h"
-#include "ui/Tips.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
+#include "ui/TipMotion.h"
+#include "ui/Tips.h"
+#include "ui/UiKit.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ std::array<engine::NodeRef, 2> SwitchRow(engine::Node& panel, const std::string&
     auto& label = UiKit::Label(UiKit::Box(row, "caption", {0, 0.5f}, {360, 110}, {140, 0}), "Text", caption, 48);
     label.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
 
-    engine::Node& looks = UiKit::Box(row, handler == "ClickMusicSwitch" ? "musicSwitchs" : "soundSwitchs", {1, 0.5f},
-                                     {200, 100});
+    engine::Node& looks =
+        UiKit::Box(row, handler == "ClickMusicSwitch" ? "musicSwitchs" : "soundSwitchs", {1, 0.5f}, {200, 100});
     auto& on = UiKit::PictureButton(looks, handler + "_0", "Image/ui/toggle_on", {0.5f, 0.5f}, {200, 100});
     auto& off = UiKit::PictureButton(looks, handler + "_1", "Image/ui/toggle_off", {0.5f, 0.5f}, {200, 100});
     UiKit::ClickSound(on).onClick.Add([click] { click(false); });
@@ -90,7 +90,9 @@ engine::Node& BuildNotice(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "Notice", {1100, 720}, "公告");
     auto& view = AttachView<Notice>(parts);
-    Body(parts.anim, "欢迎登船，船长！\n撒下鱼钩，刮净鱼鳞，把鲜美的鱼肉端给码头的客人。\n鱼饵会随时间恢复，每天还会补满。\n祝你满载而归！",
+    Body(parts.anim,
+         "欢迎登船，船长！\n撒下鱼钩，刮净鱼鳞，把鲜美的鱼肉端给码头的客人。\n鱼饵会随时间恢复，每天还会补满。\n祝你满"
+         "载而归！",
          {900, 460}, {0, -40})
         .SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     UiKit::ClickSound(UiKit::CloseButton(parts.anim, "ClickClose")).onClick.Add([&view] { view.ClickClose(); });
@@ -139,7 +141,8 @@ engine::Node& BuildTips() {
     engine::Node* dialogPanel = nullptr;
     engine::Node& dialogObj = Modal(root, "dialogObj", {1000, 600}, dialogPanel);
     auto& title = UiKit::Label(UiKit::Box(*dialogPanel, "title", {0.5f, 1}, {800, 110}, {0, -30}), "titleTxt", "", 56);
-    auto& message = UiKit::Label(UiKit::Box(*dialogPanel, "message", {0.5f, 0.5f}, {840, 260}, {0, 20}), "content", "", 42);
+    auto& message =
+        UiKit::Label(UiKit::Box(*dialogPanel, "message", {0.5f, 0.5f}, {840, 260}, {0, 20}), "content", "", 42);
     auto& ok = UiKit::PrimaryButton(*dialogPanel, "btnOk", "", {0.5f, 0}, {320, 112}, {-200, 60});
     auto& no = UiKit::SecondaryButton(*dialogPanel, "btnNo", "", {0.5f, 0}, {320, 112}, {200, 60});
     UiKit::ClickSound(ok);

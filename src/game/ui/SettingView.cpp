@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "platform/DataCenter.h"
 #include "services/GameCalls.h"
 #include "services/SoundManager.h"
-#include "platform/DataCenter.h"
 
 namespace {
 

@@ -28,7 +28,11 @@ void Tips::ShowTip(const std::string& mes, float offset) {
     shown.push_back({copy.Ref(), mes});
     const engine::NodeRef ref = copy.Ref();
     engine::Tweens::DelayedCall(
-        TipLife, [ref] { if (auto* n = ref.Get()) engine::World::Get().Destroy(*n); }, false, ref);
+        TipLife,
+        [ref] {
+            if (auto* n = ref.Get()) engine::World::Get().Destroy(*n);
+        },
+        false, ref);
 }
 
 void Tips::ShowWait(bool show, const std::string& mes) {

@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string TextOf(const engine::ComponentRef<engine::Text>& label) {
-    return label ? label->GetText() : std::string{};
-}
+std::string TextOf(const engine::ComponentRef<engine::Text>& label) { return label ? label->GetText() : std::string{}; }
 
 }  // namespace
 

@@ -23,11 +23,27 @@ inline void WriteToneWav(const std::filesystem::path& file, double seconds, int 
     const auto samples = static_cast<std::uint32_t>(seconds * rate);
     const std::uint32_t dataBytes = samples * 2;
     std::string out;
-    auto u16 = [&](std::uint32_t v) { out += char(v & 0xff); out += char((v >> 8) & 0xff); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xffff); u16(v >> 16); };
-    out += "RIFF"; u32(36 + dataBytes); out += "WAVE";
-    out += "fmt "; u32(16); u16(1); u16(1); u32(static_cast<std::uint32_t>(rate)); u32(static_cast<std::uint32_t>(rate) * 2); u16(2); u16(16);
-    out += "data"; u32(dataBytes);
+    auto u16 = [&](std::uint32_t v) {
+        out += char(v & 0xff);
+        out += char((v >> 8) & 0xff);
+    };
+    auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xffff);
+        u16(v >> 16);
+    };
+    out += "RIFF";
+    u32(36 + dataBytes);
+    out += "WAVE";
+    out += "fmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(dataBytes);
     for (std::uint32_t i = 0; i < samples; ++i)
         u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / rate))));
     std::filesystem::create_directories(file.parent_path());
@@ -61,7 +77,8 @@ protected:
         previousRoot = engine::Resources::Root();
         engine::Resources::SetRoot(root);
         engine::Log::SetQuiet(true);
-        listener = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        listener =
+            engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
         ASSERT_TRUE(engine::Audio::Init()) << "the dummy sound driver should open";
     }
     void TearDown() override {

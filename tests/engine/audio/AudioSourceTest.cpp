@@ -122,14 +122,15 @@ TEST_P(AudioSourceStopTest, LeavingSourceStopsItsChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Leaving, AudioSourceStopTest,
-    ::testing::Values(StopCase{"NodeDestroyed", [](engine::World& w, engine::Node& n, AudioSource&) { w.Destroy(n); }},
-                      StopCase{"ParentDestroyed",
-                               [](engine::World& w, engine::Node& n, AudioSource&) {
-                                   auto& parent = w.CreateNode("parent");
-                                   n.SetParent(&parent);
-                                   w.Destroy(parent);
-                               }},
-                      StopCase{"SourceDestroyed", [](engine::World& w, engine::Node&, AudioSource& s) { w.Destroy(s); }},
-                      StopCase{"NodeDeactivated", [](engine::World&, engine::Node& n, AudioSource&) { n.SetActive(false); }},
-                      StopCase{"SourceDisabled", [](engine::World&, engine::Node&, AudioSource& s) { s.SetEnabled(false); }}),
+    ::testing::Values(
+        StopCase{"NodeDestroyed", [](engine::World& w, engine::Node& n, AudioSource&) { w.Destroy(n); }},
+        StopCase{"ParentDestroyed",
+                 [](engine::World& w, engine::Node& n, AudioSource&) {
+                     auto& parent = w.CreateNode("parent");
+                     n.SetParent(&parent);
+                     w.Destroy(parent);
+                 }},
+        StopCase{"SourceDestroyed", [](engine::World& w, engine::Node&, AudioSource& s) { w.Destroy(s); }},
+        StopCase{"NodeDeactivated", [](engine::World&, engine::Node& n, AudioSource&) { n.SetActive(false); }},
+        StopCase{"SourceDisabled", [](engine::World&, engine::Node&, AudioSource& s) { s.SetEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -42,8 +42,14 @@ TEST_F(WorldTest, RoutineRunsToFirstWaitAtOnceThenFollowsItsWaits) {
 TEST_F(WorldTest, ScaledWaitStopsWithTimeScaleButRealtimeDoesNot) {
     Journal scaled, real;
     auto& host = world.CreateNode("h").AddComponent<Host>();
-    host.StartCoroutine([](Journal& j) -> Routine { co_await WaitForSeconds{0.2f}; j.push_back("s"); }(scaled));
-    host.StartCoroutine([](Journal& j) -> Routine { co_await WaitForSecondsRealtime{0.2f}; j.push_back("r"); }(real));
+    host.StartCoroutine([](Journal& j) -> Routine {
+        co_await WaitForSeconds{0.2f};
+        j.push_back("s");
+    }(scaled));
+    host.StartCoroutine([](Journal& j) -> Routine {
+        co_await WaitForSecondsRealtime{0.2f};
+        j.push_back("r");
+    }(real));
     Time::SetTimeScale(0);
     Frames(30);
     EXPECT_TRUE(scaled.empty());

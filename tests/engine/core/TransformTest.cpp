@@ -54,7 +54,9 @@ TEST_F(WorldTest, ReparentKeepingWorldPlacement) {
 }
 
 TEST(DeltaAngle, WrapsToShortestTurn) {
-    struct Case { float from, to, expected; };
+    struct Case {
+        float from, to, expected;
+    };
     for (auto c : {Case{0, 90, 90}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180}, Case{0, 540, 180}}) {
         EXPECT_NEAR(DeltaAngle(c.from, c.to), c.expected, 1e-4f) << c.from << "->" << c.to;
     }

@@ -23,7 +23,8 @@ protected:
 // Records its lifecycle calls into a shared journal.
 class Recorder : public engine::Component {
 public:
-    explicit Recorder(std::vector<std::string>& journal, std::string name = "r") : journal(journal), name(std::move(name)) {}
+    explicit Recorder(std::vector<std::string>& journal, std::string name = "r")
+        : journal(journal), name(std::move(name)) {}
     void Awake() override { journal.push_back(name + ".Awake"); }
     void OnEnable() override { journal.push_back(name + ".OnEnable"); }
     void Start() override { journal.push_back(name + ".Start"); }

@@ -53,7 +53,10 @@ protected:
 
 TEST_F(DriverTest, EveryCommandAnswersOneLine) {
     world.CreateNode("label").SetLocalPosition({3, 4, 0});
-    struct Case { const char* line; const char* answer; };
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
     const Case cases[] = {
         {"frames 3", "ok t=0.300"},
         {"wait 0.5", "ok t=0.800"},

@@ -79,7 +79,8 @@ TEST_F(RecordedLines, BadQueueAndFrameTimeLinesAnswerErrors) {
 
 TEST(ReplayOptions, ComeFromTheFirstLineWithQuotedWordsKept) {
     TempFolder dir;
-    std::ofstream(dir / "rec.txt") << "#!kelpmoor --seed 7 --clock \"2026-12-24 22:03:12\" --size 1280x720\r\nframes 1\n";
+    std::ofstream(dir / "rec.txt")
+        << "#!kelpmoor --seed 7 --clock \"2026-12-24 22:03:12\" --size 1280x720\r\nframes 1\n";
     std::ofstream(dir / "plain.txt") << "# just a comment\n#!kelpmoor --seed 1\n";
     EXPECT_EQ(ReadReplayOptions(dir / "rec.txt"),
               (std::vector<std::string>{"--seed", "7", "--clock", "2026-12-24 22:03:12", "--size", "1280x720"}));

@@ -85,13 +85,23 @@ TEST_P(PhysicsBadShapes, AreRefusedWithAnErrorNamingTheNode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PhysicsBadShapes,
-    ::testing::Values(
-        BadShape{"ZeroRadius", [](Node& n) { n.AddComponent<CircleCollider2D>().SetRadius(0); }, "CircleCollider2D"},
-        BadShape{"NegativeBox", [](Node& n) { n.AddComponent<BoxCollider2D>().SetSize({1, -2}); }, "BoxCollider2D"},
-        BadShape{"TwoPointPolygon", [](Node& n) { n.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 1}}); },
-                 "2 points given"},
-        BadShape{"FlatPolygon",
-                 [](Node& n) { n.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {2, 0}}); }, "no area"}),
+    ::testing::Values(BadShape{"ZeroRadius", [](Node& n) { n.AddComponent<CircleCollider2D>().SetRadius(0); },
+                               "CircleCollider2D"},
+                      BadShape{"NegativeBox",
+                               [](Node& n) {
+                                   n.AddComponent<BoxCollider2D>().SetSize({1, -2});
+                               },
+                               "BoxCollider2D"},
+                      BadShape{"TwoPointPolygon",
+                               [](Node& n) {
+                                   n.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 1}});
+                               },
+                               "2 points given"},
+                      BadShape{"FlatPolygon",
+                               [](Node& n) {
+                                   n.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {2, 0}});
+                               },
+                               "no area"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PhysicsTest, FixingABadSizeBringsTheShapeIn) {

@@ -25,7 +25,8 @@ TEST_F(PhysicsDebugDrawTest, OutlinesAreTheShapesOnScreen) {
     ASSERT_EQ(outlines.size(), 1u);
     // Corners in any starting order, sorted here by x then y.
     std::vector<Vec2> corners = outlines[0].points;
-    std::sort(corners.begin(), corners.end(), [](Vec2 a, Vec2 b) { return a.x < b.x - 0.5f || (std::fabs(a.x - b.x) <= 0.5f && a.y < b.y); });
+    std::sort(corners.begin(), corners.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x - 0.5f || (std::fabs(a.x - b.x) <= 0.5f && a.y < b.y); });
     const std::vector<Vec2> expected{{160, 81}, {160, 99}, {196, 81}, {196, 99}};
     ASSERT_EQ(corners.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

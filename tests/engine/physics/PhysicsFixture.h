@@ -31,8 +31,8 @@ enum class Moves { NoBody, Kinematic, Dynamic };
 class PhysicsTest : public WorldTest {
 protected:
     // A trigger box of `size` at `pos`, logging its calls into `journal`.
-    engine::Node& Box(const std::string& name, engine::Vec2 pos, engine::Vec2 size = {1, 1}, Moves moves = Moves::Kinematic,
-                      bool trigger = true) {
+    engine::Node& Box(const std::string& name, engine::Vec2 pos, engine::Vec2 size = {1, 1},
+                      Moves moves = Moves::Kinematic, bool trigger = true) {
         engine::Node& n = world.CreateNode(name);
         n.SetPosition({pos.x, pos.y, 0});
         AddBody(n, moves);
@@ -55,7 +55,8 @@ protected:
     static void AddBody(engine::Node& n, Moves moves) {
         if (moves == Moves::NoBody) return;
         auto& body = n.AddComponent<engine::Rigidbody2D>();
-        body.SetBodyType(moves == Moves::Dynamic ? engine::RigidbodyType2D::Dynamic : engine::RigidbodyType2D::Kinematic);
+        body.SetBodyType(moves == Moves::Dynamic ? engine::RigidbodyType2D::Dynamic
+                                                 : engine::RigidbodyType2D::Kinematic);
         body.SetGravityScale(0);
     }
     // The journal since the last call, then emptied.

@@ -121,7 +121,8 @@ TEST_P(PhysicsClosestOnBox, NearestPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PhysicsClosestOnBox,
-                         ::testing::Values(ClosestCase{"Corner", {3, 3}, {0.5f, 2}}, ClosestCase{"Side", {-4, 1}, {-0.5f, 1}},
+                         ::testing::Values(ClosestCase{"Corner", {3, 3}, {0.5f, 2}},
+                                           ClosestCase{"Side", {-4, 1}, {-0.5f, 1}},
                                            ClosestCase{"Below", {0.2f, -3}, {0.2f, 0}},
                                            ClosestCase{"InsideGivesItself", {0, 1}, {0, 1}}),
                          [](const auto& info) { return std::string(info.param.label); });
@@ -162,7 +163,7 @@ TEST_F(PhysicsTest, MirroredNodeMirrorsItsShape) {
     Node& fish = world.CreateNode("fish");
     auto& poly = fish.AddComponent<PolygonCollider2D>();
     poly.SetPoints({{0, 0}, {2, 0}, {0, 1}});  // a wedge pointing right
-    fish.SetLocalEulerAngles({0, 180, 0});    // facing left
+    fish.SetLocalEulerAngles({0, 180, 0});     // facing left
     EXPECT_TRUE(poly.OverlapPoint({-1.5f, 0.1f}));
     EXPECT_FALSE(poly.OverlapPoint({1.5f, 0.1f}));
 }

@@ -156,27 +156,31 @@ TEST_P(TriggerCallbackActs, ActingInsideACallbackIsSafe) {
     EXPECT_EQ(Take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Callbacks, TriggerCallbackActs,
-    ::testing::Values(
-        // hook's ContactLog comes before OnEnter, so it still hears the enter that acts.
-        CallbackCase{"DestroySelf", OnEnter::Act::DestroySelf,
-                     {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish", "fish.Enter:hook", "fish.Stay:fish2",
-                      "fish2.Stay:fish", "fish.Exit:hook", "fish.Stay:fish2", "fish2.Stay:fish", "fish.Stay:fish2",
-                      "fish2.Stay:fish"}},
-        CallbackCase{"DestroyOther", OnEnter::Act::DestroyOther,
-                     {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish", "hook.Enter:fish2", "fish2.Enter:hook",
-                      "hook.Exit:fish", "fish2.Exit:fish", "hook.Stay:fish2", "fish2.Stay:hook", "hook.Stay:fish2",
-                      "fish2.Stay:hook"}},
-        CallbackCase{"DeactivateOther", OnEnter::Act::DeactivateOther,
-                     {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish", "hook.Enter:fish2", "fish2.Enter:hook",
-                      "hook.Exit:fish", "fish2.Exit:fish", "hook.Stay:fish2", "fish2.Stay:hook", "hook.Stay:fish2",
-                      "fish2.Stay:hook"}},
-        CallbackCase{"DisableOwnShape", OnEnter::Act::DisableOwnShape,
-                     {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish", "fish.Enter:hook", "fish.Stay:fish2",
-                      "fish2.Stay:fish", "hook.Exit:fish", "fish.Exit:hook", "fish.Stay:fish2", "fish2.Stay:fish",
-                      "fish.Stay:fish2", "fish2.Stay:fish"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Callbacks, TriggerCallbackActs,
+                         ::testing::Values(
+                             // hook's ContactLog comes before OnEnter, so it still hears the enter that acts.
+                             CallbackCase{"DestroySelf",
+                                          OnEnter::Act::DestroySelf,
+                                          {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish", "fish.Enter:hook",
+                                           "fish.Stay:fish2", "fish2.Stay:fish", "fish.Exit:hook", "fish.Stay:fish2",
+                                           "fish2.Stay:fish", "fish.Stay:fish2", "fish2.Stay:fish"}},
+                             CallbackCase{"DestroyOther",
+                                          OnEnter::Act::DestroyOther,
+                                          {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish",
+                                           "hook.Enter:fish2", "fish2.Enter:hook", "hook.Exit:fish", "fish2.Exit:fish",
+                                           "hook.Stay:fish2", "fish2.Stay:hook", "hook.Stay:fish2", "fish2.Stay:hook"}},
+                             CallbackCase{"DeactivateOther",
+                                          OnEnter::Act::DeactivateOther,
+                                          {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish",
+                                           "hook.Enter:fish2", "fish2.Enter:hook", "hook.Exit:fish", "fish2.Exit:fish",
+                                           "hook.Stay:fish2", "fish2.Stay:hook", "hook.Stay:fish2", "fish2.Stay:hook"}},
+                             CallbackCase{
+                                 "DisableOwnShape",
+                                 OnEnter::Act::DisableOwnShape,
+                                 {"fish.Enter:fish2", "fish2.Enter:fish", "hook.Enter:fish", "fish.Enter:hook",
+                                  "fish.Stay:fish2", "fish2.Stay:fish", "hook.Exit:fish", "fish.Exit:hook",
+                                  "fish.Stay:fish2", "fish2.Stay:fish", "fish.Stay:fish2", "fish2.Stay:fish"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 namespace {
 
@@ -203,8 +207,10 @@ TEST_P(PhysicsFastKnife, StrokeAcrossAThinTile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PhysicsFastKnife,
-                         ::testing::Values(KnifeCase{"Continuous", CollisionDetectionMode2D::Continuous,
-                                                     {"knife.Enter:tile", "tile.Enter:knife", "knife.Exit:tile", "tile.Exit:knife"}},
+                         ::testing::Values(KnifeCase{"Continuous",
+                                                     CollisionDetectionMode2D::Continuous,
+                                                     {"knife.Enter:tile", "tile.Enter:knife", "knife.Exit:tile",
+                                                      "tile.Exit:knife"}},
                                            KnifeCase{"Discrete", CollisionDetectionMode2D::Discrete, {}}),
                          [](const auto& info) { return std::string(info.param.label); });
 

@@ -31,7 +31,9 @@ protected:
             seenLength = req.get_header_value("Content-Length");
             res.set_content("plain", "text/plain");
         });
-        r.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
+        r.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'x'), "text/plain");
+        });
         r.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
             res.set_content("late", "text/plain");
@@ -54,8 +56,8 @@ protected:
 };
 
 TEST_F(HttpClientTest, APostCarriesItsBodyAndHeadersAndReturnsTheResponseBody) {
-    auto x = HttpClient::Get().Send({.url = server.Url("/echo"), .method = HttpMethod::Post, .body = "{\"a\":1}",
-                                     .headers = {{"X-Kelp", "moor"}}});
+    auto x = HttpClient::Get().Send(
+        {.url = server.Url("/echo"), .method = HttpMethod::Post, .body = "{\"a\":1}", .headers = {{"X-Kelp", "moor"}}});
     EXPECT_FALSE(x->Done());
     PollUntilDone(*x);
     ASSERT_TRUE(x->Succeeded()) << x->Error();

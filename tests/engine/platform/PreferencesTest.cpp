@@ -200,8 +200,7 @@ TEST_P(DamagedPreferences, AreSetAsideWithoutOverwritingAndDefaultsUsed) {
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferences,
                          ::testing::Values(DamagedCase{"Truncated", R"({"MusicOn":1,"Sou)"},
                                            DamagedCase{"Binary", std::string("\x00\x01\xfe", 3)},
-                                           DamagedCase{"Empty", ""},
-                                           DamagedCase{"NotAnObject", "[1,2,3]"}),
+                                           DamagedCase{"Empty", ""}, DamagedCase{"NotAnObject", "[1,2,3]"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, AnUnreadableFileIsLeftAloneAndNeverSavedOver) {

@@ -86,7 +86,8 @@ TEST(Random, FloatRangeIncludesBothEnds) {
 }
 
 TEST(Random, FloatRangeStaysInsideInEitherArgumentOrder) {
-    const std::pair<float, float> cases[] = {{-25.0f, 25.0f}, {0.1f, 0.3f}, {0.3f, 0.1f}, {2.0f, 2.0f}, {-1e30f, 1e30f}};
+    const std::pair<float, float> cases[] = {
+        {-25.0f, 25.0f}, {0.1f, 0.3f}, {0.3f, 0.1f}, {2.0f, 2.0f}, {-1e30f, 1e30f}};
     for (const auto& [a, b] : cases) {
         Random::Seed(11);
         for (int i = 0; i < 1000; ++i) {

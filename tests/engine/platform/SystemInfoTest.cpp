@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <arpa/inet.h>
 
 #include <filesystem>
 #include <vector>
@@ -100,14 +100,19 @@ TEST_F(SystemInfoTest, ReachableOnlyThroughAnUpNonLoopbackInterface) {
     };
     const Case cases[] = {
         {"none", {}, NetworkReachability::NotReachable},
-        {"loopback only", {{"lo", Up | IFF_LOOPBACK, "127.0.0.1"}, {"lo", Up | IFF_LOOPBACK, "::1"}},
+        {"loopback only",
+         {{"lo", Up | IFF_LOOPBACK, "127.0.0.1"}, {"lo", Up | IFF_LOOPBACK, "::1"}},
          NetworkReachability::NotReachable},
         {"cable down", {{"eth0", IFF_UP, "192.168.1.5"}, {"eth1", 0, "10.0.0.2"}}, NetworkReachability::NotReachable},
-        {"link-local only", {{"wlan0", Up, "169.254.3.4"}, {"wlan0", Up, "fe80::1"}}, NetworkReachability::NotReachable},
+        {"link-local only",
+         {{"wlan0", Up, "169.254.3.4"}, {"wlan0", Up, "fe80::1"}},
+         NetworkReachability::NotReachable},
         {"link layer only", {{"eth0", Up, "packet"}}, NetworkReachability::NotReachable},
-        {"cable", {{"lo", Up | IFF_LOOPBACK, "127.0.0.1"}, {"eth0", Up, "192.168.1.5"}},
+        {"cable",
+         {{"lo", Up | IFF_LOOPBACK, "127.0.0.1"}, {"eth0", Up, "192.168.1.5"}},
          NetworkReachability::ReachableViaLocalAreaNetwork},
-        {"ipv6 only", {{"wlan0", Up, "fe80::1"}, {"wlan0", Up, "2001:db8::5"}},
+        {"ipv6 only",
+         {{"wlan0", Up, "fe80::1"}, {"wlan0", Up, "2001:db8::5"}},
          NetworkReachability::ReachableViaLocalAreaNetwork},
     };
     for (const auto& c : cases) {

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         std::string error;
-        ASSERT_TRUE(renderer.Init({.headless = true, .width = Width, .height = Height, .title = "test"}, error)) << error;
+        ASSERT_TRUE(renderer.Init({.headless = true, .width = Width, .height = Height, .title = "test"}, error))
+            << error;
         auto& node = world.CreateNode("Camera");
         camera = &node.AddComponent<engine::Camera>();
         camera->SetOrthographicSize(5);  // 10 units tall: 18 pixels per unit

@@ -110,8 +110,8 @@ TEST_F(RenderTest, SecondCameraDrawsItsOwnLayerInItsViewportOnTop) {
     second.SetViewport({0.5f, 0, 0.5f, 1});  // right half of the window
     second.SetOrthographicSize(5);
     Shot();
-    EXPECT_EQ(Pixel(160, 90), Red);   // world camera's sprite at the window centre
-    EXPECT_EQ(Pixel(240, 90), Green); // the model at the centre of the right half
+    EXPECT_EQ(Pixel(160, 90), Red);    // world camera's sprite at the window centre
+    EXPECT_EQ(Pixel(240, 90), Green);  // the model at the centre of the right half
     EXPECT_EQ(Pixel(40, 90), Blue);
 }
 

@@ -47,7 +47,7 @@ TEST_F(RenderTest, TrailAndLineAreDrawn) {
     line.SetWidth(0.5f, 0.5f);
     line.SetColors(engine::Color::Hex(0x00FF00), engine::Color::Hex(0x00FF00));
     Shot();
-    EXPECT_EQ(Pixel(160 - 36, 90 - 36), Red);          // on the trail, (-2, 2)
-    EXPECT_EQ(Pixel(160, 90 + 45), Green);             // on the line, (0, -2.5)
-    EXPECT_EQ(Pixel(160 + 36, 90 - 36), Blue);          // past the trail's head
+    EXPECT_EQ(Pixel(160 - 36, 90 - 36), Red);   // on the trail, (-2, 2)
+    EXPECT_EQ(Pixel(160, 90 + 45), Green);      // on the line, (0, -2.5)
+    EXPECT_EQ(Pixel(160 + 36, 90 - 36), Blue);  // past the trail's head
 }

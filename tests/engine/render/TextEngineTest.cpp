@@ -16,7 +16,8 @@ int CountColour(engine::Texture& t, Rgb rgb) {
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
             const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            if (p[3] > 200 && std::abs(p[0] - rgb[0]) < 40 && std::abs(p[1] - rgb[1]) < 40 && std::abs(p[2] - rgb[2]) < 40)
+            if (p[3] > 200 && std::abs(p[0] - rgb[0]) < 40 && std::abs(p[1] - rgb[1]) < 40 &&
+                std::abs(p[2] - rgb[2]) < 40)
                 ++n;
         }
     return n;
@@ -83,7 +84,8 @@ TEST(TextEngineTest, WrapBreaksChineseAndWordsToFit) {
     const engine::Vec2 wrapped = text.Measure("每天都会补充鱼饵哦", style, line.x / 2);
     EXPECT_LE(wrapped.x, line.x / 2);
     EXPECT_GT(wrapped.y, line.y * 1.5f);
-    const engine::Vec2 words = text.Measure("watch an advertisement", style, text.Measure("advertisement", style).x + 1);
+    const engine::Vec2 words =
+        text.Measure("watch an advertisement", style, text.Measure("advertisement", style).x + 1);
     EXPECT_GT(words.y, line.y * 1.5f);
     EXPECT_EQ(text.Measure("a\nb", style).y, text.Measure("每天", style, 1).y);  // two lines either way
 }
@@ -95,7 +97,9 @@ TEST(TextEngineTest, UpperCaseOption) {
 }
 
 TEST_F(RenderTest, TextDrawsIntoItsRectWithAlignment) {
-    const TextStyle style{.size = 40, .color = engine::Color::Hex(0xFF0000), .alignX = engine::TextAlignX::Right,
+    const TextStyle style{.size = 40,
+                          .color = engine::Color::Hex(0xFF0000),
+                          .alignX = engine::TextAlignX::Right,
                           .alignY = engine::TextAlignY::Top};
     renderer.AddPass(engine::Renderer::UiCanvasOrder, [&](SDL_Renderer* sdl) {
         TextEngine::Get().Draw(sdl, "鱼鱼鱼", style, {0, 0, Width, Height});

@@ -48,8 +48,8 @@ struct CellCase {
 
 TEST_F(TilemapTest, WorldPointsFallIntoTheirCells) {
     const CellCase cases[] = {
-        {{10.1f, 0.1f, 0}, {0, 0, 0}},  {{10.6f, 0.3f, 0}, {1, 1, 0}},     {{9.9f, -0.1f, 0}, {-1, -1, 0}},
-        {{11, 0.5f, 0}, {2, 2, 0}},     {{8.74f, -0.26f, 0}, {-3, -2, 0}}, {{10.1f, 0.1f, -0.3f}, {0, 0, 0}},
+        {{10.1f, 0.1f, 0}, {0, 0, 0}}, {{10.6f, 0.3f, 0}, {1, 1, 0}},     {{9.9f, -0.1f, 0}, {-1, -1, 0}},
+        {{11, 0.5f, 0}, {2, 2, 0}},    {{8.74f, -0.26f, 0}, {-3, -2, 0}}, {{10.1f, 0.1f, -0.3f}, {0, 0, 0}},
     };
     for (const CellCase& c : cases) EXPECT_EQ(map->WorldToCell(c.world), c.cell) << c.world.x << "," << c.world.y;
     ExpectNear(map->CellToWorld({1, 2, 0}), {10.5f, 0.5f, 0});

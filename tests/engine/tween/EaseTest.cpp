@@ -9,8 +9,8 @@ using engine::EaseValue;
 
 namespace {
 
-constexpr Ease AllEases[] = {Ease::Linear, Ease::InSine,  Ease::OutSine, Ease::InOutSine, Ease::InQuad,
-                             Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack};
+constexpr Ease AllEases[] = {Ease::Linear,  Ease::InSine,    Ease::OutSine, Ease::InOutSine, Ease::InQuad,
+                             Ease::OutQuad, Ease::InOutQuad, Ease::InBack,  Ease::OutBack};
 
 }  // namespace
 
@@ -32,9 +32,9 @@ TEST(EaseTest, MidpointsOfTheCurves) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},  {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::Linear, 0.25f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InQuad, 0.5f, 0.25f},
         {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InSine, 0.5f, 0.29289f},
-        {Ease::OutSine, 0.5f, 0.70711f}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::OutSine, 0.5f, 0.70711f},  {Ease::InOutSine, 0.5f, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

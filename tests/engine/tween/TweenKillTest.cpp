@@ -41,10 +41,12 @@ TEST_F(TweenTest, KillFromInsideCallbacksIsSafe) {
     auto& follower = MakeNode();
     int updates = 0, completions = 0, followerDone = 0;
     // Kills itself on its first step.
-    Tweens::MoveX(node, 10, 1.0f).OnUpdate([&] {
-        ++updates;
-        Tweens::Kill(node);
-    }).OnComplete([&] { ++completions; });
+    Tweens::MoveX(node, 10, 1.0f)
+        .OnUpdate([&] {
+            ++updates;
+            Tweens::Kill(node);
+        })
+        .OnComplete([&] { ++completions; });
     // Completes itself from its own update: one completion, no endless recursion.
     auto& self = MakeNode();
     Tweens::MoveX(self, 5, 1.0f).OnUpdate([&] { Tweens::Kill(self, true); }).OnComplete([&] { ++completions; });
@@ -80,7 +82,8 @@ TEST_F(TweenTest, DestroyedNodeStopsItsTweensWithoutTouchingIt) {
     int updates = 0, completions = 0, calls = 0;
     Tweens::MoveX(node, 10, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completions; });
     Tweens::ShakePosition(child, {.duration = 1});
-    Tweens::DelayedCall(0.5f, [&] { ++calls; }, true, child);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++calls; }, true, child);
     Frames(5);
     world.Destroy(node);
     EXPECT_EQ(Tweens::Kill(node, true), 0);  // gone already: nothing to complete
@@ -123,12 +126,10 @@ TEST_F(TweenTest, ComponentTargetStopsWhenTheComponentIsDestroyed) {
     auto& node = MakeNode();
     auto& fader = node.AddComponent<Fader>();
     Fader* raw = &fader;
-    Tweens::To<float>([raw] { return raw->alpha; }, [raw](float a) { raw->alpha = a; }, 0.0f, 1.0f,
-                      RefTo(fader));
+    Tweens::To<float>([raw] { return raw->alpha; }, [raw](float a) { raw->alpha = a; }, 0.0f, 1.0f, RefTo(fader));
     Frames(10);
     EXPECT_EQ(Tweens::Kill(RefTo(fader)), 1);
-    Tweens::To<float>([raw] { return raw->alpha; }, [raw](float a) { raw->alpha = a; }, 0.0f, 1.0f,
-                      RefTo(fader));
+    Tweens::To<float>([raw] { return raw->alpha; }, [raw](float a) { raw->alpha = a; }, 0.0f, 1.0f, RefTo(fader));
     world.Destroy(fader);
     Frames(90);  // freed after the first of these; a touch would be a use after free
     EXPECT_EQ(Tweens::ActiveCount(), 0);

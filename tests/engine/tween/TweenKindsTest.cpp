@@ -18,22 +18,45 @@ TEST_F(TweenTest, EveryNodeKindReachesItsEndAtItsDuration) {
     auto& parent = MakeNode({10, 0, 0}, "parent");
     parent.SetLocalScale({2, 2, 1});
     const Case cases[] = {
-        {"move world", [](Node& n) { return Tweens::Move(n, {3, 4, 0}, 0.5f); }, [](Node& n) { return n.Position(); },
+        {"move world",
+         [](Node& n) {
+             return Tweens::Move(n, {3, 4, 0}, 0.5f);
+         },
+         [](Node& n) { return n.Position(); },
          {3, 4, 0}},
-        {"move local", [](Node& n) { return Tweens::Move(n, {1, -1, 0}, 0.5f, Space::Local); },
-         [](Node& n) { return n.LocalPosition(); }, {1, -1, 0}},
-        {"move x", [](Node& n) { return Tweens::MoveX(n, 7, 0.5f); }, [](Node& n) { return n.Position(); },
-         {7, 2, 0}},
-        {"move y local", [](Node& n) { return Tweens::MoveY(n, -3, 0.5f, Space::Local); },
-         [](Node& n) { return n.LocalPosition(); }, {1, -3, 0}},
-        {"path", [](Node& n) { return Tweens::Path(n, {{11, 2, 0}, {14, 6, 0}, {16, 0, 0}}, 0.5f); },
-         [](Node& n) { return n.Position(); }, {16, 0, 0}},
-        {"rotate", [](Node& n) { return Tweens::Rotate(n, {0, 180, -45}, 0.5f); },
-         [](Node& n) { return n.EulerAngles(); }, {0, 180, -45}},
-        {"scale", [](Node& n) { return Tweens::Scale(n, {0.5f, 0.5f, 1}, 0.5f); },
-         [](Node& n) { return n.LocalScale(); }, {0.5f, 0.5f, 1}},
-        {"uniform scale", [](Node& n) { return Tweens::Scale(n, 0.0f, 0.5f); },
-         [](Node& n) { return n.LocalScale(); }, {0, 0, 0}},
+        {"move local",
+         [](Node& n) {
+             return Tweens::Move(n, {1, -1, 0}, 0.5f, Space::Local);
+         },
+         [](Node& n) { return n.LocalPosition(); },
+         {1, -1, 0}},
+        {"move x", [](Node& n) { return Tweens::MoveX(n, 7, 0.5f); }, [](Node& n) { return n.Position(); }, {7, 2, 0}},
+        {"move y local",
+         [](Node& n) { return Tweens::MoveY(n, -3, 0.5f, Space::Local); },
+         [](Node& n) { return n.LocalPosition(); },
+         {1, -3, 0}},
+        {"path",
+         [](Node& n) {
+             return Tweens::Path(n, {{11, 2, 0}, {14, 6, 0}, {16, 0, 0}}, 0.5f);
+         },
+         [](Node& n) { return n.Position(); },
+         {16, 0, 0}},
+        {"rotate",
+         [](Node& n) {
+             return Tweens::Rotate(n, {0, 180, -45}, 0.5f);
+         },
+         [](Node& n) { return n.EulerAngles(); },
+         {0, 180, -45}},
+        {"scale",
+         [](Node& n) {
+             return Tweens::Scale(n, {0.5f, 0.5f, 1}, 0.5f);
+         },
+         [](Node& n) { return n.LocalScale(); },
+         {0.5f, 0.5f, 1}},
+        {"uniform scale",
+         [](Node& n) { return Tweens::Scale(n, 0.0f, 0.5f); },
+         [](Node& n) { return n.LocalScale(); },
+         {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +99,12 @@ TEST_F(TweenTest, FloatAndColourValuesThroughGetterAndSetter) {
 TEST_F(TweenTest, IntegerCountReportsEveryWholeValueOnTheWay) {
     int number = 0;
     std::vector<int> reported;
-    Tweens::ToInt([&] { return number; }, [&](int v) { number = v; reported.push_back(v); }, 5, 1.0f)
+    Tweens::ToInt([&] { return number; },
+                  [&](int v) {
+                      number = v;
+                      reported.push_back(v);
+                  },
+                  5, 1.0f)
         .SetEase(Ease::Linear);
     Frames(60);
     ASSERT_FALSE(reported.empty());
@@ -110,7 +138,8 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
     Tweens::Scale(fish, 2.0f, 0.5f);
     int calls = 0, scaledCalls = 0;
     Tweens::DelayedCall(0.3f, [&] { ++calls; });
-    Tweens::DelayedCall(0.3f, [&] { ++scaledCalls; }, false);
+    Tweens::DelayedCall(
+        0.3f, [&] { ++scaledCalls; }, false);
     Frames(30);
     EXPECT_EQ(screen.LocalScale(), (Vec3{2, 2, 2}));
     EXPECT_EQ(fish.LocalScale(), (Vec3{1, 1, 1}));

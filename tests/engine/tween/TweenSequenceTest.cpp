@@ -110,9 +110,7 @@ TEST_F(TweenTest, SequenceTargetDestroyedStopsIt) {
     auto& owner = MakeNode();
     auto& other = MakeNode();
     bool called = false;
-    Tweens::Sequence(owner)
-        .Append(Tweens::MoveX(other, 5, 0.5f))
-        .AppendCallback([&] { called = true; });
+    Tweens::Sequence(owner).Append(Tweens::MoveX(other, 5, 0.5f)).AppendCallback([&] { called = true; });
     Frames(10);
     world.Destroy(owner);
     Frames(60);
@@ -124,10 +122,9 @@ TEST_F(TweenTest, MemberWhoseNodeIsDestroyedIsSkippedAndTheRestGoesOn) {
     auto& doomed = MakeNode();
     auto& survivor = MakeNode();
     bool done = false;
-    Tweens::Sequence()
-        .Append(Tweens::MoveX(doomed, 5, 0.5f))
-        .Join(Tweens::MoveX(survivor, 5, 0.5f))
-        .OnComplete([&] { done = true; });
+    Tweens::Sequence().Append(Tweens::MoveX(doomed, 5, 0.5f)).Join(Tweens::MoveX(survivor, 5, 0.5f)).OnComplete([&] {
+        done = true;
+    });
     Frames(10);
     world.Destroy(doomed);
     Frames(30);

@@ -33,9 +33,10 @@ protected:
         Resources::SetRoot(folder.Path());
         Resources::ClearCache();
         TextureCache::RegisterLoaders();  // no window here, and each test may run alone
-        Log::SetQuiet(true);  // pictures the gallery asks for and this root lacks
+        Log::SetQuiet(true);              // pictures the gallery asks for and this root lacks
         world.RegisterScene("gallery", [](Scene& scene) {
-            BuildGalleryScene(scene, {.picture = "Image/fish/1/11001", .richText = "<color=#F5D62E>1</color>",
+            BuildGalleryScene(scene, {.picture = "Image/fish/1/11001",
+                                      .richText = "<color=#F5D62E>1</color>",
                                       .scrollingTexture = "Image/scene/water"});
         });
         world.LoadScene(1);

@@ -143,7 +143,8 @@ TEST_F(WidgetEventTest, EachFingerHoldsItsOwnButton) {
     Node& right = Widget(*canvas, "right", {1, 0}, {200, 200});
     Journal holds;
     for (Node* n : {&left, &right})
-        n->AddComponent<HoldButton>().onHold.Add([&holds, n](bool down) { holds.push_back(n->Name() + (down ? "+" : "-")); });
+        n->AddComponent<HoldButton>().onHold.Add(
+            [&holds, n](bool down) { holds.push_back(n->Name() + (down ? "+" : "-")); });
     const Vec2 l = Center(left), r = Center(right);
     Down(l, 0);
     Down(r, 1);

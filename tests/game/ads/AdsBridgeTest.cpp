@@ -108,8 +108,10 @@ TEST_F(AdsTest, TheHostsConfirmationRunsTheRewardOnceAndNeverTheFailure) {
 TEST_F(AdsTest, OfTwoRewardsRequestedBeforeTheHostAnswersOnlyTheSecondRuns) {
     SDK& sdk = StartSdk(std::make_shared<FakeActivity>());
     int first = 0, second = 0;
-    AdsBridge::Instance().ShowReward(AdKeys::key1, [&] { ++first; }, nullptr);
-    AdsBridge::Instance().ShowReward(AdKeys::key1, [&] { ++second; }, nullptr);
+    AdsBridge::Instance().ShowReward(
+        AdKeys::key1, [&] { ++first; }, nullptr);
+    AdsBridge::Instance().ShowReward(
+        AdKeys::key1, [&] { ++second; }, nullptr);
     sdk.HandleRewardVideo("");
     sdk.HandleRewardVideo("");
     EXPECT_EQ(first, 0);

@@ -31,12 +31,10 @@ TEST_F(MaterialAnimTest, OffsetScrollsBySpeedTimesFrameTimeAndWrapsPastOne) {
         engine::Vec2 offset;
     };
     const Case cases[] = {
-        {{0.6f, 0}, 4, {0.6f, 0}},       // 0.6 per second
-        {{0.6f, 0}, 6, {0.9f, 0}},
-        {{0.6f, 0}, 7, {0, 0}},          // 1.05 left [-1, 1]: back to 0
-        {{0.6f, 0}, 8, {0.15f, 0}},      // and on from there
-        {{0, -0.3f}, 4, {0, -0.3f}},
-        {{-0.9f, 0.9f}, 5, {0, 0}},      // both coordinates leave at once
+        {{0.6f, 0}, 4, {0.6f, 0}},                                // 0.6 per second
+        {{0.6f, 0}, 6, {0.9f, 0}},   {{0.6f, 0}, 7, {0, 0}},      // 1.05 left [-1, 1]: back to 0
+        {{0.6f, 0}, 8, {0.15f, 0}},                               // and on from there
+        {{0, -0.3f}, 4, {0, -0.3f}}, {{-0.9f, 0.9f}, 5, {0, 0}},  // both coordinates leave at once
     };
     for (const auto& c : cases) {
         auto& picture = Picture("water");

@@ -31,14 +31,14 @@ TEST_F(WorldTest, RotateObjectTurnsAtItsRateAboutTheNormalisedAxis) {
         Vec3 axis;
         int frames;  // of 0.25 s
         Vec3 start;
-        Vec3 end;    // rotation expected, as Euler angles
+        Vec3 end;  // rotation expected, as Euler angles
     };
     const Case cases[] = {
         {90, {0, 0, 1}, 4, {}, {0, 0, 90}},
-        {90, {0, 0, 5}, 2, {}, {0, 0, 45}},       // the axis' length does not matter
-        {90, {0, 1, 0}, 2, {}, {0, 45, 0}},       // the default axis: a coin's spin
+        {90, {0, 0, 5}, 2, {}, {0, 0, 45}},  // the axis' length does not matter
+        {90, {0, 1, 0}, 2, {}, {0, 45, 0}},  // the default axis: a coin's spin
         {-40, {0, 0, 1}, 4, {0, 0, 30}, {0, 0, -10}},
-        {90, {0, 0, 1}, 10, {}, {0, 0, 225}},     // full turns go on
+        {90, {0, 0, 1}, 10, {}, {0, 0, 225}},               // full turns go on
         {90, {0, 0, 0.00001f}, 4, {0, 0, 30}, {0, 0, 30}},  // no axis, no turn
     };
     for (const auto& c : cases) {

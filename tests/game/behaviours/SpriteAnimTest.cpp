@@ -64,8 +64,8 @@ TEST_F(SpriteAnimTest, PlaysTheStartAnimationFrameByFrameAndLoops) {
 }
 
 TEST_F(SpriteAnimTest, ALongFrameDropsItsOvershoot) {
-    Frames(1, 0.05f);    // a
-    Frames(1, 0.35f);    // b, though 3.5 frames' time went by
+    Frames(1, 0.05f);  // a
+    Frames(1, 0.35f);  // b, though 3.5 frames' time went by
     EXPECT_EQ(renderer->GetSprite(), b);
     EXPECT_FLOAT_EQ(anim->_speed, 0.1f);
     EXPECT_EQ(Shown(2), (std::vector<SpritePtr>{b, c}));

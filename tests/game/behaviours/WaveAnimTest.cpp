@@ -9,16 +9,14 @@
 TEST_F(WorldTest, WaveAnimShiftsItsItemsInSteps) {
     struct Case {
         float speed;
-        int frames;  // of 0.1 s
-        float shift; // of every item
+        int frames;   // of 0.1 s
+        float shift;  // of every item
     };
     const Case cases[] = {
-        {0.25f, 1, 0.25f},   // the first step comes at once
-        {0.25f, 2, 0.25f},
-        {0.25f, 3, 0.25f},
-        {0.25f, 4, 0.5f},    // the next once 0.25 s have run out: every third frame of 0.1 s
-        {0.25f, 10, 1.0f},
-        {-0.05f, 4, -0.2f},  // negative: every frame
+        {0.25f, 1, 0.25f},  // the first step comes at once
+        {0.25f, 2, 0.25f}, {0.25f, 3, 0.25f},
+        {0.25f, 4, 0.5f},                       // the next once 0.25 s have run out: every third frame of 0.1 s
+        {0.25f, 10, 1.0f}, {-0.05f, 4, -0.2f},  // negative: every frame
         {0, 5, 0},
     };
     for (const auto& c : cases) {

@@ -88,12 +88,15 @@ TEST_F(HttpManagerTest, NotFoundReachesOnlyOnErrorWithTheClientsText) {
 
 TEST_F(HttpManagerTest, OnlyPostCarriesTheBodyWithItsHeaders) {
     int done = 0;
-    HttpManager::Request({.url = server.Url("/body"), .data = "{\"k\":2}", .httpType = HttpManager::HttpType::POST,
-                          .onComplete = [&](const HttpManager::DownloadHandler& r) {
-                              EXPECT_EQ(r.status, 200);
-                              EXPECT_EQ(r.text, "ok");
-                              ++done;
-                          },
+    HttpManager::Request({.url = server.Url("/body"),
+                          .data = "{\"k\":2}",
+                          .httpType = HttpManager::HttpType::POST,
+                          .onComplete =
+                              [&](const HttpManager::DownloadHandler& r) {
+                                  EXPECT_EQ(r.status, 200);
+                                  EXPECT_EQ(r.text, "ok");
+                                  ++done;
+                              },
                           .headers = {{"Content-Type", "application/json"}}});
     FramesUntil([&] { return done == 1; });
     std::lock_guard lock(mutex);

@@ -63,7 +63,8 @@ protected:
         ask.cfgUrls = {server.Url("/brinequay.json"), server.Url("/brinequay.json"), server.Url("/brinequay.json")};
         bool done = false;
         std::string failure = "(none)";
-        ask.GetConfigUrl([&] { done = true, failure.clear(); }, [&](const std::string& e) { done = true, failure = e; });
+        ask.GetConfigUrl([&] { done = true, failure.clear(); },
+                         [&](const std::string& e) { done = true, failure = e; });
         Settle(done);
         return failure;
     }
@@ -84,7 +85,8 @@ TEST_F(ServerAskTest, WithTheSwitchOffEverythingSucceedsAtOnceAndNothingIsSent) 
     std::string record = "unset";
     ask.GetConfigUrl([&] { ++successes; }, [](const std::string&) { FAIL(); });
     ask.GetData([&](const std::string& r) { ++successes, record = r; }, [](const std::string&) { FAIL(); });
-    ask.UpdateData("{}", [&] { ++successes; }, [] { FAIL(); });
+    ask.UpdateData(
+        "{}", [&] { ++successes; }, [] { FAIL(); });
     EXPECT_EQ(successes, 3);
     EXPECT_EQ(record, "");
     EXPECT_FALSE(HttpManager::httpObj);
@@ -98,8 +100,8 @@ TEST_F(ServerAskTest, TheGroupKeyIsTheLastCharactersCodeModuloModnum) {
         std::uint32_t modnum, key;
     };
     const Case cases[] = {
-        {"abc7", 0, 55}, {"abc7", 10, 5}, {"x鱼", 0, 0x9C7C}, {"x鱼", 7, 0x9C7C % 7},
-        {"🐟", 0, 0xDC1F},  // the low surrogate is the last UTF-16 unit
+        {"abc7", 0, 55},        {"abc7", 10, 5},  {"x鱼", 0, 0x9C7C},
+        {"x鱼", 7, 0x9C7C % 7}, {"🐟", 0, 0xDC1F},  // the low surrogate is the last UTF-16 unit
     };
     for (const auto& c : cases) EXPECT_EQ(ServerAsk::GroupKey(c.id, c.modnum), c.key) << c.id << " " << c.modnum;
 }
@@ -121,8 +123,10 @@ TEST_F(ServerAskTest, ConfigurationFailuresCarryTheirTexts) {
         const char* failure;
     };
     const Case cases[] = {
-        {R"({"modnum":0,"groupsInfo":[{"allow_nums":[55],"groud_url":["http://plain.test/api"]}]})", "服务器配置错误：55"},
-        {R"({"modnum":0,"groupsInfo":[{"allow_nums":[1],"groud_url":["https://other.test/api"]}]})", "服务器配置错误：55"},
+        {R"({"modnum":0,"groupsInfo":[{"allow_nums":[55],"groud_url":["http://plain.test/api"]}]})",
+         "服务器配置错误：55"},
+        {R"({"modnum":0,"groupsInfo":[{"allow_nums":[1],"groud_url":["https://other.test/api"]}]})",
+         "服务器配置错误：55"},
         {R"({"modnum":0})", "服务器配置错误：55"},
         {"not json", "服务器配置解析错误"},
         {"null", "服务器配置解析错误"},
@@ -137,7 +141,8 @@ TEST_F(ServerAskTest, ConfigurationFailuresCarryTheirTexts) {
 }
 
 TEST_F(ServerAskTest, AnUnreachableConfigurationFailsWithTheClientsText) {
-    ask.cfgUrls = {"http://127.0.0.1:1/brinequay.json", "http://127.0.0.1:1/brinequay.json", "http://127.0.0.1:1/brinequay.json"};
+    ask.cfgUrls = {"http://127.0.0.1:1/brinequay.json", "http://127.0.0.1:1/brinequay.json",
+                   "http://127.0.0.1:1/brinequay.json"};
     bool done = false;
     std::string failure;
     ask.GetConfigUrl([] { FAIL(); }, [&](const std::string& e) { done = true, failure = e; });
@@ -199,7 +204,8 @@ TEST_F(ServerAskTest, AnUploadWithoutRecordOrServiceSendsNothingAndCallsNothing)
     for (const Case& c : {Case{"", true, "UpdateData json 为空"}, Case{"{}", false, "UpdateData apiurl 未配置"}}) {
         ask.apiurl = c.withService ? server.Url("/api") : "";
         errors.clear();
-        ask.UpdateData(c.json, [] { FAIL(); }, [] { FAIL(); });
+        ask.UpdateData(
+            c.json, [] { FAIL(); }, [] { FAIL(); });
         Frames(3);
         EXPECT_EQ(errors, std::vector<std::string>{c.logged});
     }
@@ -233,7 +239,8 @@ namespace {
 
 TEST(ServerAskParsing, AnyByteSequenceIsEitherADocumentOrRefused) {
     std::mt19937 random(7);
-    const std::string seeds[] = {R"({"modnum":10,"groupsInfo":[{"allow_nums":[1],"groud_url":["https://a"]}]})", "{}", "[]"};
+    const std::string seeds[] = {R"({"modnum":10,"groupsInfo":[{"allow_nums":[1],"groud_url":["https://a"]}]})", "{}",
+                                 "[]"};
     for (int i = 0; i < 2000; ++i) {
         std::string text = seeds[i % 3];
         // Damage a few bytes of a real document, or make one of noise.

@@ -43,7 +43,8 @@ protected:
         BuildTips();
         config->fishConfigs = {Species(15, 1, 1, 8), Species(13, 1, 2, 10), Species(14, 1, 1, 6),
                                Species(31, 3, 1, 0, 25), Species(21, 2, 3, 0)};
-        config->starRewardConfigs = {Box(1, 10, {{101, 500}, {102, 3}}), Box(2, 20, {{101, 50}}), Box(3, 40, {{102, 9}})};
+        config->starRewardConfigs = {Box(1, 10, {{101, 500}, {102, 3}}), Box(2, 20, {{101, 50}}),
+                                     Box(3, 40, {{102, 9}})};
         IPropConfig money, bait;
         money.id = 101;
         money.name = "money";
@@ -75,7 +76,9 @@ protected:
         return box->GetComponent<GrayscaleController>()->_material->Grayscale();
     }
     const std::shared_ptr<engine::Sprite>& BoxPicture(int id) const {
-        return world.FindPath("Canvas/AlbumView/**/box_" + std::to_string(id))->GetComponent<engine::Image>()->GetSprite();
+        return world.FindPath("Canvas/AlbumView/**/box_" + std::to_string(id))
+            ->GetComponent<engine::Image>()
+            ->GetSprite();
     }
     void Tab(int index) { Click("Canvas/AlbumView/**/ClickType_" + std::to_string(index)); }
     bool ClaimEnabled() const { return View().btnConform->GetNode().GetComponent<engine::Button>()->Interactable(); }

@@ -18,9 +18,9 @@ TEST(Common, FormatMoney) {
         const char* text;
     };
     const Case cases[] = {
-        {-5, "0"},          {0, "0"},           {999, "999"},          {1000, "1K"},       {1050, "1.1K"},
-        {1500, "1.5K"},     {1949, "1.9K"},     {999999, "1000K"},     {1000000, "1M"},    {2500000, "2.5M"},
-        {99999999, "100M"}, {100000000, "1B"},  {150000000, "1.5B"},   {2147483647, "21.5B"},
+        {-5, "0"},          {0, "0"},          {999, "999"},        {1000, "1K"},          {1050, "1.1K"},
+        {1500, "1.5K"},     {1949, "1.9K"},    {999999, "1000K"},   {1000000, "1M"},       {2500000, "2.5M"},
+        {99999999, "100M"}, {100000000, "1B"}, {150000000, "1.5B"}, {2147483647, "21.5B"},
     };
     for (const auto& c : cases) EXPECT_EQ(Common::FormatMoney(c.num), c.text) << c.num;
 }
@@ -30,8 +30,15 @@ TEST(Common, StringToNumbers) {
         const char* text;
         std::optional<int> value;
     };
-    const Case cases[] = {{"", 0}, {"-3", -3}, {" 12 ", 12}, {"+7", 7}, {"x", std::nullopt}, {"1.5", std::nullopt},
-                          {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"-", std::nullopt}};
+    const Case cases[] = {{"", 0},
+                          {"-3", -3},
+                          {" 12 ", 12},
+                          {"+7", 7},
+                          {"x", std::nullopt},
+                          {"1.5", std::nullopt},
+                          {"2147483647", 2147483647},
+                          {"2147483648", std::nullopt},
+                          {"-", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(Common::StringToInt(c.text), c.value) << c.text;
     EXPECT_EQ(Common::StringToFloat(""), 0.0f);
     EXPECT_EQ(Common::StringToFloat(" 0.25"), 0.25f);

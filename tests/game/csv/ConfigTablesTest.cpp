@@ -24,7 +24,8 @@ using ConfigTablesTexts = EchoTexts;
 
 TEST(ConfigTables, ReadsASpeciesRow) {
     const auto result = ParseFishConfig(
-        "id,type,name,rarity,star,hp,scaleCount,scaleDurability,size,modelSize,minDepth,maxDepth,maxCount,season,cash,appear\r\n"
+        "id,type,name,rarity,star,hp,scaleCount,scaleDurability,size,modelSize,minDepth,maxDepth,maxCount,season,cash,"
+        "appear\r\n"
         "11001,1_fish,sardine,2_common,1,3,12,1,0.6,1.5,0,25,6,1_spring,8,0.75\r\n",
         "csv/FishConfig");
     ASSERT_TRUE(result.Ok()) << result.Error();
@@ -139,20 +140,26 @@ TEST(ConfigTables, ReportsTheDefectiveRow) {
         std::function<std::string()> error;
         const char* expected;
     } cases[] = {
-        {"bad integer", [] { return ParseFishConfig("h\r\n11001,1,a,1,1,x,1,1,1,1,0,5,1,1,1,1", "csv/FishConfig").Error(); },
+        {"bad integer",
+         [] { return ParseFishConfig("h\r\n11001,1,a,1,1,x,1,1,1,1,0,5,1,1,1,1", "csv/FishConfig").Error(); },
          "csv/FishConfig line 2 column 6: 'x' is not an integer"},
         {"bad number", [] { return ParseRodConfig("h\r\n1,1,15,fast,30,35", "csv/RodConfig").Error(); },
          "csv/RodConfig line 2 column 4: 'fast' is not a number"},
         {"short row", [] { return ParseHookConfig("h\r\n1,1,1,30\r\n2,1,2", "csv/HookConfig").Error(); },
          "csv/HookConfig line 3: has 3 of the 4 columns"},
-        {"duplicate level", [] { return ParseKnifeConfig("h\r\n1,1,1,1,1\r\n\r\n1,1,2,2,2", "csv/KnifeConfig").Error(); },
+        {"duplicate level",
+         [] { return ParseKnifeConfig("h\r\n1,1,1,1,1\r\n\r\n1,1,2,2,2", "csv/KnifeConfig").Error(); },
          "csv/KnifeConfig line 4 column 1: duplicate level 1 (first on line 2)"},
         {"duplicate sortId",
-         [] { return ParseCustomerConfig("h\r\n1,1,1,a,1,1,1,1,1,1,1\r\n2,1,1,b,1,1,1,1,1,1,1", "csv/CustomerConfig").Error(); },
+         [] {
+             return ParseCustomerConfig("h\r\n1,1,1,a,1,1,1,1,1,1,1\r\n2,1,1,b,1,1,1,1,1,1,1", "csv/CustomerConfig")
+                 .Error();
+         },
          "csv/CustomerConfig line 3 column 2: duplicate sortId 1 (first on line 2)"},
         {"duplicate prop", [] { return ParsePropConfig("h\r\n101,money\r\n101,coin", "csv/PropConfig").Error(); },
          "csv/PropConfig line 3 column 1: duplicate id 101 (first on line 2)"},
-        {"duplicate reward", [] { return ParseStarRewardConfig("h\r\n1,5,101,1,101_again,2", "csv/StarRewardConfig").Error(); },
+        {"duplicate reward",
+         [] { return ParseStarRewardConfig("h\r\n1,5,101,1,101_again,2", "csv/StarRewardConfig").Error(); },
          "csv/StarRewardConfig line 2 column 5: duplicate reward prop 101"},
         {"bad reward amount", [] { return ParseStarRewardConfig("h\r\n1,5,101,lots", "csv/StarRewardConfig").Error(); },
          "csv/StarRewardConfig line 2 column 4: 'lots' is not an integer"},

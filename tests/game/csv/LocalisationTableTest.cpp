@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/ConfigTables.h"
 #include "engine/platform/Crypto.h"
+#include "tables/ConfigTables.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ struct Decoded {
 
 // Everything wrong with a table text as the game reads it; empty when it is sound and holds
 // every key of `required` (as the code requests them) in every language column.
-std::vector<std::string> CheckTable(std::string_view text, const std::vector<std::string>& required, Decoded* out = nullptr) {
+std::vector<std::string> CheckTable(std::string_view text, const std::vector<std::string>& required,
+                                    Decoded* out = nullptr) {
     std::vector<std::string> problems;
     Decoded table;
     std::vector<std::string> lines;
@@ -139,16 +140,21 @@ std::string ShippedTable(const char* name) { return ReadText(kSource + "/assets/
 
 // Every key the game's code asks the table for.
 std::vector<std::string> RequiredKeys() {
-    std::vector<std::string> keys = {"maxdepth", "depthappear", "fish",    "food",     "feed",       "help",
-                                     "Unlimited", "knifeDesc", "rodDesc", "hookDesc", "hookMatDesc",
+    std::vector<std::string> keys = {"maxdepth", "depthappear", "fish", "food", "feed", "help", "Unlimited",
+                                     "knifeDesc", "rodDesc", "hookDesc", "hookMatDesc",
                                      // captions of the main screen's localised labels
                                      "shop", "album", "fishbasket", "nextcustomer", "depth", "catch", "time"};
-    for (const auto& k : ParseKnifeConfig(ShippedTable("KnifeConfig"), "csv/KnifeConfig").Value()) keys.push_back("knife_" + std::to_string(k.id));
-    for (const auto& r : ParseRodConfig(ShippedTable("RodConfig"), "csv/RodConfig").Value()) keys.push_back("rod_" + std::to_string(r.id));
-    for (const auto& h : ParseHookConfig(ShippedTable("HookConfig"), "csv/HookConfig").Value()) keys.push_back("hook_" + std::to_string(h.id));
-    for (const auto& m : ParseHookMatConfig(ShippedTable("HookMatConfig"), "csv/HookMatConfig").Value()) keys.push_back("hookMat_" + std::to_string(m.id));
+    for (const auto& k : ParseKnifeConfig(ShippedTable("KnifeConfig"), "csv/KnifeConfig").Value())
+        keys.push_back("knife_" + std::to_string(k.id));
+    for (const auto& r : ParseRodConfig(ShippedTable("RodConfig"), "csv/RodConfig").Value())
+        keys.push_back("rod_" + std::to_string(r.id));
+    for (const auto& h : ParseHookConfig(ShippedTable("HookConfig"), "csv/HookConfig").Value())
+        keys.push_back("hook_" + std::to_string(h.id));
+    for (const auto& m : ParseHookMatConfig(ShippedTable("HookMatConfig"), "csv/HookMatConfig").Value())
+        keys.push_back("hookMat_" + std::to_string(m.id));
     for (const auto& f : ParseFishConfig(ShippedTable("FishConfig"), "csv/FishConfig").Value()) keys.push_back(f.name);
-    for (const auto& c : ParseCustomerConfig(ShippedTable("CustomerConfig"), "csv/CustomerConfig").Value()) keys.push_back(c.name);
+    for (const auto& c : ParseCustomerConfig(ShippedTable("CustomerConfig"), "csv/CustomerConfig").Value())
+        keys.push_back(c.name);
     for (const auto& p : ParsePropConfig(ShippedTable("PropConfig"), "csv/PropConfig").Value()) keys.push_back(p.name);
     return keys;
 }

@@ -78,7 +78,7 @@ void ExpectLevelLadder(const Records& records, bool tiered, const char* table) {
 }  // namespace
 
 TEST(ShippedTables, EveryTableIsCrLfAndParses) {
-    const char* names[] = {"Config", "FishConfig", "CustomerConfig", "KnifeConfig", "RodConfig",
+    const char* names[] = {"Config",     "FishConfig",    "CustomerConfig",   "KnifeConfig", "RodConfig",
                            "HookConfig", "HookMatConfig", "StarRewardConfig", "PropConfig"};
     for (const char* name : names) {
         const std::string text = Table(name);
@@ -103,7 +103,8 @@ TEST(ShippedTables, EquipmentClimbsInTiersOfFive) {
         EXPECT_GT(Rods()[i].length, Rods()[i - 1].length) << "rod level " << i + 1 << " reaches no deeper";
     }
     for (size_t i = 1; i < Hooks().size(); ++i) EXPECT_GT(Hooks()[i].damage, Hooks()[i - 1].damage);
-    for (size_t i = 1; i < Materials().size(); ++i) EXPECT_GT(Materials()[i].maxFishCount, Materials()[i - 1].maxFishCount);
+    for (size_t i = 1; i < Materials().size(); ++i)
+        EXPECT_GT(Materials()[i].maxFishCount, Materials()[i - 1].maxFishCount);
     for (size_t i = 1; i < Knives().size(); ++i) {
         const IKnifeConfig &a = Knives()[i - 1], &b = Knives()[i];
         EXPECT_TRUE(b.damage > a.damage || b.speed > a.speed) << "knife level " << i + 1 << " improves nothing";
@@ -114,7 +115,8 @@ TEST(ShippedTables, EverySpeciesCanBeCaughtAndCollected) {
     std::set<int> ids;
     for (const IFishConfig& f : Species()) {
         const std::string what = f.name;
-        EXPECT_TRUE(f.type == static_cast<int>(GameConfig::FishType::Fish) || f.type == static_cast<int>(GameConfig::FishType::Debris))
+        EXPECT_TRUE(f.type == static_cast<int>(GameConfig::FishType::Fish) ||
+                    f.type == static_cast<int>(GameConfig::FishType::Debris))
             << what << ": type 2 never spawns, so it could never fill its album tab";
         EXPECT_TRUE(f.maxCount >= 1 && f.appear > 0.0f) << what << " never appears";
         EXPECT_LT(f.minDepth, f.maxDepth) << what;
@@ -171,7 +173,8 @@ TEST(ShippedTables, StarBoxesRiseToTheAlbumsStars) {
     for (const IFishConfig& f : Species()) stars += f.star;
     std::set<int> boxIds;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_TRUE(boxIds.insert(boxes[i].id).second) << "box id " << boxes[i].id << " twice: they would open together";
+        EXPECT_TRUE(boxIds.insert(boxes[i].id).second)
+            << "box id " << boxes[i].id << " twice: they would open together";
         if (i > 0) {
             EXPECT_GT(boxes[i].condition, boxes[i - 1].condition);
         }
@@ -216,7 +219,9 @@ TEST(ShippedTables, EverySpeciesAndCustomerHasAPicture) {
     for (const std::string& key : wanted) EXPECT_TRUE(pictures.count(key)) << "no picture for " << key;
     for (const auto& [key, icon] : pictures) EXPECT_TRUE(wanted.count(key)) << key << " belongs to no record";
 
-    const std::filesystem::path art = std::filesystem::path(KELPMOOR_SOURCE_DIR) / "node_modules/fluentui-emoji/icons/modern";
+    const std::filesystem::path art =
+        std::filesystem::path(KELPMOOR_SOURCE_DIR) / "node_modules/fluentui-emoji/icons/modern";
     if (!std::filesystem::exists(art)) GTEST_SKIP() << "art package not installed; icon names unchecked";
-    for (const auto& [key, icon] : pictures) EXPECT_TRUE(std::filesystem::exists(art / (icon + ".svg"))) << key << ": " << icon;
+    for (const auto& [key, icon] : pictures)
+        EXPECT_TRUE(std::filesystem::exists(art / (icon + ".svg"))) << key << ": " << icon;
 }

@@ -62,17 +62,27 @@ TEST(TableText, ReadsIntegers) {
         int value;
         bool ok;
     } cases[] = {
-        {"12", 12, true},          {" 12\t", 12, true},         {"+7", 7, true},
-        {"-3", -3, true},          {"", 0, true},               {"2147483647", 2147483647, true},
+        {"12", 12, true},
+        {" 12\t", 12, true},
+        {"+7", 7, true},
+        {"-3", -3, true},
+        {"", 0, true},
+        {"2147483647", 2147483647, true},
         {"-2147483648", -2147483647 - 1, true},
-        {"x", 0, false},           {"1.5", 0, false},           {"1 2", 0, false},
-        {"+-1", 0, false},         {"-", 0, false},             {" ", 0, false},
-        {"2147483648", 0, false},  {"99999999999999999999", 0, false},
+        {"x", 0, false},
+        {"1.5", 0, false},
+        {"1 2", 0, false},
+        {"+-1", 0, false},
+        {"-", 0, false},
+        {" ", 0, false},
+        {"2147483648", 0, false},
+        {"99999999999999999999", 0, false},
         {"12_label", 0, false},
     };
     for (const Case& c : cases) {
         std::string error;
-        const int value = ReadOne(c.field, [](TableRow& r) { return r.Int(0); }, &error);
+        const int value = ReadOne(
+            c.field, [](TableRow& r) { return r.Int(0); }, &error);
         EXPECT_EQ(error.empty(), c.ok) << "'" << c.field << "': " << error;
         EXPECT_EQ(value, c.value) << "'" << c.field << "'";
     }
@@ -84,12 +94,13 @@ TEST(TableText, ReadsTheIntegerBeforeTheUnderscore) {
         int value;
         bool ok;
     } cases[] = {
-        {"12_label", 12, true}, {"7", 7, true},         {"", 0, true},         {"_x", 0, true},
-        {"3_a_b", 3, true},     {" 2 _x", 2, true},     {"x_1", 0, false},     {"1.5_x", 0, false},
+        {"12_label", 12, true}, {"7", 7, true},     {"", 0, true},     {"_x", 0, true},
+        {"3_a_b", 3, true},     {" 2 _x", 2, true}, {"x_1", 0, false}, {"1.5_x", 0, false},
     };
     for (const Case& c : cases) {
         std::string error;
-        const int value = ReadOne(c.field, [](TableRow& r) { return r.IntBeforeUnderscore(0); }, &error);
+        const int value = ReadOne(
+            c.field, [](TableRow& r) { return r.IntBeforeUnderscore(0); }, &error);
         EXPECT_EQ(error.empty(), c.ok) << "'" << c.field << "': " << error;
         EXPECT_EQ(value, c.value) << "'" << c.field << "'";
     }
@@ -101,14 +112,15 @@ TEST(TableText, ReadsDecimalNumbers) {
         float value;
         bool ok;
     } cases[] = {
-        {"0.5", 0.5f, true},   {" 1.25 ", 1.25f, true}, {"-2", -2.0f, true},  {"+3.5", 3.5f, true},
-        {"1e2", 100.0f, true}, {".5", 0.5f, true},      {"", 0.0f, true},     {"abc", 0.0f, false},
+        {"0.5", 0.5f, true},   {" 1.25 ", 1.25f, true}, {"-2", -2.0f, true},   {"+3.5", 3.5f, true},
+        {"1e2", 100.0f, true}, {".5", 0.5f, true},      {"", 0.0f, true},      {"abc", 0.0f, false},
         {"nan", 0.0f, false},  {"inf", 0.0f, false},    {"0x10", 0.0f, false}, {"1.5.2", 0.0f, false},
         {"--1", 0.0f, false},  {"1e99", 0.0f, false},   {"+", 0.0f, false},
     };
     for (const Case& c : cases) {
         std::string error;
-        const float value = ReadOne(c.field, [](TableRow& r) { return r.Float(0); }, &error);
+        const float value = ReadOne(
+            c.field, [](TableRow& r) { return r.Float(0); }, &error);
         EXPECT_EQ(error.empty(), c.ok) << "'" << c.field << "': " << error;
         EXPECT_FLOAT_EQ(value, c.value) << "'" << c.field << "'";
     }

@@ -146,7 +146,8 @@ protected:
         return static_cast<int>(std::count(tips.begin(), tips.end(), text));
     }
     bool Logged(const std::string& part) const {
-        return std::any_of(logs.begin(), logs.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     std::string NameLine() const { return queue->customer->textName->Text(); }
 

@@ -43,11 +43,8 @@ TEST_F(CustomerManagerTest, ClosestMeatTiesGoToTheEarlierPieceAndLargerPiecesCou
         int thrown;
     };
     const Case cases[] = {
-        {500, {300, 700, 450}, 450},
-        {500, {700, 300}, 700},
-        {500, {300, 700}, 300},
-        {100, {900, 40}, 40},
-        {20, {35}, 35},
+        {500, {300, 700, 450}, 450}, {500, {700, 300}, 700}, {500, {300, 700}, 300},
+        {100, {900, 40}, 40},        {20, {35}, 35},
     };
     Start();
     for (const auto& c : cases) {
@@ -143,11 +140,10 @@ TEST_F(CustomerManagerTest, TheSavedCustomerComesBackClampedAndInPlace) {
         bool warned;
     };
     const Case cases[] = {
-        {0, 0, 1, 1, 100, 1, false},      // closed while a customer was being replaced
-        {2, 123, 2, 2, 123, 2, false},    // mid-feed
-        {99, 0, 16, 15, 1500, 16, true},  // beyond the table
-        {-4, 0, 1, 1, 100, 1, true},
-        {2, 0, 400, 2, 200, 16, true},  // an unlock index from nowhere
+        {0, 0, 1, 1, 100, 1, false},                                     // closed while a customer was being replaced
+        {2, 123, 2, 2, 123, 2, false},                                   // mid-feed
+        {99, 0, 16, 15, 1500, 16, true},                                 // beyond the table
+        {-4, 0, 1, 1, 100, 1, true},     {2, 0, 400, 2, 200, 16, true},  // an unlock index from nowhere
         {1, 0, -2, 1, 100, 1, true},
     };
     for (const auto& c : cases) {

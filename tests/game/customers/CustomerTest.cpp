@@ -23,7 +23,7 @@ TEST_F(CustomerFigureTest, TheHungerLineAndBarClampToTheCustomersHunger) {
     };
     const Case cases[] = {
         {100, "客人1:100", 1}, {50, "客人1:50", 0.5f}, {2.5f, "客人1:2.5", 0.025f},
-        {-200, "客人1:0", 0}, {0, "客人1:0", 0},        {250, "客人1:100", 1},
+        {-200, "客人1:0", 0},  {0, "客人1:0", 0},      {250, "客人1:100", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -45,7 +45,7 @@ TEST_F(TouristTest, StepsAdvanceOnlyFromTheCurrentOneAndEndAfterTheShop) {
         int now;
     };
     const Step steps[] = {
-        {4, 1},  // the shop before the guide got there
+        {4, 1},                  // the shop before the guide got there
         {2, 1}, {1, 2}, {1, 2},  // a second catch does not skip ahead
         {2, 3}, {3, 4}, {3, 4}, {4, 5}, {4, 5}, {1, 5},
     };

@@ -6,11 +6,11 @@
 
 #include <limits>
 
-#include "game/data/SaveFixture.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/FileIO.h"
-#include "services/EventKeys.h"
+#include "game/data/SaveFixture.h"
 #include "platform/DataCenter.h"
+#include "services/EventKeys.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
 
     int CountRefreshes() {
         refreshes = 0;
-        EventManager::Single().AddListener(EventKeys::refresh_money, EventManager::Listener(this, "count", [this](const std::any&) { ++refreshes; }));
+        EventManager::Single().AddListener(
+            EventKeys::refresh_money, EventManager::Listener(this, "count", [this](const std::any&) { ++refreshes; }));
         return refreshes;
     }
     int refreshes = 0;
@@ -44,12 +45,13 @@ TEST_F(GameDataTest, SavedFileIsBase64OfTheRecordEncryptedWithThePaddedKey) {
     const auto plain = engine::Crypto::AesEcbDecrypt(*cipher, std::string(KELPMOOR_SAVE_KEY) + "00000");
     ASSERT_TRUE(plain) << "the file does not decrypt with the key padded to 16 characters";
     const auto savedAt = *engine::WallClock::ParseClock("2024-05-03 10:05:00");
-    EXPECT_EQ(*plain,
-              R"({"gameId":"kelpmoor","userId":"","openId":"local","timestamp":)" + std::to_string(savedAt) +
-                  R"(,"dayTime":"2024-05-03","bagMaxTime":"","bagCapacity":10,"baitTime":"","baitAds":0,"money":120,)"
-                  R"("bait":5,"maxDepth":0,"knifeLevel":1,"hookLevel":1,"rodLevel":1,"matLevel":1,"custId":1,"custHunger":0,)"
-                  R"("customerMaxIndex":1,"stars":0,"unscaledFishes":[{"id":11001,"value":0,"h":0}],)"
-                  R"("scaledFishes":[{"id":11002,"value":7,"h":0}],"prefect":[],"albums":[11001],"roles":[],"starBoxs":[]})");
+    EXPECT_EQ(
+        *plain,
+        R"({"gameId":"kelpmoor","userId":"","openId":"local","timestamp":)" + std::to_string(savedAt) +
+            R"(,"dayTime":"2024-05-03","bagMaxTime":"","bagCapacity":10,"baitTime":"","baitAds":0,"money":120,)"
+            R"("bait":5,"maxDepth":0,"knifeLevel":1,"hookLevel":1,"rodLevel":1,"matLevel":1,"custId":1,"custHunger":0,)"
+            R"("customerMaxIndex":1,"stars":0,"unscaledFishes":[{"id":11001,"value":0,"h":0}],)"
+            R"("scaledFishes":[{"id":11002,"value":7,"h":0}],"prefect":[],"albums":[11001],"roles":[],"starBoxs":[]})");
 
     GameData::Single().dataMap = DataMap{};
     data.LoadData("local", "");
@@ -81,8 +83,8 @@ TEST_F(GameDataTest, UserIdCannotLeaveTheDataFolder) {
 TEST_F(GameDataTest, MergeKeepsTheLocalRecordOnlyWhenItIsStrictlyNewer) {
     struct Case {
         const char* name;
-        int localStamp;  // -1: no local file
-        int remoteStamp;  // -1: no remote text
+        int localStamp;     // -1: no local file
+        int remoteStamp;    // -1: no remote text
         int expectedMoney;  // local records hold 1, remote ones 2
     };
     const Case cases[] = {
@@ -94,7 +96,8 @@ TEST_F(GameDataTest, MergeKeepsTheLocalRecordOnlyWhenItIsStrictlyNewer) {
         std::filesystem::remove(File("gamedata_local.dt"));
         GameData::Single().dataMap = DataMap{};
         if (c.localStamp >= 0) StoreLocal(R"({"timestamp":)" + std::to_string(c.localStamp) + R"(,"money":1})");
-        const std::string remote = c.remoteStamp >= 0 ? R"({"timestamp":)" + std::to_string(c.remoteStamp) + R"(,"money":2})" : "";
+        const std::string remote =
+            c.remoteStamp >= 0 ? R"({"timestamp":)" + std::to_string(c.remoteStamp) + R"(,"money":2})" : "";
         data.LoadData("local", remote);
         EXPECT_EQ(data.Money(), c.expectedMoney);
         EXPECT_EQ(data.dataMap.openId, "local");
@@ -146,7 +149,8 @@ TEST_F(GameDataTest, DailyResetAndUnlimitedBait) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::Single().dataMap = DataMap{};
-        StoreLocal(fmt::format(R"({{"dayTime":"{}","baitTime":"{}","bait":{},"baitAds":2}})", c.dayTime, c.baitTime, c.bait));
+        StoreLocal(
+            fmt::format(R"({{"dayTime":"{}","baitTime":"{}","bait":{},"baitAds":2}})", c.dayTime, c.baitTime, c.bait));
         data.LoadData("local", "");
         EXPECT_EQ(data.Bait(), c.expectedBait);
         EXPECT_EQ(data.IsBaitUnlimited(), c.unlimited);
@@ -179,7 +183,8 @@ TEST_F(GameDataTest, AddMoneyStaysWithinItsRangeAndRaisesOnlyOnChange) {
     };
     const int max = std::numeric_limits<int>::max();
     const Case cases[] = {
-        {30, 0, 30, 0}, {30, 20, 50, 1}, {30, -50, 0, 1}, {max - 5, 100, max, 1}, {max, max, max, 1}, {0, std::numeric_limits<int>::min(), 0, 1},
+        {30, 0, 30, 0},         {30, 20, 50, 1},    {30, -50, 0, 1},
+        {max - 5, 100, max, 1}, {max, max, max, 1}, {0, std::numeric_limits<int>::min(), 0, 1},
     };
     data.LoadData("local", "");
     CountRefreshes();

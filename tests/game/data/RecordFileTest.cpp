@@ -11,8 +11,8 @@
 #include <fstream>
 #include <random>
 
-#include "game/data/SaveFixture.h"
 #include "engine/platform/FileIO.h"
+#include "game/data/SaveFixture.h"
 #include "platform/DataCenter.h"
 
 namespace {

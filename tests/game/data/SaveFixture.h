@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
+#include "save/GameData.h"
 #include "services/EventManager.h"
 
 class SaveFixture : public ::testing::Test {

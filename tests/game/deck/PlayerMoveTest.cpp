@@ -15,9 +15,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "startup/GameStatus.h"
 #include "fishing/DeckPlayer.h"
 #include "localization/LocalInit.h"
+#include "startup/GameStatus.h"
 
 namespace {
 
@@ -125,11 +125,8 @@ TEST_F(PlayerMoveTest, FacingFollowsTheWalkAndIdleKeepsIt) {
         bool mirrored;
     };
     const Step steps[] = {
-        {true, true, "walk", false},
-        {true, false, "idle", false},
-        {false, true, "walk", true},
-        {false, false, "idle", true},
-        {true, true, "walk", false},
+        {true, true, "walk", false},  {true, false, "idle", false}, {false, true, "walk", true},
+        {false, false, "idle", true}, {true, true, "walk", false},
     };
     for (const auto& s : steps) {
         if (s.right)

@@ -116,6 +116,7 @@ TEST_F(BaitRecoverTest, LeavingHandsTheCountdownToThePreferences) {
 }
 
 TEST(BaitRecoverFormat, MinutesAndSecondsInTwoDigits) {
-    for (const auto& [seconds, text] : {std::pair{61, "01分01秒"}, std::pair{1800, "30分00秒"}, std::pair{9, "00分09秒"}})
+    for (const auto& [seconds, text] :
+         {std::pair{61, "01分01秒"}, std::pair{1800, "30分00秒"}, std::pair{9, "00分09秒"}})
         EXPECT_EQ(BaitRecover::FormatCountdown(seconds), text);
 }

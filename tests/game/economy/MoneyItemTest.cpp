@@ -54,7 +54,8 @@ TEST_F(MoneyItemTest, CountersWithALimitShowBoth) {
     };
     Data().dataMap.unscaledFishes = {FishData{.id = 1}, FishData{.id = 1}};
     Data().dataMap.scaledFishes = {FishData{.id = 1}};
-    for (const auto& c : {Case{GameConfig::MoneyType::FishCount, "3/20"}, Case{GameConfig::MoneyType::FishMeatCount, "1/20"}}) {
+    for (const auto& c :
+         {Case{GameConfig::MoneyType::FishCount, "3/20"}, Case{GameConfig::MoneyType::FishMeatCount, "1/20"}}) {
         SCOPED_TRACE(c.text);
         auto& counter = Make<MoneyItemMax>(c.type);
         Frames(40);

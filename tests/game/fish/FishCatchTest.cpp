@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "FishFixture.h"
-#include "save/GameData.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
@@ -14,6 +13,7 @@
 #include "fishing/Debris.h"
 #include "fishing/FishMove.h"
 #include "fishing/FishingLogic.h"
+#include "save/GameData.h"
 #include "startup/GameStatus.h"
 
 namespace {
@@ -106,11 +106,10 @@ TEST_F(FishCatchTest, FarFromTheCameraRigFishAndDebrisRest) {
         bool moves;
     };
     const Case cases[] = {
-        {-17, true, true},    // in sight
-        {-36, true, true},    // 19 units above
-        {3.5f, true, false},  // 20.5 units above
-        {-60, true, false},
-        {-60, false, true},   // the window only applies with `optimize`
+        {-17, true, true},                        // in sight
+        {-36, true, true},                        // 19 units above
+        {3.5f, true, false},                      // 20.5 units above
+        {-60, true, false},  {-60, false, true},  // the window only applies with `optimize`
     };
     for (const auto& c : cases) {
         rig->SetPosition({0, c.rigY, 0});

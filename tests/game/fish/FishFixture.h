@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "tables/ConfigInit.h"
 #include "fishing/FishBase.h"
 #include "fishing/FishManager.h"
 #include "fishing/FishTemplates.h"
+#include "tables/ConfigInit.h"
 
 class FishWorldTest : public WorldTest {
 protected:

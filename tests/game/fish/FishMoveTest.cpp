@@ -57,18 +57,17 @@ TEST_F(FishMoveTest, StartDrawsSpeedWithinAFifthAndBothDirections) {
 TEST_F(FishMoveTest, HeadingTurnsBackAtTheEdgesAndIntoTheBand) {
     struct Case {
         engine::Vec3 at;
-        int direction;    // before
-        int newDirection; // after
+        int direction;     // before
+        int newDirection;  // after
         float yaw;
-        float tilt;       // 0: a free tilt in [-45, 45]
+        float tilt;  // 0: a free tilt in [-45, 45]
     };
     const Case cases[] = {
-        {{-26, -17, 0}, -1, 1, 0, 0},    // past the left edge
-        {{26, -17, 0}, 1, -1, 180, 0},   // past the right edge
-        {{24, -17, 0}, 1, 1, 0, 0},      // inside: keeps its way
-        {{-24, -17, 0}, -1, -1, 180, 0},
-        {{0, -24, 0}, 1, 1, 0, 60},      // below the band: up
-        {{0, -16, 0}, -1, -1, 180, -60}, // above the band: down
+        {{-26, -17, 0}, -1, 1, 0, 0},                                 // past the left edge
+        {{26, -17, 0}, 1, -1, 180, 0},                                // past the right edge
+        {{24, -17, 0}, 1, 1, 0, 0},                                   // inside: keeps its way
+        {{-24, -17, 0}, -1, -1, 180, 0}, {{0, -24, 0}, 1, 1, 0, 60},  // below the band: up
+        {{0, -16, 0}, -1, -1, 180, -60},                              // above the band: down
     };
     for (const auto& c : cases) {
         FishMove& f = Settled(c.at);

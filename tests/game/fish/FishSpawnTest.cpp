@@ -37,10 +37,10 @@ TEST_F(FishSpawnTest, OnlyFishAndDebrisWithCountAndChanceAppearWithTheirFullCoun
         int made;  // 0: the species does not appear
     };
     const Case cases[] = {
-        {1, 3, 1.0f, 3}, {3, 2, 1.0f, 2}, {1, 4, 1.5f, 4},  // always
-        {2, 3, 1.0f, 0},                                    // type 2 never
-        {1, 0, 1.0f, 0}, {1, -1, 1.0f, 0},                  // no count
-        {1, 3, 0.0f, 0}, {3, 3, -0.2f, 0},                  // no chance
+        {1, 3, 1.0f, 3}, {3, 2, 1.0f, 2},  {1, 4, 1.5f, 4},  // always
+        {2, 3, 1.0f, 0},                                     // type 2 never
+        {1, 0, 1.0f, 0}, {1, -1, 1.0f, 0},                   // no count
+        {1, 3, 0.0f, 0}, {3, 3, -0.2f, 0},                   // no chance
     };
     std::vector<IFishConfig> species;
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)

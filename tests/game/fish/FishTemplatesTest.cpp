@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "FishFixture.h"
-#include "tables/ConfigTables.h"
 #include "engine/core/Prefabs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,6 +13,7 @@
 #include "fishing/Debris.h"
 #include "fishing/FishMove.h"
 #include "services/ResourceManager.h"
+#include "tables/ConfigTables.h"
 
 namespace {
 

@@ -68,8 +68,8 @@ TEST_F(CastTest, TheReelInTakesOneHundredthOfASecondPerUnitAndAtLeastOneSecond) 
         engine::Vec3 at;
         double seconds;
     };
-    for (const Case c : {Case{{0, -0.5f, 0}, 1.0}, Case{{0, -300, 0}, 3.0}, Case{{180, -240, 0}, 3.0},
-                         Case{{0, -150, 0}, 1.5}}) {
+    for (const Case c :
+         {Case{{0, -0.5f, 0}, 1.0}, Case{{0, -300, 0}, 3.0}, Case{{180, -240, 0}, 3.0}, Case{{0, -150, 0}, 1.5}}) {
         logic->StartFishing();
         HookNode().SetLocalPosition(c.at);
         logic->StopFishing();

@@ -16,17 +16,17 @@
 #include <fmt/format.h>
 
 #include "core/WorldFixture.h"
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
-#include "services/EventManager.h"
-#include "tables/ConfigInit.h"
 #include "fishing/FishingLogic.h"
-#include "startup/GameStatus.h"
 #include "fishing/HookTemplates.h"
+#include "save/GameData.h"
+#include "services/EventManager.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
 #include "ui/Popups.h"
 #include "ui/Tips.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "CastFixture.h"
-#include "fishing/Wall.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "fishing/Wall.h"
 
 namespace {
 
@@ -44,8 +44,18 @@ TEST_F(CastTest, SteeringIsTakenOnlyWhileSinkingAndEitherReleaseStopsIt) {
     const std::vector<Case> cases = {
         {"left", [](FishingLogic& l) { l.ToLeft(true); }, -1},
         {"right", [](FishingLogic& l) { l.ToRight(true); }, 1},
-        {"left then right released", [](FishingLogic& l) { l.ToLeft(true); l.ToRight(false); }, 0},
-        {"right then left released", [](FishingLogic& l) { l.ToRight(true); l.ToLeft(false); }, 0},
+        {"left then right released",
+         [](FishingLogic& l) {
+             l.ToLeft(true);
+             l.ToRight(false);
+         },
+         0},
+        {"right then left released",
+         [](FishingLogic& l) {
+             l.ToRight(true);
+             l.ToLeft(false);
+         },
+         0},
     };
     for (const Case& c : cases) {
         logic->direction = 0;

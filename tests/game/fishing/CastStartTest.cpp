@@ -41,16 +41,16 @@ TEST_P(CastStartTest, ChecksBagAndBaitBeforeSpendingOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CastStartTest,
-    ::testing::Values(StartCase{"LastBait", 0, 1, false, true, "", 0, false},
-                      StartCase{"NoBait", 0, 0, false, false, "鱼饵不足", 0, true},
-                      StartCase{"UnlimitedAtZero", 0, 0, true, true, "", -1, false},
-                      StartCase{"UnlimitedKeepsFalling", 0, -1, true, true, "", -2, false},
-                      StartCase{"BagAtCapacity", 10, 5, false, false, "背包已达上限", 5, false},
-                      StartCase{"BagFullBeforeNoBait", 10, 0, false, false, "背包已达上限", 0, false},
-                      StartCase{"OneRoomLeft", 9, 5, false, true, "", 4, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CastStartTest,
+                         ::testing::Values(StartCase{"LastBait", 0, 1, false, true, "", 0, false},
+                                           StartCase{"NoBait", 0, 0, false, false, "鱼饵不足", 0, true},
+                                           StartCase{"UnlimitedAtZero", 0, 0, true, true, "", -1, false},
+                                           StartCase{"UnlimitedKeepsFalling", 0, -1, true, true, "", -2, false},
+                                           StartCase{"BagAtCapacity", 10, 5, false, false, "背包已达上限", 5, false},
+                                           StartCase{"BagFullBeforeNoBait", 10, 0, false, false, "背包已达上限", 0,
+                                                     false},
+                                           StartCase{"OneRoomLeft", 9, 5, false, true, "", 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastTest, AStartedCastHangsTheHookFromTheRodTipAndSaves) {
     logic->StartFishing();

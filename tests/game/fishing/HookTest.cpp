@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fishing/FishBase.h"
-#include "game/sound/SoundFixture.h"
 #include "fishing/HookTemplates.h"
+#include "game/sound/SoundFixture.h"
 
 namespace {
 

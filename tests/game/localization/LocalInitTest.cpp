@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "core/WorldFixture.h"
-#include "tables/IFishConfig.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalTxt.h"
 #include "platform/DataCenter.h"
+#include "tables/IFishConfig.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ protected:
     }
 
     // A LocalInit over `table`, initialised; `ran` tells whether the callback ran.
-    LocalInit& Make(const std::string& table, std::vector<LanguageItem> cfgs = {{"cn", engine::SystemLanguage::Chinese}, {"en", engine::SystemLanguage::English}}) {
+    LocalInit& Make(const std::string& table,
+                    std::vector<LanguageItem> cfgs = {{"cn", engine::SystemLanguage::Chinese},
+                                                      {"en", engine::SystemLanguage::English}}) {
         engine::World::BuildScope scope;
         auto& local = world.CreateNode("LocalInit").AddComponent<LocalInit>();
         local.languagefile = std::make_shared<engine::TextAsset>(engine::TextAsset{table});
@@ -48,8 +50,8 @@ protected:
         return local;
     }
     std::string Table() const {
-        return "key,cn,en\r\nmaxdepth," + B64("最大深度") + "," + B64("Max depth") + "\r\nfish," + B64("小鱼") + "," + B64("Fish") +
-               "\r\nline\nbreak," + B64("两行") + "," + B64("Two lines") + "\r\n\r\nlonely\r\n";
+        return "key,cn,en\r\nmaxdepth," + B64("最大深度") + "," + B64("Max depth") + "\r\nfish," + B64("小鱼") + "," +
+               B64("Fish") + "\r\nline\nbreak," + B64("两行") + "," + B64("Two lines") + "\r\n\r\nlonely\r\n";
     }
 
     std::filesystem::path folder;
@@ -130,7 +132,7 @@ TEST_F(LocalInitTest, ADefectiveTableStopsStartUpNamingLineAndColumn) {
         {"key,cn\r\nfish,5bCP6bG8\r\nbird,@@\r\n", "line 3 column 2"},
         {"key,cn\r\nfish,5bCP6bG8\r\nfish,5bCP6bG8\r\n", "line 3 column 1"},
         {"key,cn\r\nfish,5bCP6bG8\r\nbird,/w==\r\n", "line 3 column 2"},  // Base64 of a byte that is no UTF-8
-        {"key,cn\nfish,5bCP6bG8\n", "line 1 column 7"},                     // LF-only lines
+        {"key,cn\nfish,5bCP6bG8\n", "line 1 column 7"},                   // LF-only lines
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/main/MainViewFixture.h"
 #include "fishing/CoinRewardView.h"
 #include "fishing/CoinRewardViewBuilder.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/ResultView.h"
 #include "fishing/ResultViewBuilder.h"
+#include "game/main/MainViewFixture.h"
 #include "platform/SimulatedAdHost.h"
 #include "ui/Notice.h"
 
@@ -23,8 +23,8 @@ TEST_F(MainViewTest, DesktopKeysHoldTheArrowsOfThePanelShown) {
         const char* arrow;  // during a cast: the steering arrow, dimmed while held
     };
     const Case cases[] = {
-        {"Left", false, -1, nullptr},   {"A", false, -1, nullptr},      {"Right", false, 1, nullptr},
-        {"D", false, 1, nullptr},       {"Left", true, 0, "leftArrow"}, {"A", true, 0, "leftArrow"},
+        {"Left", false, -1, nullptr}, {"A", false, -1, nullptr},      {"Right", false, 1, nullptr},
+        {"D", false, 1, nullptr},     {"Left", true, 0, "leftArrow"}, {"A", true, 0, "leftArrow"},
         {"D", true, 0, "rightArrow"},
     };
     for (const auto& c : cases) {

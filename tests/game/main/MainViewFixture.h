@@ -9,22 +9,22 @@
 
 #include <fmt/format.h>
 
-#include "save/GameData.h"
+#include "economy/MainView.h"
+#include "economy/MainViewBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/SpriteRenderer.h"
-#include "services/EventManager.h"
-#include "tables/ConfigInit.h"
-#include "startup/GameStatus.h"
 #include "fishing/PlayerMove.h"
 #include "game/view/PopupFixture.h"
-#include "ui/Popups.h"
 #include "platform/AdsBridge.h"
+#include "save/GameData.h"
+#include "services/EventManager.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
+#include "ui/Popups.h"
 #include "ui/Tips.h"
-#include "economy/MainView.h"
-#include "economy/MainViewBuilder.h"
 
 class MainViewTest : public PopupTest {
 protected:

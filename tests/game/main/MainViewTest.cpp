@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "economy/MainViewState.h"
+#include "economy/WallHoldCue.h"
 #include "engine/app/Application.h"
 #include "engine/driver/Driver.h"
-#include "economy/MainViewState.h"
-#include "services/EventKeys.h"
 #include "fishing/FishingLogic.h"
-#include "economy/WallHoldCue.h"
 #include "game/main/MainViewFixture.h"
 #include "platform/IAdsBridge.h"
+#include "services/EventKeys.h"
 
 namespace {
 
@@ -49,16 +49,32 @@ TEST_F(MainViewTest, LabelsShowTheirFormats) {
         {"depth and line", [&] { view->SetDepth(37, 120); }, "MainView/fishPanel/**/tDepth", "37/120 m"},
         {"catch and capacity", [&] { view->SetFishCount(3, 5); }, "MainView/fishPanel/**/tMaxFish", "3/5"},
         {"no expansion yet", [&] { view->RefreshUI(); }, "MainView/mainPanel/btnDoubleBag/**/tCapAdCount", "0/4"},
-        {"two expansions", [&] { Data().dataMap.bagCapacity = 30; view->RefreshUI(); },
+        {"two expansions",
+         [&] {
+             Data().dataMap.bagCapacity = 30;
+             view->RefreshUI();
+         },
          "MainView/mainPanel/btnDoubleBag/**/tCapAdCount", "2/4"},
-        {"deepest depth", [&] { Data().SetMaxDepth(37); view->RefreshUI(); }, "MainView/mainPanel/**/tMaxDepth",
-         ": <color=#E37D23>37</color> m"},
+        {"deepest depth",
+         [&] {
+             Data().SetMaxDepth(37);
+             view->RefreshUI();
+         },
+         "MainView/mainPanel/**/tMaxDepth", ": <color=#E37D23>37</color> m"},
         {"money formatted", [&] { Data().AddMoney(12345); }, "MainView/mainPanel/money/**/numLabel", "12.3K"},
         {"bait", [&] { Data().SetBait(3); }, "MainView/mainPanel/bait/**/numLabel", "3"},
-        {"bag of capacity", [&] { FillBag(2); Data().AddBagCapacity(); }, "MainView/mainPanel/fish/**/numLabel",
-         "2/40"},
-        {"meat of capacity", [&] { FillMeat(1); Data().AddBagCapacity(); }, "MainView/mainPanel/meat/**/numLabel",
-         "1/50"},
+        {"bag of capacity",
+         [&] {
+             FillBag(2);
+             Data().AddBagCapacity();
+         },
+         "MainView/mainPanel/fish/**/numLabel", "2/40"},
+        {"meat of capacity",
+         [&] {
+             FillMeat(1);
+             Data().AddBagCapacity();
+         },
+         "MainView/mainPanel/meat/**/numLabel", "1/50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +106,8 @@ TEST_F(MainViewTest, ZonesSetTheActionItsIconAndTheFeedAdButton) {
         int feedBubble;  // the action icon the deck figure's feed bubble is given; 0 none
     };
     const Case cases[] = {
-        {1, false, 1, false, 3}, {2, true, 2, false, 4}, {3, false, 3, true, 3}, {3, true, 4, false, 4},
-        {0, false, 0, false, 0},
+        {1, false, 1, false, 3}, {2, true, 2, false, 4},  {3, false, 3, true, 3},
+        {3, true, 4, false, 4},  {0, false, 0, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone * 10 + c.needHelp);
@@ -217,7 +233,8 @@ TEST_F(MainViewTest, HeldSteeringArrowDimsAndShrinksUntilLifted) {
     view->PressLeft(true);
     view->GoFishing(false);
     view->GoFishing(true);
-    EXPECT_FLOAT_EQ(view->leftArrow->GetColor().a, 1.0f) << "a cast that ended under a finger starts the next unpressed";
+    EXPECT_FLOAT_EQ(view->leftArrow->GetColor().a, 1.0f)
+        << "a cast that ended under a finger starts the next unpressed";
 }
 
 TEST_F(MainViewTest, DebugPanelOnlyWithDebugCommands) {
@@ -297,8 +314,8 @@ TEST_F(MainViewTest, FailedBagAdvertisementToastsItsErrorAndKeepsTheBag) {
 TEST_F(MainViewTest, ButtonsOfScreensNotBuiltYetOnlyClick) {
     Build();
     const std::string before = Data().dataMap.ToJson().dump();
-    for (const char* button : {"ClickShop", "ClickAlbum", "ClickInventory_0", "ClickInventory_1", "ClickBait",
-                               "ClickNextCustomer"}) {
+    for (const char* button :
+         {"ClickShop", "ClickAlbum", "ClickInventory_0", "ClickInventory_1", "ClickBait", "ClickNextCustomer"}) {
         SCOPED_TRACE(button);
         const int clicks = Clicks();
         Click(std::string("MainView/mainPanel/") + button);
@@ -384,9 +401,8 @@ TEST(MainViewLifeTest, WorldEndingWithoutDestroyCallbacksLeavesTheEventBus) {
     EventManager::Single().EventDic.clear();
     {
         engine::World world;
-        world.RegisterScene("Test", [](engine::Scene& scene) {
-            scene.CreateRoot("Canvas").AddComponent<engine::Canvas>();
-        });
+        world.RegisterScene("Test",
+                            [](engine::Scene& scene) { scene.CreateRoot("Canvas").AddComponent<engine::Canvas>(); });
         world.LoadScene(0);
         BuildMainView(*world.FindPath("Canvas"));
         world.Step(1.0f / 60);

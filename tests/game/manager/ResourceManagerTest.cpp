@@ -56,7 +56,8 @@ TEST_F(ResourceManagerTest, AMissingKeyIsLoggedOnEveryCallAndNotCached) {
     EXPECT_EQ(cache.LoadTextAsset("csv/Nothing"), nullptr);
     EXPECT_EQ(cache.LoadObject("prefab/none"), nullptr);
     EXPECT_EQ(cache.LoadTextAsset("csv/Nothing"), nullptr);
-    EXPECT_EQ(errors, (std::vector<std::string>{"没有找到资源：csv/Nothing", "没有找到资源：prefab/none", "没有找到资源：csv/Nothing"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"没有找到资源：csv/Nothing", "没有找到资源：prefab/none",
+                                                "没有找到资源：csv/Nothing"}));
     EXPECT_TRUE(cache.texts.empty());
 }
 

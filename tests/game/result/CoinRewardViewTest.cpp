@@ -16,7 +16,9 @@ protected:
         Frames(20);
     }
     std::string Text(const char* label) const {
-        return world.FindPath(std::string("Canvas/CoinRewardView/**/") + label)->GetComponent<engine::Text>()->GetText();
+        return world.FindPath(std::string("Canvas/CoinRewardView/**/") + label)
+            ->GetComponent<engine::Text>()
+            ->GetText();
     }
 };
 
@@ -101,11 +103,7 @@ TEST_F(CoinRewardViewTest, AClaimThatLeavesMoreThanTenAdvancesTheGuide) {
         bool advances;
     };
     const Case cases[] = {
-        {0, 10, false, false},
-        {0, 11, false, true},
-        {0, 4, true, true},
-        {2, 8, false, false},
-        {3, 8, false, true},
+        {0, 10, false, false}, {0, 11, false, true}, {0, 4, true, true}, {2, 8, false, false}, {3, 8, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.money << " + " << c.reward << (c.triple ? " x3" : ""));

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "save/GameData.h"
 #include "engine/platform/AppFolders.h"
-#include "services/EventManager.h"
-#include "tables/ConfigInit.h"
-#include "fishing/FishingLogic.h"
-#include "game/view/PopupFixture.h"
-#include "platform/AdsBridge.h"
-#include "fishing/ResultView.h"
-#include "fishing/ResultViewBuilder.h"
 #include "fishing/CoinRewardView.h"
 #include "fishing/CoinRewardViewBuilder.h"
+#include "fishing/FishingLogic.h"
+#include "fishing/ResultView.h"
+#include "fishing/ResultViewBuilder.h"
+#include "game/view/PopupFixture.h"
+#include "platform/AdsBridge.h"
+#include "save/GameData.h"
+#include "services/EventManager.h"
+#include "tables/ConfigInit.h"
 
 // Species of the test table.
-constexpr int Sardine = 11001;   // fish, 2 stars
-constexpr int Clownfish = 11002; // fish, 1 star
-constexpr int Boot = 31001;      // debris, 3 stars, pays 25
-constexpr int Bottle = 31002;    // debris, 5 stars, pays 40
+constexpr int Sardine = 11001;    // fish, 2 stars
+constexpr int Clownfish = 11002;  // fish, 1 star
+constexpr int Boot = 31001;       // debris, 3 stars, pays 25
+constexpr int Bottle = 31002;     // debris, 5 stars, pays 40
 
 /// An advertising backend that answers rewarded requests as told and records every request.
 class FakeAds : public IAdsBridge {

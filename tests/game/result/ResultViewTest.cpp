@@ -7,8 +7,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/result/ResultFixture.h"
 #include "fishing/ResultItem.h"
+#include "game/result/ResultFixture.h"
 
 namespace {
 

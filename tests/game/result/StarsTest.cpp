@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "behaviours/GrayscaleController.h"
 #include "core/WorldFixture.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-#include "behaviours/GrayscaleController.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
-#include "tables/ConfigInit.h"
-#include "startup/GameStatus.h"
 #include "fishing/Wall.h"
-#include "services/ResourceManager.h"
 #include "scenes/SceneryLayout.h"
+#include "services/ResourceManager.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
 
 namespace {
 
@@ -60,11 +60,11 @@ protected:
 
 TEST_F(FishingBoatsSceneTest, NodesLaterCodeFindsByName) {
     ASSERT_EQ(world.ActiveScene()->Name(), "FishingBoats");
-    for (const char* path : {"GameCheck", "Scenery/Sky", "Scenery/Sea", "Scenery/Deck/Hull", "Scenery/Deck/Rod/hookPoint",
-                             "Scenery/Deck/Table", "Scenery/Deck/Counter", "Scenery/Deck/colliderFishing",
-                             "Scenery/Deck/colliderScrape", "Scenery/Deck/colliderFeed", "Scenery/Column/WallLeft",
-                             "Scenery/Column/WallRight", "Scenery/Column/DepthLines", "Scenery/playerCameraPos",
-                             "Scenery/customerParent", "CameraRig/Main Camera"})
+    for (const char* path :
+         {"GameCheck", "Scenery/Sky", "Scenery/Sea", "Scenery/Deck/Hull", "Scenery/Deck/Rod/hookPoint",
+          "Scenery/Deck/Table", "Scenery/Deck/Counter", "Scenery/Deck/colliderFishing", "Scenery/Deck/colliderScrape",
+          "Scenery/Deck/colliderFeed", "Scenery/Column/WallLeft", "Scenery/Column/WallRight",
+          "Scenery/Column/DepthLines", "Scenery/playerCameraPos", "Scenery/customerParent", "CameraRig/Main Camera"})
         EXPECT_NE(world.FindPath(path), nullptr) << path;
     EXPECT_NE(At("Canvas").GetComponent<engine::Canvas>(), nullptr);
 }
@@ -107,7 +107,10 @@ TEST_F(FishingBoatsSceneTest, CameraShowsTheDeckInTheUpperThird) {
 }
 
 TEST(FishingBoatsSceneCamera, HalfHeightFollowsTheScreenShape) {
-    struct Case { int w, h; float halfHeight; };
+    struct Case {
+        int w, h;
+        float halfHeight;
+    };
     for (const Case c : {Case{2400, 1080, 8}, Case{1920, 1080, 8}, Case{1440, 1080, 10}, Case{1080, 1920, 10}}) {
         engine::Screen::SetSize(c.w, c.h);
         engine::Log::SetQuiet(true);
@@ -223,7 +226,9 @@ TEST_F(FishingBoatsSceneTest, WaterDarkensBandByBandWithDepth) {
 
 TEST_F(FishingBoatsSceneTest, DepthLinesSitEveryTenMetresBelowTheRodTip) {
     const float tipY = At("Scenery/Deck/Rod/hookPoint").Position().y;
-    struct Case { int metres; };
+    struct Case {
+        int metres;
+    };
     for (const Case c : {Case{10}, Case{100}, Case{350}, Case{620}}) {
         engine::Node& line = At("Scenery/Column/DepthLines/line_" + std::to_string(c.metres));
         // The depth the game reports for a hook at this line.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -18,11 +17,12 @@
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tables/ConfigInit.h"
+#include "localization/LocalInit.h"
+#include "save/GameData.h"
+#include "services/ResourceManager.h"
 #include "startup/GameStatus.h"
 #include "startup/StartLoading.h"
-#include "services/ResourceManager.h"
-#include "localization/LocalInit.h"
+#include "tables/ConfigInit.h"
 #include "ui/Tips.h"
 
 namespace {
@@ -55,8 +55,7 @@ protected:
 };
 
 TEST_F(LoadingSceneTest, AFreshInstallShowsEachStageThenEntersTheMainScene) {
-    for (int i = 0; i < 120 && Frame(); ++i) {
-    }
+    for (int i = 0; i < 120 && Frame(); ++i) {}
     ASSERT_EQ(world.ActiveScene()->Name(), StartLoading::MainScene);
     ASSERT_FALSE(seen.empty());
 
@@ -87,7 +86,8 @@ TEST_F(LoadingSceneTest, AFreshInstallShowsEachStageThenEntersTheMainScene) {
     EXPECT_NEAR(entering, 18, 2);
 
     // The services stay; the loading screen goes.
-    for (const char* path : {"ConfigInit", "GameStatus", "LocalInit", "Tips"}) EXPECT_NE(world.FindPath(path), nullptr) << path;
+    for (const char* path : {"ConfigInit", "GameStatus", "LocalInit", "Tips"})
+        EXPECT_NE(world.FindPath(path), nullptr) << path;
     EXPECT_NE(world.FindPath("MainMarker"), nullptr);
     EXPECT_EQ(world.FindPath("StartLoading"), nullptr);
     ASSERT_NE(ConfigInit::Instance, nullptr);

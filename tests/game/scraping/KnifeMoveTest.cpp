@@ -57,10 +57,8 @@ TEST_F(KnifeMoveTest, SpeedDirectionAndTheHeldPeak) {
         bool leftToRight;
     };
     const Case cases[] = {
-        {"held still", 0, 0, 0, true},
-        {"a flick of 300 px in one frame", 300, 0, 18000, true},
-        {"right to left", -60, 0, 3600, false},
-        {"straight down", 0, 30, 1800, true},
+        {"held still", 0, 0, 0, true},          {"a flick of 300 px in one frame", 300, 0, 18000, true},
+        {"right to left", -60, 0, 3600, false}, {"straight down", 0, 30, 1800, true},
         {"diagonal", 30, 40, 3000, true},
     };
     for (const Case& c : cases) {

@@ -46,7 +46,8 @@ protected:
         AdsBridge::Instance().ads = &ads;
         engine::TextureCache::RegisterLoaders();
         engine::Tile::RegisterLoader();
-        const std::vector<IFishConfig> species = {Species(Bream, 20, 1), Species(Shrimp, 4, 1), Species(Grouper, 100, 3)};
+        const std::vector<IFishConfig> species = {Species(Bream, 20, 1), Species(Shrimp, 4, 1),
+                                                  Species(Grouper, 100, 3)};
         for (const IFishConfig& fish : species) Rectangle(fish.FishIcon(), 64, 32);
         std::vector<IKnifeConfig> knives = {Knife(1, 1, 1), Knife(2, 1, 2), Knife(3, 2, 3)};
         RegisterScrapeTemplates(knives);

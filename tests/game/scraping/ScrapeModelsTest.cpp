@@ -1,7 +1,7 @@
 // Scraping models from species pictures: scales only over the opaque body, tinted from the
 // picture beneath, framed for the screen; a spiny species carries as many spines as it counts.
-#include <gtest/gtest.h>
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"

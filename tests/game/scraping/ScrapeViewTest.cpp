@@ -49,7 +49,8 @@ TEST_F(ScrapeTest, TheModelsScalesCoverTheOpaquePictureOnly) {
 }
 
 TEST_F(ScrapeTest, MeatQualityRoundsHalvesToEvenWithAFloorOfFive) {
-    const std::pair<float, int> cases[] = {{2.4f, 5}, {0, 5}, {4.9f, 5}, {12.5f, 12}, {13.5f, 14}, {20, 20}, {89.6f, 90}};
+    const std::pair<float, int> cases[] = {{2.4f, 5},   {0, 5},   {4.9f, 5},  {12.5f, 12},
+                                           {13.5f, 14}, {20, 20}, {89.6f, 90}};
     for (auto [collected, quality] : cases) EXPECT_EQ(MeatQuality(collected), quality) << collected;
 }
 
@@ -205,7 +206,8 @@ TEST_F(ScrapeTest, AFullMeatStockRefusesEveryFishWithTheToast) {
         GameData::Single().dataMap = DataMap{};
         Bag({Bream});
         auto& meat = GameData::Single().FishMeats();
-        for (int i = 0; i < GameData::Single().MaxBagCapacity() + extra; ++i) meat.push_back(FishData{.id = Bream, .value = 9});
+        for (int i = 0; i < GameData::Single().MaxBagCapacity() + extra; ++i)
+            meat.push_back(FishData{.id = Bream, .value = 9});
         Frames(60);  // toasts are held back at the very start
         Open();
         EXPECT_FALSE(View().nowFishObj);

@@ -10,10 +10,10 @@
 #include "services/SoundManager.h"
 
 inline const std::vector<std::string> kMusicNames = {"AboveWater", "UnderWater"};
-inline const std::vector<std::string> kEffectNames = {
-    "HookSplashIn", "HookSplashOut", "ReelingDrop", "FishHit",     "UIClick",     "ShopOpen",
-    "PopOff",       "Crack",         "scrape_1",    "knife_1",     "Bell",        "Meat",
-    "Money_1",      "cutomerCome",   "customerEat", "WalkAwaySplash"};
+inline const std::vector<std::string> kEffectNames = {"HookSplashIn", "HookSplashOut", "ReelingDrop", "FishHit",
+                                                      "UIClick",      "ShopOpen",      "PopOff",      "Crack",
+                                                      "scrape_1",     "knife_1",       "Bell",        "Meat",
+                                                      "Money_1",      "cutomerCome",   "customerEat", "WalkAwaySplash"};
 
 class SoundTest : public AudioTest {
 protected:

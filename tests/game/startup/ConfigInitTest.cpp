@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "core/WorldFixture.h"
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "save/GameData.h"
 #include "services/ResourceManager.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
+#include "save/GameData.h"
 #include "services/ResourceManager.h"
 
 class FreshInstall {

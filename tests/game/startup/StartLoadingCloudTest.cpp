@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "FreshInstall.h"
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
-#include "startup/StartLoading.h"
+#include "save/GameData.h"
 #include "services/ResourceManager.h"
+#include "startup/StartLoading.h"
 
 namespace {
 
@@ -47,15 +47,19 @@ struct FakeCloud {
         c.getConfigUrl = [this](std::function<void()> ok, std::function<void(const std::string&)> fail) {
             const int call = configCalls++;
             pending = [this, call, ok, fail] {
-                if (call < static_cast<int>(configFailures.size())) fail(configFailures[call]);
-                else ok();
+                if (call < static_cast<int>(configFailures.size()))
+                    fail(configFailures[call]);
+                else
+                    ok();
             };
         };
         c.getData = [this](std::function<void(const std::string&)> ok, std::function<void(const std::string&)> fail) {
             const int call = dataCalls++;
             pending = [this, call, ok, fail] {
-                if (call < static_cast<int>(dataFailures.size())) fail(dataFailures[call]);
-                else ok(record);
+                if (call < static_cast<int>(dataFailures.size()))
+                    fail(dataFailures[call]);
+                else
+                    ok(record);
             };
         };
         c.openId = [] { return std::string("player42"); };
@@ -71,7 +75,6 @@ struct FakeCloud {
 class StartLoadingCloudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-
         // No localisation or tables here: the cloud stages are driven by hand.
         world.RegisterScene("Loading", [this](engine::Scene& scene) {
             engine::World::BuildScope scope;
@@ -79,8 +82,8 @@ protected:
             loading->showProgress = [this](float v, float s) { shown.push_back({v, s, ""}); };
             loading->showLabel = [this](const std::string& text) { shown.back().label = text; };
             loading->showDialog = [this](const std::string& mes, std::function<void()> ok, std::function<void()> no,
-                                         const std::string& title, const std::string& okTxt,
-                                         const std::string& noTxt, bool showNo) {
+                                         const std::string& title, const std::string& okTxt, const std::string& noTxt,
+                                         bool showNo) {
                 dialogs.push_back({mes, title, okTxt, noTxt, showNo, std::move(ok), std::move(no)});
             };
             loading->cloud = cloud.Client();
@@ -149,7 +152,8 @@ TEST_F(StartLoadingCloudTest, FailuresOpenTheRetryDialogAndConfirmingRunsTheStag
     };
     const Case cases[] = {
         {"config", [](StartLoading& l) { l.GetServerConfig(); }, true, ServerConfig, "服务器配置解析错误"},
-        {"record", [](StartLoading& l) { l.GetGameData(); }, false, GameDataStage, "获取云端存档失败，请重试!\n错误代码：timeout"},
+        {"record", [](StartLoading& l) { l.GetGameData(); }, false, GameDataStage,
+         "获取云端存档失败，请重试!\n错误代码：timeout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +161,7 @@ TEST_F(StartLoadingCloudTest, FailuresOpenTheRetryDialogAndConfirmingRunsTheStag
         dialogs.clear();
         cloud = FakeCloud{};
         (c.failConfig ? cloud.configFailures : cloud.dataFailures) = {c.failConfig ? "服务器配置解析错误" : "timeout",
-                                                                     "again"};
+                                                                      "again"};
         loading->cloud = cloud.Client();
         c.stage(*loading);
         cloud.Answer();

@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/WallClock.h"
-#include "tables/ConfigInit.h"
-#include "startup/GameStatus.h"
-#include "services/ResourceManager.h"
 #include "localization/LocalInit.h"
+#include "save/GameData.h"
+#include "services/ResourceManager.h"
+#include "startup/GameStatus.h"
+#include "tables/ConfigInit.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ struct Shown {
 class StartLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-
         world.RegisterScene("Loading", [this](engine::Scene& scene) {
             scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
             scene.CreateRoot("ConfigInit").AddComponent<ConfigInit>();

@@ -117,7 +117,8 @@ TEST_F(TipsTest, DialogButtonsRunOnlyTheirOwnCallback) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int ok = 0, no = 0;
-        tips->ShowDialog("网络错误", [&] { ++ok; }, [&] { ++no; }, "提示", "重试", "取消");
+        tips->ShowDialog(
+            "网络错误", [&] { ++ok; }, [&] { ++no; }, "提示", "重试", "取消");
         EXPECT_EQ(DialogState(),
                   engine::Json({{"title", "提示"}, {"message", "网络错误"}, {"confirm", "重试"}, {"cancel", "取消"}}));
         (c.pressOk ? tips->btnOk : tips->btnNo)->onClick();

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/view/PopupFixture.h"
-#include "ui/Popups.h"
 #include "platform/DataCenter.h"
 #include "ui/Notice.h"
+#include "ui/Popups.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
 #include "ui/ViewState.h"

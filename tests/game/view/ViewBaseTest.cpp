@@ -103,7 +103,9 @@ TEST_F(ViewBaseTest, PopupRequestsDuringATween) {
         panel->SetLocalScale({1, 1, 1});
         notes.clear();
         const int clicksBefore = engine::Audio::PlayCount("UIClick");
-        auto run = [&](Op op, const char* note) { op == Show ? view->AnimPopupShow() : view->AnimPopupHide(Note(note)); };
+        auto run = [&](Op op, const char* note) {
+            op == Show ? view->AnimPopupShow() : view->AnimPopupHide(Note(note));
+        };
 
         run(c.first, "hide1");
         Seconds(0.1f);

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <functional>
 
-#include "game/data/SaveFixture.h"
 #include "engine/platform/FileIO.h"
+#include "game/data/SaveFixture.h"
 #include "platform/DataCenter.h"
 #include "save/RecordLimits.h"
 
@@ -67,18 +67,36 @@ TEST_F(SaveFilesTest, EachCraftedPairOfFilesGivesTheNewestGoodRecord) {
     };
     const std::vector<Case> cases = {
         {"good main, good backup", [](auto& t) { t.Record(Main, 20), t.Record(Backup, 10); }, true, 20, {Main, Backup}},
-        {"damaged main, good backup", [](auto& t) { t.Raw(Main, "garbage"), t.Record(Backup, 10); }, true, 10,
+        {"damaged main, good backup",
+         [](auto& t) { t.Raw(Main, "garbage"), t.Record(Backup, 10); },
+         true,
+         10,
          {Main + std::string(".bad"), Backup}},
         {"missing main, good backup", [](auto& t) { t.Record(Backup, 10); }, true, 10, {Backup}},
-        {"empty main, good backup", [](auto& t) { t.Raw(Main, ""), t.Record(Backup, 10); }, true, 10,
+        {"empty main, good backup",
+         [](auto& t) { t.Raw(Main, ""), t.Record(Backup, 10); },
+         true,
+         10,
          {Main + std::string(".bad"), Backup}},
-        {"good main, damaged backup", [](auto& t) { t.Record(Main, 20), t.Raw(Backup, "garbage"); }, true, 20,
+        {"good main, damaged backup",
+         [](auto& t) { t.Record(Main, 20), t.Raw(Backup, "garbage"); },
+         true,
+         20,
          {Main, Backup}},
-        {"missing main, damaged backup", [](auto& t) { t.Raw(Backup, "garbage"); }, true, -1,
+        {"missing main, damaged backup",
+         [](auto& t) { t.Raw(Backup, "garbage"); },
+         true,
+         -1,
          {Backup + std::string(".bad")}},
-        {"unreadable main, good backup", [](auto& t) { t.Unreadable(Main), t.Record(Backup, 10); }, false, -1,
+        {"unreadable main, good backup",
+         [](auto& t) { t.Unreadable(Main), t.Record(Backup, 10); },
+         false,
+         -1,
          {Main, Backup}},
-        {"damaged main, unreadable backup", [](auto& t) { t.Raw(Main, "garbage"), t.Unreadable(Backup); }, false, -1,
+        {"damaged main, unreadable backup",
+         [](auto& t) { t.Raw(Main, "garbage"), t.Unreadable(Backup); },
+         false,
+         -1,
          {Main, Backup}},
         {"missing main, unreadable backup", [](auto& t) { t.Unreadable(Backup); }, false, -1, {Backup}},
     };
@@ -170,7 +188,8 @@ TEST_F(SaveFilesTest, LoadedCountsOutOfRangeAreClampedWithAWarning) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
     });
     ASSERT_TRUE(DataCenter::SaveFileData(
-        Main, R"({"money":-100,"bagCapacity":-5,"rodLevel":0,"knifeLevel":9999,"hookLevel":3,"matLevel":-2147483648})", true));
+        Main, R"({"money":-100,"bagCapacity":-5,"rodLevel":0,"knifeLevel":9999,"hookLevel":3,"matLevel":-2147483648})",
+        true));
     data.LoadData("local", "");
     engine::Log::RemoveListener(id);
     EXPECT_EQ(data.Money(), 0);

@@ -5,10 +5,10 @@
 
 #include <fstream>
 
-#include "game/startup/FreshInstall.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/startup/FreshInstall.h"
 #include "scenes/DataErrorView.h"
 #include "scenes/LoadingScene.h"
 #include "startup/StartLoading.h"
@@ -77,7 +77,8 @@ TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason)
     const fs::path assets = install.folder / "assets";
     fs::create_directory(assets);
     for (const auto& entry : fs::directory_iterator(KELPMOOR_ASSETS_DIR)) {
-        if (entry.path().filename() != "csv") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "csv")
+            fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     }
     fs::copy(fs::path(KELPMOOR_ASSETS_DIR) / "csv", assets / "csv");
     std::ofstream(assets / "csv/HookConfig.txt", std::ios::app | std::ios::binary) << "7,1,x,10\r\n";
@@ -100,7 +101,8 @@ TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason)
 TEST_F(StartupProblemsTest, LeftoversOfInterruptedSavesAreSweptAtTheNextStart) {
     const fs::path folder = install.folder;
     const std::string ours = ".gamedata_local.dt.tmp-" + std::to_string(getpid()) + "-7";
-    for (const char* name : {".gamedata_local.dt.tmp-999999999-0", "gamedata_local.dt.bak.tmp", ".prefs.json.tmp-999999999-3"}) {
+    for (const char* name :
+         {".gamedata_local.dt.tmp-999999999-0", "gamedata_local.dt.bak.tmp", ".prefs.json.tmp-999999999-3"}) {
         std::ofstream(folder / name) << "half a save";
     }
     std::ofstream(folder / ours) << "a save under way in this process";

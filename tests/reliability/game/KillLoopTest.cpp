@@ -2,8 +2,8 @@
 // or backup link appears, again and again in one data folder: every restart must find a record
 // that decodes and equals one of the states the game saved, never a damaged or lost one.
 // KELPMOOR_KILL_LOOPS sets the number of runs (30 by default; scripts/kill-loop.sh N).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,7 +76,8 @@ bool Present(const fs::path& folder, std::string_view part) {
 void CollectSaved(const fs::path& log, std::set<std::string>& saved, std::string& errors) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
-        if (const auto at = line.find(SavedMark); at != std::string::npos) saved.insert(line.substr(at + std::string(SavedMark).size()));
+        if (const auto at = line.find(SavedMark); at != std::string::npos)
+            saved.insert(line.substr(at + std::string(SavedMark).size()));
         if (line.find("[error]") != std::string::npos) errors += line + "\n";
     }
 }

@@ -28,13 +28,18 @@ fs::path CopyAssets(const fs::path& folder) {
     return assets;
 }
 
-void Append(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::app | std::ios::binary) << text; }
-void Replace(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc | std::ios::binary) << text; }
+void Append(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::app | std::ios::binary) << text;
+}
+void Replace(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::trunc | std::ios::binary) << text;
+}
 
 std::string Lf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {}), out;
-    for (char c : text) if (c != '\r') out += c;
+    for (char c : text)
+        if (c != '\r') out += c;
     return out;
 }
 
@@ -42,7 +47,7 @@ TEST(ShippedData, EachDefectStopsStartUpWithFileLineColumnAndReason) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& assets)> craft;
-        std::string where;   // file below the assets root, and line/column where there is one
+        std::string where;  // file below the assets root, and line/column where there is one
         std::string reason;
     };
     const Case cases[] = {
@@ -59,9 +64,11 @@ TEST(ShippedData, EachDefectStopsStartUpWithFileLineColumnAndReason) {
          "csv/FishConfig.txt line 1 column ", "lines end in LF only"},
         {"bad Base64", [](auto& a) { Append(a / "localization/language.txt", "zzbird,@@,QmlyZA==\r\n"); },
          "localization/language.txt line ", "column 2: '@@' is not Base64"},
-        {"too many cells", [](auto& a) { Append(a / "localization/language.txt", "zzbird,QmlyZA==,QmlyZA==,QmlyZA==\r\n"); },
+        {"too many cells",
+         [](auto& a) { Append(a / "localization/language.txt", "zzbird,QmlyZA==,QmlyZA==,QmlyZA==\r\n"); },
          "localization/language.txt line ", "column 4: 4 cells, the header has 3"},
-        {"Base64 of invalid UTF-8", [](auto& a) { Append(a / "localization/language.txt", "zzbird,/w==,QmlyZA==\r\n"); },
+        {"Base64 of invalid UTF-8",
+         [](auto& a) { Append(a / "localization/language.txt", "zzbird,/w==,QmlyZA==\r\n"); },
          "localization/language.txt line ", "column 2: '/w==' decodes to bytes that are not UTF-8"},
         {"missing assets folder", [](auto& a) { fs::remove_all(a); }, "localization/language.txt", "文件缺失"},
     };

@@ -13,7 +13,7 @@
 namespace engine {
 class Collider2D;
 class Node;
-}
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -21,15 +21,15 @@ struct ColliderEntry;
 
 struct ShapeProxy {
     std::unique_ptr<b2Shape> shape;
-    int32 proxy = -1;                // leaf in its layer's broad-phase tree; its user data is this part
+    int32 proxy = -1;  // leaf in its layer's broad-phase tree; its user data is this part
     ColliderEntry* owner = nullptr;
 };
 
 struct ColliderEntry {
     Collider2D* collider = nullptr;
     const Node* node = nullptr;  // the collider's node, kept here so pair finding stays in the entries
-    uint32_t serial = 0;      // order in which shapes began taking part; ties and sorting
-    int slot = -1;            // index in the physics world's registry
+    uint32_t serial = 0;         // order in which shapes began taking part; ties and sorting
+    int slot = -1;               // index in the physics world's registry
 
     std::vector<ShapeProxy> parts;  // empty unless built
     bool built = false;             // parts are in the tree of `layer`
@@ -39,11 +39,11 @@ struct ColliderEntry {
     bool shapeDirty = true;         // size, offset, trigger flag or body changed
     bool bodyDirty = true;          // which body it moves with may have changed
     bool problemLogged = false;
-    Linear2 builtShape;             // node scale baked into `parts`
-    b2Transform xf;                 // placement now
-    b2Transform stepXf;             // placement at the last physics step
-    bool fresh = true;              // built since the last step: no previous placement
-    bool moved = false;             // fresh, relayered, or placed elsewhere than at the last step
+    Linear2 builtShape;  // node scale baked into `parts`
+    b2Transform xf;      // placement now
+    b2Transform stepXf;  // placement at the last physics step
+    bool fresh = true;   // built since the last step: no previous placement
+    bool moved = false;  // fresh, relayered, or placed elsewhere than at the last step
 
     RigidbodyType2D kind = RigidbodyType2D::Static;  // Static also when no body at all
     Rigidbody2D* attached = nullptr;

@@ -8,10 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/core/World.h"
 #include "engine/input/WorldPointer.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
@@ -89,7 +89,8 @@ bool PhysicsWorld::Participating(const ColliderEntry& e) { return e.built && e.c
 
 ColliderEntry* PhysicsWorld::EntryOf(Collider2D& collider) const {
     ColliderEntry* e = collider.entry;
-    if (!e || e->slot < 0 || e->slot >= static_cast<int>(entries.size()) || entries[static_cast<std::size_t>(e->slot)].get() != e)
+    if (!e || e->slot < 0 || e->slot >= static_cast<int>(entries.size()) ||
+        entries[static_cast<std::size_t>(e->slot)].get() != e)
         return nullptr;
     return e;
 }
@@ -448,7 +449,8 @@ void PhysicsWorld::FindTouchingPairs() {
             }
         }
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
     uint64_t last = 0;
     for (const Candidate& c : candidates) {
         if (c.key == last) continue;
@@ -573,7 +575,8 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
     return probe.best ? probe.best->collider : nullptr;
 }
 
-void PhysicsWorld::ForEachShape(const std::function<void(const b2Shape&, const b2Transform&, const Collider2D&)>& visit) const {
+void PhysicsWorld::ForEachShape(
+    const std::function<void(const b2Shape&, const b2Transform&, const Collider2D&)>& visit) const {
     for (const auto& e : entries)
         if (Participating(*e))
             for (const ShapeProxy& part : e->parts) visit(*part.shape, e->xf, *e->collider);

@@ -2,8 +2,8 @@
 // Turning a node's placement and a collider's description into Box2D shapes. The node's world
 // matrix is split into a rigid pose (position and angle, the Box2D transform) and the rest
 // (scale, mirroring, shear), which is baked into the shape, so turning a node never rebuilds it.
-#include <box2d/box2d.h>
 #include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 
 #include <memory>
 #include <vector>

@@ -116,4 +116,3 @@ void TriggerContacts::Forget(const ColliderEntry& e) {
 }
 
 }  // namespace engine::detail
-

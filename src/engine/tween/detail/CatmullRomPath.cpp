@@ -40,7 +40,8 @@ Vec3 CatmullRomPath::At(float k) const {
     if (total <= 0) return points.back();
     const float want = k * total;
     const auto it = std::upper_bound(cumulative.begin(), cumulative.end(), want);
-    const std::size_t hi = std::min<std::size_t>(static_cast<std::size_t>(it - cumulative.begin()), cumulative.size() - 1);
+    const std::size_t hi =
+        std::min<std::size_t>(static_cast<std::size_t>(it - cumulative.begin()), cumulative.size() - 1);
     const std::size_t lo = hi - 1;
     const float span = cumulative[hi] - cumulative[lo];
     const float frac = span > 0 ? (want - cumulative[lo]) / span : 0;

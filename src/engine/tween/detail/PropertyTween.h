@@ -10,8 +10,8 @@
 namespace engine::detail {
 
 template <typename T>
-concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                    std::is_same_v<T, Color>;
+concept Tweenable =
+    std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>;
 
 inline float Interpolate(float a, float b, float k) { return a + (b - a) * k; }
 inline Vec2 Interpolate(Vec2 a, Vec2 b, float k) { return a + (b - a) * k; }

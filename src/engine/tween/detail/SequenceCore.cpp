@@ -28,8 +28,8 @@ bool SequenceCore::Add(const std::shared_ptr<TweenCore>& member, double atTime) 
     if (!(atTime > 0)) atTime = 0;
     member->nested = true;
     const double start = atTime + member->delay;
-    const auto at = std::upper_bound(members.begin(), members.end(), start,
-                                     [](double s, const Member& m) { return s < m.start; });
+    const auto at =
+        std::upper_bound(members.begin(), members.end(), start, [](double s, const Member& m) { return s < m.start; });
     members.insert(at, Member{member, start});
     length = std::max(length, start + member->TotalDuration());
     lastStart = atTime;

@@ -32,7 +32,8 @@ int TweenManager::Kill(const TweenTarget& target, bool complete) {
 int TweenManager::ActiveCount() const {
     int count = 0;
     for (const auto* list : {&running, &pending})
-        count += static_cast<int>(std::count_if(list->begin(), list->end(), [](const auto& t) { return !Finished(t); }));
+        count +=
+            static_cast<int>(std::count_if(list->begin(), list->end(), [](const auto& t) { return !Finished(t); }));
     return count;
 }
 

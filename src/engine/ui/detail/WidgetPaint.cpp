@@ -19,7 +19,8 @@ void Fan(SDL_Renderer* sdl, SDL_Texture* texture, const std::vector<SDL_Vertex>&
     if (v.size() < 3) return;
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(sdl, texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(sdl, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace detail {
 
 /// Draws `source` (texture pixels, origin top-left) of `texture` onto the own-space rectangle
 /// `local` of the widget, through the material's offset and grey blend.
-void PaintTexture(SDL_Renderer* sdl, const WidgetPlacement& at, Rect local, Texture& texture, Rect source,
-                  Color tint, const Material* material);
+void PaintTexture(SDL_Renderer* sdl, const WidgetPlacement& at, Rect local, Texture& texture, Rect source, Color tint,
+                  const Material* material);
 
 /// A convex polygon in the widget's own space; `uv` are fractions of the texture (origin
 /// top-left) per point, ignored without a texture. Without a texture it is a flat colour.
