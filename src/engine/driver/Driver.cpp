@@ -43,6 +43,21 @@ std::optional<double> Number(const std::string& text) {
 
 std::string Error(const std::string& what) { return "error: " + what; }
 
+// Every answer is one line: a label's line breaks are written as \n and \r.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::optional<double> Seconds(const std::string& text) {
     auto value = Number(text);
     if (!value || *value < 0 || *value > MaxSeconds) return std::nullopt;
@@ -298,7 +313,7 @@ std::string Driver::OnNode(const std::vector<std::string>& args, const std::stri
     if (cmd == "text") {
         auto text = hooks.text ? hooks.text(*node) : std::nullopt;
         if (!text) return Error("no text on " + args[1]);
-        return "ok " + *text;
+        return "ok " + OneLine(*text);
     }
     auto screen = hooks.screenCenter ? hooks.screenCenter(*node) : std::nullopt;
     if (cmd == "node") {

@@ -36,8 +36,9 @@ protected:
             return Vec2{n.Position().x * 10, n.Position().y * 10};
         };
         h.text = [](const Node& n) -> std::optional<std::string> {
-            if (n.Name() != "label") return std::nullopt;
-            return "金币 12";
+            if (n.Name() == "label") return "金币 12";
+            if (n.Name() == "lines") return "第一行\n第二行\r";
+            return std::nullopt;
         };
         return h;
     }
@@ -53,6 +54,7 @@ protected:
 
 TEST_F(DriverTest, EveryCommandAnswersOneLine) {
     world.CreateNode("label").SetLocalPosition({3, 4, 0});
+    world.CreateNode("lines");
     struct Case {
         const char* line;
         const char* answer;
@@ -61,6 +63,7 @@ TEST_F(DriverTest, EveryCommandAnswersOneLine) {
         {"frames 3", "ok t=0.300"},
         {"wait 0.5", "ok t=0.800"},
         {"text label", "ok 金币 12"},
+        {"text lines", R"(ok 第一行\n第二行\r)"},
         {"node label", R"(ok {"active":true,"screen":[30.0,40.0],"world":[3.0,4.0],"scale":[1.0,1.0]})"},
         {"text missing", "error: no node at missing"},
         {"wait", "error: wait needs one number of seconds from 0 to 86400"},
