@@ -1,6 +1,5 @@
 #include "collection/AlbumViewBuilder.h"
 
-#include <memory>
 #include <string>
 
 #include "behaviours/GrayscaleController.h"
@@ -9,11 +8,8 @@
 #include "collection/StarsBuilder.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/render/Material.h"
 #include "engine/ui/GridLayout.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "services/ResourceManager.h"
 #include "ui/UiKit.h"
 
@@ -28,34 +24,7 @@ constexpr float BarWidth = 860;
 constexpr Vec2 GridSize{1240, 420};
 constexpr Vec2 CardSize{164, 200};
 constexpr float BoxSize = 96;
-constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
-constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
 constexpr engine::Color PopupTint = engine::Color::Hex(0xFFF6E5);
-
-engine::Image& Sliced(engine::Node& node, const std::string& key, engine::SliceBorder border = {40, 40, 40, 40}) {
-    auto& image = UiKit::Picture(node, key);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetBorder(border);
-    return image;
-}
-
-GrayscaleController& Greyable(engine::Image& image) {
-    auto& grey = image.GetNode().AddComponent<GrayscaleController>();
-    grey.image = RefTo(image);
-    grey.material = std::make_shared<engine::Material>("Grayscale");
-    return grey;
-}
-
-engine::Image& Bar(engine::Node& parent, const std::string& name, const std::string& fillKey, Vec2 anchor, Vec2 size,
-                   Vec2 offset) {
-    engine::Node& track = UiKit::Box(parent, name, anchor, size, offset);
-    Sliced(track, "Image/ui/bar_frame", {24, 0, 24, 0}).SetRaycastTarget(false);
-    auto& fill = UiKit::Picture(UiKit::Box(track, "fill", {0, 0.5f}, size), fillKey);
-    fill.SetType(engine::ImageType::Filled);
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);
-    return fill;
-}
 
 void Tabs(engine::Node& panel, AlbumView& view) {
     const char* captions[AlbumView::TabCount] = {"鱼类", "其他", "杂物", "完美"};
@@ -84,7 +53,7 @@ engine::Node& MakeBox(engine::Node& parent) {
     box.SetActive(false);
     auto& chest = UiKit::Picture(box, "Image/ui/box_closed");
     chest.SetPreserveAspect(true);
-    Greyable(chest);
+    UiKit::Greyable(chest);
     UiKit::ClickSound(box.AddComponent<engine::Button>());
     auto& label = UiKit::Label(UiKit::Box(box, "condition", {0.5f, 0}, {120, 40}, {0, -40}), "text", "", 32);
     label.SetOutline(2, engine::Color::White());
@@ -95,12 +64,10 @@ engine::Node& MakeBox(engine::Node& parent) {
 void StarBar(engine::Node& panel, AlbumView& view) {
     engine::Node& row = UiKit::Box(panel, "stars", {0.5f, 1}, {1240, 130}, {0, -250});
     UiKit::Picture(UiKit::Box(row, "icon", {0, 0.5f}, {84, 84}, {10, 0}), "Image/ui/star").SetPreserveAspect(true);
-    auto& count =
-        UiKit::Label(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52, MoneyYellow);
-    count.SetOutline(3, UiKit::Brown);
+    auto& count = UiKit::MoneyLabel(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52);
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     view.tStarNum = RefTo(count);
-    auto& fill = Bar(row, "boxParent", "Image/ui/bar_fill_gold", {1, 0.5f}, {BarWidth, 36}, {-70, 20});
+    auto& fill = UiKit::FillBar(row, "boxParent", "Image/ui/bar_fill_gold", {1, 0.5f}, {BarWidth, 36}, {-70, 20});
     view.progressStar = RefTo(fill);
     view.boxParent = row.Find("boxParent")->Ref();
     view.boxItem = MakeBox(*row.Find("boxParent")).Ref();
@@ -114,7 +81,7 @@ engine::Node& MakeCard(engine::Node& parent) {
     engine::World::BuildScope scope;
     engine::Node& card = UiKit::Box(parent, "item", {0, 1}, CardSize);
     card.SetActive(false);
-    Sliced(card, "Image/ui/card");
+    UiKit::Card(card);
     auto& filler = card.AddComponent<AlbumItem>();
     auto& icon = UiKit::Picture(UiKit::Box(card, "icon", {0.5f, 1}, {130, 130}, {0, -14}), "Image/ui/unknown");
     icon.SetPreserveAspect(true);
@@ -128,21 +95,12 @@ engine::Node& MakeCard(engine::Node& parent) {
 
 void Grid(engine::Node& panel, AlbumView& view) {
     engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0}, {GridSize.x + 24, GridSize.y + 24}, {0, 158});
-    Sliced(well, "Image/ui/card").SetColor(WellTint);
-    engine::Node& viewport = UiKit::Box(well, "scroll", {0.5f, 0.5f}, GridSize);
-    viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});  // takes the drags between cards
-    viewport.AddComponent<engine::RectMask>();
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    engine::Node& content = viewport.CreateChild("content");
-    auto& rect = content.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 0});
+    UiKit::Card(well, UiKit::WellTint);
+    engine::Node& content = UiKit::ScrollList(well, "scroll", GridSize).content;
     auto& grid = content.AddComponent<engine::GridLayout>();
     grid.SetCellSize(CardSize);
     grid.SetSpacing({10, 12});
     grid.SetPadding({14, 14, 14, 14});
-    scroll.SetContent(&content);
     view.item = MakeCard(content).Ref();
     view.makeItem = MakeCard;
 }
@@ -152,22 +110,21 @@ void ClaimRow(engine::Node& panel, AlbumView& view) {
     auto& progress = UiKit::Label(UiKit::Box(row, "progress", {0, 0.5f}, {380, 80}), "tRewardProgress", "", 40);
     progress.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     view.tRewardProgress = RefTo(progress);
-    view.progressReward = RefTo(Bar(row, "progressReward", "Image/ui/bar_fill_green", {0, 0.5f}, {420, 36}, {390, 0}));
+    view.progressReward =
+        RefTo(UiKit::FillBar(row, "progressReward", "Image/ui/bar_fill_green", {0, 0.5f}, {420, 36}, {390, 0}));
     auto& name = UiKit::Label(UiKit::Box(row, "name", {0, 1}, {300, 30}, {390, 0}), "tRewardName", "", 26);
     view.tRewardName = RefTo(name);
     auto& claim = UiKit::PrimaryButton(row, "btnConform", "领取", {1, 0.5f}, {300, 104});
     UiKit::ClickSound(claim).onClick.Add([&view] { view.ClickConform(); });
-    auto& grey = Greyable(*claim.GetNode().GetComponent<engine::Image>());
+    auto& grey = UiKit::Greyable(*claim.GetNode().GetComponent<engine::Image>());
     view.btnConform = RefTo(grey);
 }
 
 // A modal inside the album: a veil over the panel that closes the popup when tapped.
 engine::Node& Modal(engine::Node& panel, const std::string& name, std::function<void()> close) {
-    engine::Node& root = panel.CreateChild(name);
-    root.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& root = UiKit::Cover(panel, name);
     root.SetActive(false);
-    engine::Node& veil = root.CreateChild("ClickClose");
-    veil.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& veil = UiKit::Cover(root, "ClickClose");
     UiKit::Picture(veil, "Image/ui/veil");
     veil.AddComponent<engine::Button>().onClick.Add(std::move(close));
     return root;
@@ -179,8 +136,7 @@ engine::Node& MakeRewardLine(engine::Node& parent) {
     line.SetActive(false);
     auto& icon = UiKit::Picture(UiKit::Box(line, "icon", {0.5f, 1}, {110, 110}), "Image/prop/money");
     icon.SetPreserveAspect(true);
-    auto& amount = UiKit::Label(UiKit::Box(line, "amount", {0.5f, 0}, {150, 56}), "itemText", "", 40, MoneyYellow);
-    amount.SetOutline(3, UiKit::Brown);
+    UiKit::MoneyLabel(UiKit::Box(line, "amount", {0.5f, 0}, {150, 56}), "itemText", "", 40);
     return line;
 }
 
@@ -198,7 +154,7 @@ void PropBox(engine::Node& panel, AlbumView& view) {
     // Opens downwards, over the species grid rather than the tabs and the close button.
     rect->SetPivot({0.5f, 1});
     rect->SetAnchoredPosition({0, -80});
-    Sliced(grid, "Image/ui/card").SetColor(PopupTint);
+    UiKit::Card(grid, PopupTint);
     engine::Node& lines = UiKit::Box(grid, "lines", {0.5f, 0.5f}, {340, 190});
     auto& layout = lines.AddComponent<engine::GridLayout>();
     layout.SetCellSize({150, 170});
@@ -232,7 +188,7 @@ void PropShow(engine::Node& panel, AlbumView& view) {
     auto* rect = mes.GetComponent<engine::RectTransform>();
     rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({0, 0});
-    Sliced(mes, "Image/ui/panel", {64, 64, 64, 64});
+    UiKit::Sliced(mes, "Image/ui/panel", UiKit::PanelBorder);
     auto& icon = UiKit::Picture(UiKit::Box(mes, "fishIcon", {0.5f, 1}, {520, 230}, {0, -40}), "Image/ui/unknown");
     icon.SetPreserveAspect(true);
     show.fishIcon = RefTo(icon);
@@ -243,9 +199,8 @@ void PropShow(engine::Node& panel, AlbumView& view) {
     // The label's parent is the whole coin display.
     engine::Node& coin = UiKit::Box(mes, "coin", {0.5f, 0}, {240, 56}, {0, 36});
     UiKit::Picture(UiKit::Box(coin, "icon", {0, 0.5f}, {56, 56}), "Image/ui/coin").SetPreserveAspect(true);
-    auto& cash = UiKit::Label(coin, "coinLabel", "", 44, MoneyYellow);
+    auto& cash = UiKit::MoneyLabel(coin, "coinLabel", "", 44);
     cash.GetNode().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {170, 56});
-    cash.SetOutline(3, UiKit::Brown);
     show.coinLabel = RefTo(cash);
     show.mes = mes.Ref();
     view.albumPropShow = RefTo(show);
@@ -256,9 +211,7 @@ void PropShow(engine::Node& panel, AlbumView& view) {
 engine::Node& BuildAlbumView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "AlbumView", PanelSize, "图鉴");
-    auto& view = parts.root.AddComponent<AlbumView>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
+    auto& view = UiKit::AttachView<AlbumView>(parts);
     Tabs(parts.anim, view);
     StarBar(parts.anim, view);
     Grid(parts.anim, view);

@@ -6,9 +6,7 @@
 #include "collection/InventoryView.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
 #include "ui/UiKit.h"
 
@@ -21,21 +19,13 @@ constexpr Vec2 PanelSize{1300, 900};
 constexpr Vec2 ColumnSize{580, 620};
 constexpr float ColumnX = 305;
 constexpr float RightHeight = 120;
-constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
-
-engine::Image& Sliced(engine::Node& node, const std::string& key) {
-    auto& image = UiKit::Picture(node, key);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetBorder({40, 40, 40, 40});
-    return image;
-}
 
 // An entry: a card with the picture on the left and the label on the right.
 engine::Node& MakeEntry(engine::Node& parent, const std::string& name, float height) {
     engine::World::BuildScope scope;
     engine::Node& entry = UiKit::Box(parent, name, {0.5f, 1}, {ColumnSize.x - 32, height});
     entry.SetActive(false);
-    Sliced(entry, "Image/ui/card").SetRaycastTarget(false);  // drags between entries reach the list
+    UiKit::Card(entry).SetRaycastTarget(false);  // drags between entries reach the list
     auto& item = entry.AddComponent<InventoryItem>();
     engine::Node& iconBox = entry.CreateChild("iconBox");
     auto& rect = iconBox.AddComponent<engine::RectTransform>();
@@ -61,18 +51,9 @@ engine::Node& Column(engine::Node& panel, const std::string& name, const std::st
     engine::Node& column = UiKit::Box(panel, name, {0.5f, 0}, {ColumnSize.x, ColumnSize.y + 70}, {x, 50});
     UiKit::Label(UiKit::Box(column, "heading", {0.5f, 1}, {ColumnSize.x, 60}), "Text", heading, 40);
     engine::Node& well = UiKit::Box(column, "well", {0.5f, 0}, ColumnSize);
-    Sliced(well, "Image/ui/card").SetColor(WellTint);
-    engine::Node& viewport = UiKit::Box(well, "scroll", {0.5f, 0.5f}, {ColumnSize.x - 12, ColumnSize.y - 12});
-    viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});  // takes the drags
-    viewport.AddComponent<engine::RectMask>();
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    engine::Node& content = viewport.CreateChild("content");
-    auto& rect = content.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 0});
+    UiKit::Card(well, UiKit::WellTint);
+    engine::Node& content = UiKit::ScrollList(well, "scroll", {ColumnSize.x - 12, ColumnSize.y - 12}).content;
     content.AddComponent<engine::VerticalLayout>().SetPadding({10, 10, 10, 10});
-    scroll.SetContent(&content);
     return content;
 }
 
@@ -81,9 +62,7 @@ engine::Node& Column(engine::Node& panel, const std::string& name, const std::st
 engine::Node& BuildInventoryView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "InventoryView", PanelSize, "");
-    auto& view = parts.root.AddComponent<InventoryView>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
+    auto& view = UiKit::AttachView<InventoryView>(parts);
     engine::Node* title = parts.anim.Find("title/Text");
     title->SetName("titleLabel");
     view.titleLabel = RefTo(*title->GetComponent<engine::Text>());

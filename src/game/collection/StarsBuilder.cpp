@@ -1,12 +1,9 @@
 #include "collection/StarsBuilder.h"
 
-#include <memory>
 #include <string>
 
-#include "behaviours/GrayscaleController.h"
 #include "collection/Stars.h"
 #include "engine/core/Node.h"
-#include "engine/render/Material.h"
 #include "ui/UiKit.h"
 
 Stars& BuildStarRow(engine::Node& parent, engine::Vec2 anchor, engine::Vec2 offset, float size, int slots) {
@@ -17,9 +14,7 @@ Stars& BuildStarRow(engine::Node& parent, engine::Vec2 anchor, engine::Vec2 offs
         auto& picture = UiKit::Picture(star, "Image/ui/star");
         picture.SetPreserveAspect(true);
         picture.SetRaycastTarget(false);
-        auto& grey = star.AddComponent<GrayscaleController>();
-        grey.image = RefTo(picture);
-        grey.material = std::make_shared<engine::Material>("Grayscale");
+        UiKit::Greyable(picture);
         stars.stars.push_back(star.Ref());
     }
     return stars;

@@ -1,13 +1,11 @@
 #include "economy/BaitViewBuilder.h"
 
-#include <memory>
 #include <string>
 
 #include "behaviours/GrayscaleController.h"
 #include "economy/BaitView.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/LocalTxt.h"
 #include "ui/UiKit.h"
@@ -21,32 +19,17 @@ constexpr float BarWidth = 880;
 constexpr Vec2 StepSize{250, 250};
 constexpr engine::Color StepTint = engine::Color::Hex(0xFFF1D6);
 
-engine::Image& Sliced(engine::Node& node, const std::string& key, engine::SliceBorder border) {
-    auto& image = UiKit::Picture(node, key);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetBorder(border);
-    return image;
-}
-
-GrayscaleController& Greyable(engine::Image& image) {
-    auto& grey = image.GetNode().AddComponent<GrayscaleController>();
-    grey.image = RefTo(image);
-    grey.material = std::make_shared<engine::Material>("Grayscale");
-    return grey;
-}
-
 // One step above its place on the bar: a card with the reward's picture and caption.
 std::vector<engine::ComponentRef<GrayscaleController>> Step(engine::Node& steps, const std::string& name, float at,
                                                             const std::string& icon, const std::string& caption) {
     engine::Node& card = UiKit::Box(steps, name, {0, 0}, StepSize, {at * BarWidth - StepSize.x / 2, 0});
-    auto& back = Sliced(card, "Image/ui/card", {40, 40, 40, 40});
-    back.SetColor(StepTint);
+    auto& back = UiKit::Card(card, StepTint);
     auto& picture = UiKit::Picture(UiKit::Box(card, "icon", {0.5f, 1}, {140, 140}, {0, -20}), icon);
     picture.SetPreserveAspect(true);
     auto& label = UiKit::Label(UiKit::Box(card, "caption", {0.5f, 0}, {230, 70}, {0, 16}), "Text", caption, 46);
     label.SetOutline(2, engine::Color::White());
-    auto& grey = Greyable(back);
-    auto& greyIcon = Greyable(picture);
+    auto& grey = UiKit::Greyable(back);
+    auto& greyIcon = UiKit::Greyable(picture);
     return {RefTo(grey), RefTo(greyIcon)};
 }
 
@@ -55,21 +38,14 @@ std::vector<engine::ComponentRef<GrayscaleController>> Step(engine::Node& steps,
 engine::Node& BuildBaitView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "BaitView", PanelSize, "鱼饵补给");
-    auto& view = parts.root.AddComponent<BaitView>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
+    auto& view = UiKit::AttachView<BaitView>(parts);
 
     auto& hint = UiKit::Label(UiKit::Box(parts.anim, "hint", {0.5f, 1}, {1000, 60}, {0, -130}), "Text",
                               "每天看广告领鱼饵，第三次起今天鱼饵无限！", 38);
     hint.SetRaycastTarget(false);
 
     // The steps sit where the bar's fill reaches after their advertisement.
-    engine::Node& track = UiKit::Box(parts.anim, "bar", {0.5f, 0.5f}, {BarWidth, 44}, {0, -130});
-    Sliced(track, "Image/ui/bar_frame", {24, 0, 24, 0});
-    auto& fill = Sliced(UiKit::Box(track, "fill", {0, 0.5f}, {BarWidth, 44}), "Image/ui/bar_fill", {24, 0, 24, 0});
-    fill.SetType(engine::ImageType::Filled);
-    fill.SetFillAmount(0);
-    view.fill = RefTo(fill);
+    view.fill = RefTo(UiKit::FillBar(parts.anim, "bar", "Image/ui/bar_fill", {0.5f, 0.5f}, {BarWidth, 44}, {0, -130}));
     engine::Node& steps = UiKit::Box(parts.anim, "steps", {0.5f, 0.5f}, {BarWidth, StepSize.y}, {0, 60});
     view.part1 = Step(steps, "part1", BaitView::FillFor(1), "Image/prop/bait", "+10");
     view.part2 = Step(steps, "part2", BaitView::FillFor(2), "Image/prop/bait", "+20");

@@ -10,10 +10,8 @@
 #include "economy/MoneyItemMax.h"
 #include "economy/WallHoldCue.h"
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/LocalTxt.h"
@@ -26,8 +24,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr engine::SliceBorder CardBorder{40, 40, 40, 40};
-constexpr engine::SliceBorder ButtonBorder{48, 44, 48, 44};
 constexpr engine::Color DepthOrange = engine::Color::Hex(0xE37D23);
 constexpr engine::Color SoftBrown = engine::Color::Hex(0x8A6A4A);
 
@@ -52,10 +48,7 @@ constexpr float BagRight = Margin + 18 + CounterSize.x + 40 + StockSize.x + 22 +
 constexpr float SecondRowTop = 24 + TopButton + 28;
 
 engine::Image& Card(engine::Node& node, const std::string& key = "Image/ui/card") {
-    auto& image = UiKit::Picture(node, key);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetBorder(key == "Image/ui/card" ? CardBorder : ButtonBorder);
-    return image;
+    return UiKit::Sliced(node, key, key == "Image/ui/card" ? UiKit::CardBorder : UiKit::ButtonBorder);
 }
 
 engine::Image& Icon(engine::Node& parent, const std::string& name, const std::string& key, Vec2 anchor, Vec2 size,
@@ -105,7 +98,7 @@ engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::strin
 void BaitCountdown(engine::Node& baitPill) {
     engine::Node& group = UiKit::Box(baitPill, "recover", {0.5f, 0}, {190, 44}, {30, -30});
     auto& chip = Card(group);
-    chip.SetColor({0.29f, 0.17f, 0.07f, 0.85f});
+    chip.SetColor(UiKit::ChipBrown);
     chip.SetRaycastTarget(false);
     auto& label = UiKit::Label(group, "tRecover", "", 30, engine::Color::White());
     label.SetRaycastTarget(false);
@@ -308,8 +301,7 @@ void Debug(engine::Node& panel, MainView& view) {
 }
 
 engine::Node& DeckPanel(engine::Node& root, MainView& view, HudLayout& layout) {
-    engine::Node& panel = root.CreateChild("mainPanel");
-    panel.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& panel = UiKit::Cover(root, "mainPanel");
     TopLeft(panel, view);
     TopCentreAndRight(panel, view, layout);
     LeftColumn(panel, view);
@@ -332,8 +324,7 @@ engine::ComponentRef<engine::Text> StripCell(engine::Node& strip, const std::str
 }
 
 engine::Node& FishingPanel(engine::Node& root, MainView& view) {
-    engine::Node& panel = root.CreateChild("fishPanel");
-    panel.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& panel = UiKit::Cover(root, "fishPanel");
     engine::Node& strip = UiKit::Box(panel, "strip", {0.5f, 1}, {900, 124}, {0, -24});
     Card(strip).SetRaycastTarget(false);
     view.tDepth = StripCell(strip, "tDepth", "深度", "depth", -300, DepthOrange);
@@ -378,12 +369,7 @@ engine::ComponentRef<T> RefOf(engine::Node& node) {
 
 engine::Node& BuildMainView(engine::Node& canvas) {
     engine::World::BuildScope scope;
-    // A root of its own (the driver's paths start at "MainView"), drawn and pressed under the
-    // popups of `canvas`.
-    engine::Scene* scene = canvas.GetScene();
-    engine::Node& root = scene ? scene->CreateRoot("MainView") : engine::World::Get().CreateNode("MainView");
-    const auto* popups = canvas.GetComponent<engine::Canvas>();
-    root.AddComponent<engine::Canvas>().SetSortOrder((popups ? popups->SortOrder() : 0) - 1);
+    engine::Node& root = UiKit::ScreenRoot(canvas, "MainView");
     auto& view = root.AddComponent<MainView>();
     view.content = root.Ref();
     auto& layout = root.AddComponent<HudLayout>();

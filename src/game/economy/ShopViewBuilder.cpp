@@ -21,16 +21,8 @@ constexpr float TabStep = 290;
 constexpr Vec2 CardSize{1180, 560};
 constexpr int Pips = 5;
 constexpr float PipSize = 56;
-constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
 constexpr engine::Color CardTint = engine::Color::Hex(0xFFF1D6);
 constexpr engine::Color Stage = engine::Color::Hex(0xE3F6F4);
-
-engine::Image& Sliced(engine::Node& node, const std::string& key, engine::SliceBorder border) {
-    auto& image = UiKit::Picture(node, key);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetBorder(border);
-    return image;
-}
 
 void Tabs(engine::Node& panel, ShopView& view) {
     struct Tab {
@@ -69,9 +61,8 @@ void UpgradeButton(engine::Node& card, ShopContent& content) {
     caption->Place({1, 0.5f}, {150, 110}, {-20, 0});
     engine::Node& price = UiKit::Box(button.GetNode(), "price", {0, 0.5f}, {260, 110}, {20, 0});
     UiKit::Picture(UiKit::Box(price, "coin", {0, 0.5f}, {72, 72}), "Image/ui/coin").SetPreserveAspect(true);
-    auto& label = UiKit::Label(UiKit::Box(price, "amount", {1, 0.5f}, {180, 110}), "priceLabel", "0", 50, MoneyYellow);
+    auto& label = UiKit::MoneyLabel(UiKit::Box(price, "amount", {1, 0.5f}, {180, 110}), "priceLabel", "0", 50);
     label.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
-    label.SetOutline(3, UiKit::Brown);
     engine::Node& ad = UiKit::Box(button.GetNode(), "adGo", {1, 1}, {76, 76}, {24, 24});
     UiKit::Picture(ad, "Image/ui/icon_ad").SetPreserveAspect(true);
     content.upgradeButton = RefTo(button);
@@ -81,7 +72,7 @@ void UpgradeButton(engine::Node& card, ShopContent& content) {
 
 ShopContent& Card(engine::Node& panel) {
     engine::Node& card = UiKit::Box(panel, "shopContent", {0.5f, 0}, CardSize, {0, 50});
-    Sliced(card, "Image/ui/card", {40, 40, 40, 40}).SetColor(CardTint);
+    UiKit::Card(card, CardTint);
     auto& content = card.AddComponent<ShopContent>();
 
     // The icon stands on a round stage and pops at 1.5 times its box.
@@ -116,7 +107,7 @@ ShopContent& Card(engine::Node& panel) {
 
     UpgradeButton(card, content);
     engine::Node& max = UiKit::Box(card, "maxLabel", {1, 0}, {440, 124}, {-50, 44});
-    Sliced(max, "Image/ui/button_disabled", {48, 44, 48, 44});
+    UiKit::Sliced(max, "Image/ui/button_disabled", UiKit::ButtonBorder);
     UiKit::Label(max, "Text", "已满级", 48, engine::Color::White()).SetOutline(2, UiKit::Brown);
     content.maxLabel = max.Ref();
     max.SetActive(false);
@@ -128,9 +119,7 @@ ShopContent& Card(engine::Node& panel) {
 engine::Node& BuildShopView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "ShopView", PanelSize, "商店");
-    auto& view = parts.root.AddComponent<ShopView>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
+    auto& view = UiKit::AttachView<ShopView>(parts);
     Tabs(parts.anim, view);
     auto& content = Card(parts.anim);
     view.shopContent = RefTo(content);

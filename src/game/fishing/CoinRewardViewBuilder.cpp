@@ -14,7 +14,6 @@ namespace {
 constexpr engine::Vec2 PanelSize{1100, 700};
 constexpr float ColumnX = 250;
 constexpr engine::Vec2 ButtonSize{380, 120};
-constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
 constexpr engine::Color PlainTile = engine::Color::Hex(0xE3F6F4);
 constexpr engine::Color TripleTile = engine::Color::Hex(0xFFE9C7);
 constexpr float AdMarkRoom = 80;
@@ -28,15 +27,11 @@ struct OfferParts {
 OfferParts Offer(engine::Node& panel, const std::string& name, const std::string& labelName, float x,
                  engine::Color tint) {
     engine::Node& tile = UiKit::Box(panel, name, {0.5f, 0.5f}, {440, 230}, {x, 20});
-    auto& back = UiKit::Picture(tile, "Image/ui/card");
-    back.SetType(engine::ImageType::Sliced);
-    back.SetBorder({40, 40, 40, 40});
-    back.SetColor(tint);
+    UiKit::Card(tile, tint);
     engine::Node& box = UiKit::Box(tile, "amount", {0.5f, 0.5f}, {380, 150});
     UiKit::Picture(UiKit::Box(box, "coin", {0, 0.5f}, {120, 120}), "Image/ui/coin").SetPreserveAspect(true);
-    auto& label = UiKit::Label(UiKit::Box(box, "value", {1, 0.5f}, {240, 150}), labelName, "0", 84, MoneyYellow);
+    auto& label = UiKit::MoneyLabel(UiKit::Box(box, "value", {1, 0.5f}, {240, 150}), labelName, "0", 84, 4);
     label.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
-    label.SetOutline(4, UiKit::Brown);
     return {tile, label};
 }
 
@@ -45,9 +40,7 @@ OfferParts Offer(engine::Node& panel, const std::string& name, const std::string
 engine::Node& BuildCoinRewardView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "CoinRewardView", PanelSize, "客人付钱啦！");
-    auto& view = parts.root.AddComponent<CoinRewardView>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
+    auto& view = UiKit::AttachView<CoinRewardView>(parts);
 
     auto once = Offer(parts.anim, "reward", "coinNumText", -ColumnX, PlainTile);
     auto triple = Offer(parts.anim, "rewardX3", "coinNumTextX3", ColumnX, TripleTile);

@@ -9,9 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
@@ -25,9 +23,8 @@ constexpr float ListOffsetY = -24;
 constexpr float RowHeight = 136;
 constexpr int StarSlots = 5;  // the most stars a species carries
 constexpr float StarSize = 50;
-constexpr engine::Color MoneyYellow = engine::Color::Hex(0xF5D62E);
-constexpr engine::Color ChipBrown{0.29f, 0.17f, 0.07f, 0.88f};
-constexpr engine::Color WellTint = engine::Color::Hex(0xF1DDBA);
+// A shade darker than the usual chip: white depth figures over the busy result panel.
+constexpr engine::Color DepthChip{0.29f, 0.17f, 0.07f, 0.88f};
 
 // One row: card, species picture, stars, count, the coin display of debris and the "NEW"
 // ribbon over the picture's corner.
@@ -35,10 +32,7 @@ engine::Node& MakeRow(engine::Node& parent) {
     engine::World::BuildScope scope;
     engine::Node& row = UiKit::Box(parent, "item", {0.5f, 1}, {ListSize.x, RowHeight});
     row.SetActive(false);
-    auto& card = UiKit::Picture(row, "Image/ui/card");
-    card.SetType(engine::ImageType::Sliced);
-    card.SetBorder({40, 40, 40, 40});
-    card.SetRaycastTarget(false);  // drags between rows reach the list
+    UiKit::Card(row).SetRaycastTarget(false);  // drags between rows reach the list
     auto& filler = row.AddComponent<ResultItem>();
 
     engine::Node& iconBox = UiKit::Box(row, "icon", {0, 0.5f}, {112, 112}, {34, 0});
@@ -61,10 +55,9 @@ engine::Node& MakeRow(engine::Node& parent) {
     // The label's parent is the whole coin display, shown only for debris.
     engine::Node& coin = UiKit::Box(row, "coin", {1, 0.5f}, {260, 90}, {-36, 0});
     UiKit::Picture(UiKit::Box(coin, "icon", {0, 0.5f}, {76, 76}), "Image/ui/coin").SetPreserveAspect(true);
-    auto& money = UiKit::Label(coin, "moneyLabel", "", 52, MoneyYellow);
+    auto& money = UiKit::MoneyLabel(coin, "moneyLabel", "", 52);
     money.GetNode().GetComponent<engine::RectTransform>()->Place({1, 0.5f}, {170, 90});
     money.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
-    money.SetOutline(3, UiKit::Brown);
     filler.moneyLabel = RefTo(money);
 
     engine::Node& ribbon = UiKit::Box(row, "newTip", {0, 1}, {132, 50}, {-6, 8});
@@ -76,23 +69,10 @@ engine::Node& MakeRow(engine::Node& parent) {
 
 engine::Node& List(engine::Node& panel) {
     // A sunken well, so rows scrolled under its edges look tucked away rather than cut.
-    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0.5f}, {ListSize.x + 24, ListSize.y + 24});
-    auto& wellPicture = UiKit::Picture(well, "Image/ui/card");
-    wellPicture.SetType(engine::ImageType::Sliced);
-    wellPicture.SetBorder({40, 40, 40, 40});
-    wellPicture.SetColor(WellTint);
-    engine::Node& viewport = UiKit::Box(panel, "scroll", {0.5f, 0.5f}, ListSize);
-    viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});  // takes the drags between rows
-    viewport.AddComponent<engine::RectMask>();
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    engine::Node& content = viewport.CreateChild("content");
-    auto& rect = content.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 0});
+    UiKit::Card(UiKit::Box(panel, "well", {0.5f, 0.5f}, {ListSize.x + 24, ListSize.y + 24}), UiKit::WellTint);
+    engine::Node& content = UiKit::ScrollList(panel, "scroll", ListSize).content;
     // Room at the top for the first row's ribbon, which overhangs its card.
     content.AddComponent<engine::VerticalLayout>().SetPadding({16, 16, 18, 12});
-    scroll.SetContent(&content);
     return content;
 }
 
@@ -101,16 +81,11 @@ engine::Node& List(engine::Node& panel) {
 engine::Node& BuildResultView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "ResultView", PanelSize, "本次收获");
-    auto& view = parts.root.AddComponent<ResultView>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
+    auto& view = UiKit::AttachView<ResultView>(parts);
 
     // A dark chip under the depth line, so the money-yellow number reads on the cream panel.
     engine::Node& chip = UiKit::Box(parts.anim, "depth", {0.5f, 1}, {560, 88}, {0, -136});
-    auto& chipPicture = UiKit::Picture(chip, "Image/ui/card");
-    chipPicture.SetType(engine::ImageType::Sliced);
-    chipPicture.SetBorder({40, 40, 40, 40});
-    chipPicture.SetColor(ChipBrown);
+    UiKit::Card(chip, DepthChip);
     auto& depth = UiKit::Label(chip, "tMaxDepth", "", 42, engine::Color::White());
     view.tMaxDepth = RefTo(depth);
 

@@ -8,6 +8,16 @@
 
 namespace {
 
+// The table's candidate rows; a table with no row that only uses bare line feeds is refused.
+TableResult<std::vector<TableLine>> TableLines(std::string_view text, std::string_view source) {
+    std::vector<TableLine> lines = SplitTableText(text);
+    if (lines.empty()) {
+        if (std::string error = BareLineFeedError(text, source); !error.empty())
+            return TableResult<std::vector<TableLine>>::Failure(error);
+    }
+    return TableResult<std::vector<TableLine>>::Success(std::move(lines));
+}
+
 // Reads every candidate row with `read` (which needs `columns` fields) and refuses a key seen
 // before. `key` gives a record's key, found in column `keyColumn`.
 template <typename Record, typename Read, typename Key>
@@ -15,13 +25,9 @@ TableResult<std::vector<Record>> ParseRows(std::string_view text, std::string_vi
                                            std::size_t keyColumn, std::string_view keyName, Read read, Key key) {
     std::vector<Record> records;
     std::unordered_map<int, int> firstLine;  // key -> line that holds it
-    const std::vector<TableLine> lines = SplitTableText(text);
-    if (lines.empty()) {
-        if (std::string error = BareLineFeedError(text, source); !error.empty()) {
-            return TableResult<std::vector<Record>>::Failure(error);
-        }
-    }
-    for (const TableLine& line : lines) {
+    const auto lines = TableLines(text, source);
+    if (!lines.Ok()) return TableResult<std::vector<Record>>::Failure(lines.Error());
+    for (const TableLine& line : lines.Value()) {
         TableRow row(source, line);
         if (!row.HasColumns(columns)) return TableResult<std::vector<Record>>::Failure(row.Error());
         Record record = read(row);
@@ -38,10 +44,19 @@ TableResult<std::vector<Record>> ParseRows(std::string_view text, std::string_vi
     return TableResult<std::vector<Record>>::Success(std::move(records));
 }
 
-// Equipment tables: keyed by level, and each record knows the table's size for IsMaxLevel.
-template <typename Record, typename Read>
+// Equipment tables: level, tier id, the kind's own columns (read by `readOwn`), the price last.
+// Keyed by level, and each record knows the table's size for IsMaxLevel.
+template <typename Record, typename ReadOwn>
 TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_view source, std::size_t columns,
-                                             Read read) {
+                                             ReadOwn readOwn) {
+    const auto read = [columns, &readOwn](TableRow& row) {
+        Record record;
+        record.level = row.Int(0);
+        record.id = row.Int(1);
+        readOwn(row, record);
+        record.price = row.Int(columns - 1);
+        return record;
+    };
     auto result = ParseRows<Record>(text, source, columns, 0, "level", read, [](const Record& r) { return r.level; });
     for (Record& record : result.Value()) record.maxLevel = static_cast<int>(result.Value().size());
     return result;
@@ -50,12 +65,9 @@ TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_
 }  // namespace
 
 TableResult<IConfig> ParseConfig(std::string_view text, std::string_view source, IConfig values) {
-    const std::vector<TableLine> lines = SplitTableText(text);
-    if (lines.empty()) {
-        if (std::string error = BareLineFeedError(text, source); !error.empty())
-            return TableResult<IConfig>::Failure(error);
-    }
-    for (const TableLine& line : lines) {
+    const auto lines = TableLines(text, source);
+    if (!lines.Ok()) return TableResult<IConfig>::Failure(lines.Error());
+    for (const TableLine& line : lines.Value()) {
         TableRow row(source, line);
         if (!row.HasColumns(2)) return TableResult<IConfig>::Failure(row.Error());
         if (row.IsEmpty(1)) continue;
@@ -122,50 +134,27 @@ TableResult<std::vector<ICustomerConfig>> ParseCustomerConfig(std::string_view t
 }
 
 TableResult<std::vector<IKnifeConfig>> ParseKnifeConfig(std::string_view text, std::string_view source) {
-    return ParseLevels<IKnifeConfig>(text, source, 5, [](TableRow& row) {
-        IKnifeConfig k;
-        k.level = row.Int(0);
-        k.id = row.Int(1);
+    return ParseLevels<IKnifeConfig>(text, source, 5, [](TableRow& row, IKnifeConfig& k) {
         k.speed = row.Int(2);
         k.damage = row.Int(3);
-        k.price = row.Int(4);
-        return k;
     });
 }
 
 TableResult<std::vector<IRodConfig>> ParseRodConfig(std::string_view text, std::string_view source) {
-    return ParseLevels<IRodConfig>(text, source, 6, [](TableRow& row) {
-        IRodConfig r;
-        r.level = row.Int(0);
-        r.id = row.Int(1);
+    return ParseLevels<IRodConfig>(text, source, 6, [](TableRow& row, IRodConfig& r) {
         r.time = row.Int(2);
         r.speed = row.Float(3);
         r.length = row.Int(4);
-        r.price = row.Int(5);
-        return r;
     });
 }
 
 TableResult<std::vector<IHookConfig>> ParseHookConfig(std::string_view text, std::string_view source) {
-    return ParseLevels<IHookConfig>(text, source, 4, [](TableRow& row) {
-        IHookConfig h;
-        h.level = row.Int(0);
-        h.id = row.Int(1);
-        h.damage = row.Int(2);
-        h.price = row.Int(3);
-        return h;
-    });
+    return ParseLevels<IHookConfig>(text, source, 4, [](TableRow& row, IHookConfig& h) { h.damage = row.Int(2); });
 }
 
 TableResult<std::vector<IHookMatConfig>> ParseHookMatConfig(std::string_view text, std::string_view source) {
-    return ParseLevels<IHookMatConfig>(text, source, 4, [](TableRow& row) {
-        IHookMatConfig m;
-        m.level = row.Int(0);
-        m.id = row.Int(1);
-        m.maxFishCount = row.Int(2);
-        m.price = row.Int(3);
-        return m;
-    });
+    return ParseLevels<IHookMatConfig>(text, source, 4,
+                                       [](TableRow& row, IHookMatConfig& m) { m.maxFishCount = row.Int(2); });
 }
 
 TableResult<std::vector<IPropConfig>> ParsePropConfig(std::string_view text, std::string_view source) {
@@ -182,13 +171,9 @@ TableResult<std::vector<IPropConfig>> ParsePropConfig(std::string_view text, std
 
 TableResult<std::vector<IStarRewardConfig>> ParseStarRewardConfig(std::string_view text, std::string_view source) {
     std::vector<IStarRewardConfig> records;
-    const std::vector<TableLine> lines = SplitTableText(text);
-    if (lines.empty()) {
-        if (std::string error = BareLineFeedError(text, source); !error.empty()) {
-            return TableResult<std::vector<IStarRewardConfig>>::Failure(error);
-        }
-    }
-    for (const TableLine& line : lines) {
+    const auto lines = TableLines(text, source);
+    if (!lines.Ok()) return TableResult<std::vector<IStarRewardConfig>>::Failure(lines.Error());
+    for (const TableLine& line : lines.Value()) {
         TableRow row(source, line);
         if (!row.HasColumns(2)) return TableResult<std::vector<IStarRewardConfig>>::Failure(row.Error());
         IStarRewardConfig box;

@@ -21,14 +21,6 @@ namespace {
 // Above every screen of both scenes.
 constexpr int TipsSortOrder = 1000;
 
-template <typename View>
-View& AttachView(const UiKit::PopupParts& parts) {
-    auto& view = parts.root.AddComponent<View>();
-    view.content = parts.content.Ref();
-    view.anim = parts.anim.Ref();
-    return view;
-}
-
 engine::Text& Body(engine::Node& panel, const std::string& text, engine::Vec2 size, engine::Vec2 offset) {
     engine::Node& box = UiKit::Box(panel, "message", {0.5f, 0.5f}, size, offset);
     return UiKit::Label(box, "Text", text, 40);
@@ -58,10 +50,7 @@ engine::Node& MakeTipItem(engine::Node& parent) {
     engine::Node& tip = parent.CreateChild("tip");
     tip.SetActive(false);
     tip.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {960, 110});
-    auto& back = UiKit::Picture(tip, "Image/ui/card");
-    back.SetType(engine::ImageType::Sliced);
-    back.SetBorder({40, 40, 40, 40});
-    back.SetColor({0.16f, 0.10f, 0.05f, 0.85f});
+    auto& back = UiKit::Card(tip, {0.16f, 0.10f, 0.05f, 0.85f});
     back.SetRaycastTarget(false);  // toasts never take a press meant for the screen below
     tip.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     tip.AddComponent<TipMotion>().life = Tips::TipLife;
@@ -71,16 +60,11 @@ engine::Node& MakeTipItem(engine::Node& parent) {
 
 // A veil over the whole canvas with a cream panel in the middle.
 engine::Node& Modal(engine::Node& parent, const std::string& name, engine::Vec2 panelSize, engine::Node*& panel) {
-    engine::Node& root = parent.CreateChild(name);
-    root.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& root = UiKit::Cover(parent, name);
     root.SetActive(false);
-    engine::Node& veil = root.CreateChild("veil");
-    veil.AddComponent<engine::RectTransform>().Stretch();
-    UiKit::Picture(veil, "Image/ui/veil");
+    UiKit::Picture(UiKit::Cover(root, "veil"), "Image/ui/veil");
     panel = &UiKit::Box(root, "panel", {0.5f, 0.5f}, panelSize);
-    auto& image = UiKit::Picture(*panel, "Image/ui/panel");
-    image.SetType(engine::ImageType::Sliced);
-    image.SetBorder({64, 64, 64, 64});
+    UiKit::Sliced(*panel, "Image/ui/panel", UiKit::PanelBorder);
     return root;
 }
 
@@ -89,7 +73,7 @@ engine::Node& Modal(engine::Node& parent, const std::string& name, engine::Vec2 
 engine::Node& BuildNotice(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "Notice", {1100, 720}, "公告");
-    auto& view = AttachView<Notice>(parts);
+    auto& view = UiKit::AttachView<Notice>(parts);
     Body(parts.anim,
          "欢迎登船，船长！\n撒下鱼钩，刮净鱼鳞，把鲜美的鱼肉端给码头的客人。\n鱼饵会随时间恢复，每天还会补满。\n祝你满"
          "载而归！",
@@ -102,7 +86,7 @@ engine::Node& BuildNotice(engine::Node& canvasRoot) {
 engine::Node& BuildSettingView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 560}, "设置");
-    auto& view = AttachView<SettingView>(parts);
+    auto& view = UiKit::AttachView<SettingView>(parts);
     view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "ClickMusicSwitch", 50,
                                   [&view](bool on) { view.ClickMusicSwitch(on); });
     view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "ClickSoundSwitch", -90,
@@ -118,7 +102,7 @@ engine::Node& BuildSettingView(engine::Node& canvasRoot) {
 engine::Node& BuildShareView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "ShareView", {960, 600}, "分享录屏");
-    auto& view = AttachView<ShareView>(parts);
+    auto& view = UiKit::AttachView<ShareView>(parts);
     Body(parts.anim, "录屏已保存，分享给好友一起出海吧！", {800, 200}, {0, 30});
     auto& share = UiKit::PrimaryButton(parts.anim, "ClickShare", "分享", {0.5f, 0}, {320, 112}, {0, 60});
     UiKit::ClickSound(share).onClick.Add([&view] { view.ClickShare(); });
