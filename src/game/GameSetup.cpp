@@ -16,6 +16,7 @@
 #include "fishing/FishTemplates.h"
 #include "fishing/FishingLogicState.h"
 #include "fishing/HookTemplates.h"
+#include "localization/ShownTextsState.h"
 #include "save/GameState.h"
 #include "scenes/FishingBoatsScene.h"
 #include "scenes/LoadingScene.h"
@@ -47,6 +48,7 @@ void RegisterGame(engine::World& world) {
     RegisterBaitState();
     RegisterAlbumState();
     RegisterMoneyItemState();
+    RegisterShownTextsState();
 }
 
 engine::GallerySamples GameGallerySamples() {

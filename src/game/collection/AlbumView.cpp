@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "localization/Localised.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
 #include "services/GameCalls.h"
@@ -132,7 +133,7 @@ void AlbumView::RefreshUI() {
     if (engine::Image* bar = progressReward.Get())
         bar->SetFillAmount(total > 0 ? static_cast<float>(unlocked) / static_cast<float>(total) : 0.0f);
     if (engine::Text* progress = tRewardProgress.Get())
-        progress->SetText(fmt::format("收集进度: {}/{}", unlocked, total));
+        progress->SetText(LocalisedFormat("albumprogress", "收集进度: {}/{}", unlocked, total));
 
     const bool claimed = Claimed(nowTypeIndex);
     const bool open = CanClaim();
@@ -141,7 +142,8 @@ void AlbumView::RefreshUI() {
         engine::Node& node = grey->GetNode();
         if (auto* button = node.GetComponent<engine::Button>()) button->SetInteractable(open);
         if (engine::Node* label = node.Find("Text"))
-            if (auto* text = label->GetComponent<engine::Text>()) text->SetText(claimed ? "已领取" : "领取");
+            if (auto* text = label->GetComponent<engine::Text>())
+                text->SetText(claimed ? Localised("claimed", "已领取") : Localised("claim", "领取"));
     }
 }
 
@@ -211,7 +213,7 @@ void AlbumView::ClickBox(const IStarRewardConfig& reward, engine::Node& target) 
             engine::Log::Warning("星级宝箱{}：道具{}无法发放", reward.id, propId);
         }
     }
-    GameCalls::Toast("领取成功！");
+    GameCalls::Toast(Localised("claimdone", "领取成功！"));
     GameCalls::Sound("Money_1");
     data.StarsBoxs().push_back(reward.id);
     data.SaveData();

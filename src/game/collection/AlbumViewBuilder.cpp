@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LocalRefresh.h"
+#include "localization/LocalTxt.h"
 #include "services/ResourceManager.h"
 #include "ui/UiKit.h"
 
@@ -28,6 +30,7 @@ constexpr engine::Color PopupTint = engine::Color::Hex(0xFFF6E5);
 
 void Tabs(engine::Node& panel, AlbumView& view) {
     const char* captions[AlbumView::TabCount] = {"鱼类", "其他", "杂物", "完美"};
+    const char* keys[AlbumView::TabCount] = {"album_fish", "album_other", "album_junk", "album_perfect"};
     const float step = TabSize.x + 16;
     engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {step * AlbumView::TabCount, TabSize.y}, {0, -140});
     for (int i = 0; i < AlbumView::TabCount; ++i) {
@@ -36,7 +39,9 @@ void Tabs(engine::Node& panel, AlbumView& view) {
             UiKit::Box(strip, "ClickType_" + std::to_string(index), {0, 0.5f}, TabSize, {i * step + 8, 0});
         auto& back = UiKit::Picture(tab, "Image/ui/tab");
         view.btnTypes[i] = RefTo(back);
-        UiKit::Label(tab, "Text", captions[i], 42).SetRaycastTarget(false);
+        auto& caption = UiKit::Label(tab, "Text", captions[i], 42);
+        caption.SetRaycastTarget(false);
+        Localise(caption, keys[i]);
         UiKit::ClickSound(tab.AddComponent<engine::Button>()).onClick.Add([&view, index] { view.ClickType(index); });
     }
     view.spSelect = {ResourceManager::Single().LoadSprite("Image/ui/tab"),
@@ -211,6 +216,7 @@ void PropShow(engine::Node& panel, AlbumView& view) {
 engine::Node& BuildAlbumView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "AlbumView", PanelSize, "图鉴");
+    LocaliseAt(parts.anim, "title/Text", "album");
     auto& view = UiKit::AttachView<AlbumView>(parts);
     Tabs(parts.anim, view);
     StarBar(parts.anim, view);
@@ -220,5 +226,7 @@ engine::Node& BuildAlbumView(engine::Node& canvas) {
     UiKit::ClickSound(UiKit::CloseButton(parts.anim, "ClickClose")).onClick.Add([&view] { view.ClickClose(); });
     PropBox(parts.anim, view);
     PropShow(parts.anim, view);
+    // Progress, the claim caption and the names on the cards are composed as the album shows.
+    OnLanguageChange(parts.content, [&view] { view.RefreshUI(); });
     return parts.root;
 }

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayout.h"
+#include "localization/LocalRefresh.h"
+#include "localization/LocalTxt.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -47,9 +49,11 @@ engine::Node& MakeLeft(engine::Node& parent) { return MakeEntry(parent, "leftIte
 engine::Node& MakeRight(engine::Node& parent) { return MakeEntry(parent, "rightItem", RightHeight); }
 
 // A column: its heading over a sunken scrolling list.
-engine::Node& Column(engine::Node& panel, const std::string& name, const std::string& heading, float x) {
+engine::Node& Column(engine::Node& panel, const std::string& name, const std::string& heading, std::string headingKey,
+                     float x) {
     engine::Node& column = UiKit::Box(panel, name, {0.5f, 0}, {ColumnSize.x, ColumnSize.y + 70}, {x, 50});
-    UiKit::Label(UiKit::Box(column, "heading", {0.5f, 1}, {ColumnSize.x, 60}), "Text", heading, 40);
+    Localise(UiKit::Label(UiKit::Box(column, "heading", {0.5f, 1}, {ColumnSize.x, 60}), "Text", heading, 40),
+             std::move(headingKey));
     engine::Node& well = UiKit::Box(column, "well", {0.5f, 0}, ColumnSize);
     UiKit::Card(well, UiKit::WellTint);
     engine::Node& content = UiKit::ScrollList(well, "scroll", {ColumnSize.x - 12, ColumnSize.y - 12}).content;
@@ -67,13 +71,14 @@ engine::Node& BuildInventoryView(engine::Node& canvas) {
     title->SetName("titleLabel");
     view.titleLabel = RefTo(*title->GetComponent<engine::Text>());
 
-    engine::Node& left = Column(parts.anim, "left", "鱼", -ColumnX);
-    engine::Node& right = Column(parts.anim, "right", "其他", ColumnX);
+    engine::Node& left = Column(parts.anim, "left", "鱼", "bag_fish", -ColumnX);
+    engine::Node& right = Column(parts.anim, "right", "其他", "bag_other", ColumnX);
     view.leftItem = MakeLeft(left).Ref();
     view.rightItem = MakeRight(right).Ref();
     view.makeLeft = MakeLeft;
     view.makeRight = MakeRight;
     // Hide plays the click itself.
     UiKit::CloseButton(parts.anim, "Hide").onClick.Add([&view] { view.Hide(); });
+    OnLanguageChange(parts.content, [&view] { view.InitUI(); });
     return parts.root;
 }

@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweens.h"
 #include "fishing/CoinRewardView.h"
+#include "localization/Localised.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
 #include "scraping/HelpView.h"
@@ -163,7 +164,7 @@ bool CustomerManager::RefuseWhenBusyOrNoMeat() {
         return true;
     }
     if (GameData::Single().FishMeatCount() <= 0) {
-        GameCalls::Toast("没有食物");
+        GameCalls::Toast(Localised("nofood", "没有食物"));
         return true;
     }
     return false;
@@ -210,7 +211,7 @@ void CustomerManager::FeedWithAd() {
     GameData& game = GameData::Single();
     // The reward may come back after the stock was emptied another way: nothing to throw.
     if (game.FishMeatCount() <= 0) {
-        GameCalls::Toast("没有食物");
+        GameCalls::Toast(Localised("nofood", "没有食物"));
         return;
     }
     isBusy = true;
@@ -280,7 +281,8 @@ void CustomerManager::GetNextCustomer() {
 }
 
 void CustomerManager::ShowBusyTip() {
-    GameCalls::Toast(busyTips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(busyTips.size())))],
+    const int pick = engine::Random::Range(0, static_cast<int>(busyTips.size()));
+    GameCalls::Toast(Localised(fmt::format("busytip_{}", pick + 1), busyTips[static_cast<std::size_t>(pick)]),
                      BusyTipOffset);
 }
 

@@ -14,6 +14,7 @@
 #include "fishing/CoinRewardView.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/ResultView.h"
+#include "localization/LocalTxt.h"
 #include "scenes/SceneryLayout.h"
 #include "services/ResourceManager.h"
 
@@ -27,14 +28,15 @@ constexpr engine::Vec3 StartFeed{L::FeedSpotX, L::DeckFloorY + 1.4f, 0};
 struct Pose {
     const char* picture;
     const char* hint;
+    const char* hintKey;
     float x;
 };
 // Each pose stands beside the place its step happens; the fourth points at the shop button.
 const Pose Poses[] = {
-    {"Image/tourist/pose_1", "站到船头，按大按钮出竿钓鱼！", L::FishingSpotX + 2.4f},
-    {"Image/tourist/pose_2", "到桌边刮掉鱼鳞，鱼就变成鱼肉啦", L::ScrapeSpotX + 2.6f},
-    {"Image/tourist/pose_3", "去柜台把鱼肉喂给客人，客人会付钱", L::FeedSpotX - 2.4f},
-    {"Image/tourist/pose_4", "赚到钱啦！点左边的商店升级装备", L::FishingSpotX + 2.4f},
+    {"Image/tourist/pose_1", "站到船头，按大按钮出竿钓鱼！", "guide_1", L::FishingSpotX + 2.4f},
+    {"Image/tourist/pose_2", "到桌边刮掉鱼鳞，鱼就变成鱼肉啦", "guide_2", L::ScrapeSpotX + 2.6f},
+    {"Image/tourist/pose_3", "去柜台把鱼肉喂给客人，客人会付钱", "guide_3", L::FeedSpotX - 2.4f},
+    {"Image/tourist/pose_4", "赚到钱啦！点左边的商店升级装备", "guide_4", L::FishingSpotX + 2.4f},
 };
 constexpr float PoseSize = 1.7f;
 // On the hull below the figure: above it the deck panel of the screen would cover the hint.
@@ -63,6 +65,7 @@ engine::NodeRef BuildPose(engine::Node& guide, int index, const Pose& pose) {
     text.SetStyle(style);
     text.SetPixelsPerUnit(80);
     text.SetText(pose.hint);
+    Localise(text, pose.hintKey);
     text.SetSortingLayer(L::Actors);
     text.SetSortingOrder(40);
     // A gentle bob, so the guide catches the eye without moving off its spot.

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/WallClock.h"
+#include "localization/Localised.h"
 #include "platform/DataCenter.h"
 #include "save/GameData.h"
 #include "services/EventKeys.h"
@@ -23,7 +24,7 @@ EventManager::Listener Listener(BaitRecover* recover) {
 }  // namespace
 
 std::string BaitRecover::FormatCountdown(int seconds) {
-    return fmt::format("{:02}分{:02}秒", seconds / 60, seconds % 60);
+    return LocalisedFormat("countdown", "{:02}分{:02}秒", seconds / 60, seconds % 60);
 }
 
 void BaitRecover::Start() {

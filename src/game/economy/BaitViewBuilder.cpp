@@ -38,11 +38,13 @@ std::vector<engine::ComponentRef<GrayscaleController>> Step(engine::Node& steps,
 engine::Node& BuildBaitView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "BaitView", PanelSize, "鱼饵补给");
+    LocaliseAt(parts.anim, "title/Text", "bait_title");
     auto& view = UiKit::AttachView<BaitView>(parts);
 
     auto& hint = UiKit::Label(UiKit::Box(parts.anim, "hint", {0.5f, 1}, {1000, 60}, {0, -130}), "Text",
                               "每天看广告领鱼饵，第三次起今天鱼饵无限！", 38);
     hint.SetRaycastTarget(false);
+    Localise(hint, "bait_hint");
 
     // The steps sit where the bar's fill reaches after their advertisement.
     view.fill = RefTo(UiKit::FillBar(parts.anim, "bar", "Image/ui/bar_fill", {0.5f, 0.5f}, {BarWidth, 44}, {0, -130}));
@@ -55,6 +57,7 @@ engine::Node& BuildBaitView(engine::Node& canvas) {
     auto& watch = UiKit::PrimaryButton(parts.anim, "btnConform", "看广告领取", {0.5f, 0}, {440, 124}, {0, 50});
     UiKit::Picture(UiKit::Box(watch.GetNode(), "icon_ad", {0, 0.5f}, {72, 72}, {26, 4}), "Image/ui/icon_ad")
         .SetPreserveAspect(true);
+    LocaliseAt(watch.GetNode(), "Text", "bait_watch");
     UiKit::ClickSound(watch).onClick.Add([&view] { view.ClickConform(); });
     view.btnConform = watch.GetNode().Ref();
     // ClickClose plays the click itself.

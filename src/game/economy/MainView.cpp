@@ -9,6 +9,7 @@
 #include "fishing/FishingLogic.h"
 #include "fishing/PlayerMove.h"
 #include "localization/LocalInit.h"
+#include "localization/Localised.h"
 #include "platform/AdsBridge.h"
 #include "save/BagRules.h"
 #include "save/GameData.h"
@@ -154,9 +155,9 @@ void MainView::ClickGoFishing() {
         case 2:
             engine::Log::Info("点击了刮鱼鳞");
             if (data.FishCount() <= 0) {
-                GameCalls::Toast("没有鱼可刮");
+                GameCalls::Toast(Localised("noscrapefish", "没有鱼可刮"));
             } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
-                GameCalls::Toast("鱼肉已达上限");
+                GameCalls::Toast(Localised("meatfull", "鱼肉已达上限"));
             } else if (Ask(links.showScrape, "刮鱼鳞界面")) {
                 if (links.touristStep) links.touristStep(2);
                 HideWithoutAnim();
@@ -255,27 +256,27 @@ void MainView::ClickNextCustomer() {
         return;
     }
     links.getNextCustomer();
-    GameCalls::Toast("更换顾客");
+    GameCalls::Toast(Localised("customerchanged", "更换顾客"));
 }
 
 void MainView::OnRecordStateChange(bool isRecording) {
-    SetText(tRecordLabel, isRecording ? "录制中" : "录制分享");
+    SetText(tRecordLabel, isRecording ? Localised("recording", "录制中") : Localised("record", "录制分享"));
     if (auto* icon = recordIcon.Get()) icon->SetSprite(recordSprites[isRecording ? 1 : 0]);
 }
 
 void MainView::ClickClearFish() {
     GameData::Single().ClearFish();
-    GameCalls::Toast("清空了鱼");
+    GameCalls::Toast(Localised("debug_fishcleared", "清空了鱼"));
 }
 
 void MainView::ClickClearMeat() {
     GameData::Single().ClearMeat();
-    GameCalls::Toast("清空了肉");
+    GameCalls::Toast(Localised("debug_meatcleared", "清空了肉"));
 }
 
 void MainView::ClickAddBait() {
     GameData::Single().SetBait(GameData::Single().Bait() + 5);
-    GameCalls::Toast("添加了5个鱼饵");
+    GameCalls::Toast(Localised("debug_baitadded", "添加了5个鱼饵"));
 }
 
 void MainView::ClickAddFish() {
@@ -283,5 +284,5 @@ void MainView::ClickAddFish() {
         for (const IFishConfig& fish : ConfigInit::Instance->fishConfigs)
             if (fish.type == static_cast<int>(GameConfig::FishType::Fish)) GameData::Single().AddFish(fish.id);
     }
-    GameCalls::Toast("添加了所有类型的鱼");
+    GameCalls::Toast(Localised("debug_fishadded", "添加了所有类型的鱼"));
 }

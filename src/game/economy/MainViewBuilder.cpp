@@ -14,7 +14,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LocalRefresh.h"
 #include "localization/LocalTxt.h"
+#include "localization/Localised.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
 #include "tables/GameConfig.h"
@@ -198,7 +200,7 @@ void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     engine::Button& start = UiKit::PrimaryButton(record, "ClickRecord", "", {0, 0.5f}, {260, 100});
     start.GetNode().Find("Text")->SetName("tRecordLabel");
     auto* recordLabel = start.GetNode().Find("tRecordLabel")->GetComponent<engine::Text>();
-    recordLabel->SetText("录制分享");
+    recordLabel->SetText(Localised("record", "录制分享"));
     view.tRecordLabel = Ref(*recordLabel);
     auto& recordIcon = Icon(start.GetNode(), "recordIcon", "Image/ui/icon_record", {0, 0.5f}, {64, 64}, {-20, 0});
     view.recordIcon = RefTo(recordIcon);
@@ -259,7 +261,7 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
         view.actions.push_back(*key ? ResourceManager::Single().LoadSprite(key) : nullptr);
 
     engine::Button& ad = RoundButton(panel, "feedWithAd", "Image/ui/round_secondary", "Image/ui/action_feed", "看广告",
-                                     {1, 0}, SideButton, {-60 - ActionButton - 30, 70});
+                                     {1, 0}, SideButton, {-60 - ActionButton - 30, 70}, "watchad");
     Icon(ad.GetNode(), "ad", "Image/ui/icon_ad", {1, 1}, {56, 56}, {14, 14});
     ad.GetNode().SetActive(false);
     view.feedWithAd = RefTo(ad);
@@ -282,18 +284,20 @@ void Debug(engine::Node& panel, MainView& view) {
     struct Entry {
         const char* name;
         const char* caption;
+        const char* captionKey;
         std::function<void()> handler;
     };
     const Entry entries[] = {
-        {"ClickClearFish", "清空鱼", [&view] { view.ClickClearFish(); }},
-        {"ClickClearMeat", "清空肉", [&view] { view.ClickClearMeat(); }},
-        {"ClickAddFish", "添加全部鱼", [&view] { view.ClickAddFish(); }},
-        {"ClickAddBait", "加鱼饵", [&view] { view.ClickAddBait(); }},
+        {"ClickClearFish", "清空鱼", "debug_clearfish", [&view] { view.ClickClearFish(); }},
+        {"ClickClearMeat", "清空肉", "debug_clearmeat", [&view] { view.ClickClearMeat(); }},
+        {"ClickAddFish", "添加全部鱼", "debug_addfish", [&view] { view.ClickAddFish(); }},
+        {"ClickAddBait", "加鱼饵", "debug_addbait", [&view] { view.ClickAddBait(); }},
     };
     float x = 0;
     for (const Entry& e : entries) {
         auto& button = UiKit::SecondaryButton(editor, e.name, e.caption, {0, 0.5f}, {225, 88}, {x, 0});
         button.GetNode().Find("Text")->GetComponent<engine::Text>()->SetFontSize(34);
+        LocaliseAt(button.GetNode(), "Text", e.captionKey);
         Clicked(button, e.handler);
         x += 247;
     }
@@ -389,6 +393,8 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     keys.walkLeft = RefTo(walkLeft);
     keys.walkRight = RefTo(walkRight);
     keys.action = RefOf<engine::Button>(*root.Find("mainPanel/action"));
+    // The best-depth line is composed with its caption.
+    OnLanguageChange(root, [&view] { view.RefreshUI(); });
     FirstFrame(view);
     layout.Arrange();
     return root;

@@ -7,6 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LocalRefresh.h"
+#include "localization/LocalTxt.h"
 #include "services/ResourceManager.h"
 #include "ui/UiKit.h"
 
@@ -28,11 +30,12 @@ void Tabs(engine::Node& panel, ShopView& view) {
     struct Tab {
         const char* icon;
         const char* caption;
+        const char* key;
     };
-    const Tab tabs[ShopItemTypeCount] = {{"Image/knife/dao_1", "刀"},
-                                         {"Image/rod/yugan_1", "鱼竿"},
-                                         {"Image/hook/yugou_1", "鱼钩"},
-                                         {"Image/hookMat/cailiao_1", "鱼线"}};
+    const Tab tabs[ShopItemTypeCount] = {{"Image/knife/dao_1", "刀", "tab_knife"},
+                                         {"Image/rod/yugan_1", "鱼竿", "tab_rod"},
+                                         {"Image/hook/yugou_1", "鱼钩", "tab_hook"},
+                                         {"Image/hookMat/cailiao_1", "鱼线", "tab_line"}};
     engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {TabStep * ShopItemTypeCount, TabSize.y}, {0, -140});
     for (int i = 0; i < ShopItemTypeCount; ++i) {
         engine::Node& tab = UiKit::Box(strip, "tabButtons_" + std::to_string(i), {0, 0.5f}, TabSize,
@@ -45,6 +48,7 @@ void Tabs(engine::Node& panel, ShopView& view) {
         auto& caption =
             UiKit::Label(UiKit::Box(tab, "caption", {1, 0.5f}, {160, 80}, {-14, 0}), "Text", tabs[i].caption, 40);
         caption.SetRaycastTarget(false);
+        Localise(caption, tabs[i].key);
         auto& button = UiKit::ClickSound(tab.AddComponent<engine::Button>());
         view.tabButtons[i] = RefTo(button);
     }
@@ -57,6 +61,7 @@ void Tabs(engine::Node& panel, ShopView& view) {
 void UpgradeButton(engine::Node& card, ShopContent& content) {
     auto& button = UiKit::PrimaryButton(card, "upgradeButton", "升级", {1, 0}, {440, 124}, {-50, 44});
     UiKit::ClickSound(button);
+    LocaliseAt(button.GetNode(), "Text", "upgrade");
     auto* caption = button.GetNode().Find("Text")->GetComponent<engine::RectTransform>();
     caption->Place({1, 0.5f}, {150, 110}, {-20, 0});
     engine::Node& price = UiKit::Box(button.GetNode(), "price", {0, 0.5f}, {260, 110}, {20, 0});
@@ -108,7 +113,9 @@ ShopContent& Card(engine::Node& panel) {
     UpgradeButton(card, content);
     engine::Node& max = UiKit::Box(card, "maxLabel", {1, 0}, {440, 124}, {-50, 44});
     UiKit::Sliced(max, "Image/ui/button_disabled", UiKit::ButtonBorder);
-    UiKit::Label(max, "Text", "已满级", 48, engine::Color::White()).SetOutline(2, UiKit::Brown);
+    auto& full = UiKit::Label(max, "Text", "已满级", 48, engine::Color::White());
+    full.SetOutline(2, UiKit::Brown);
+    Localise(full, "maxlevel");
     content.maxLabel = max.Ref();
     max.SetActive(false);
     return content;
@@ -119,6 +126,7 @@ ShopContent& Card(engine::Node& panel) {
 engine::Node& BuildShopView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "ShopView", PanelSize, "商店");
+    LocaliseAt(parts.anim, "title/Text", "shop");
     auto& view = UiKit::AttachView<ShopView>(parts);
     Tabs(parts.anim, view);
     auto& content = Card(parts.anim);
@@ -127,5 +135,7 @@ engine::Node& BuildShopView(engine::Node& canvas) {
     UiKit::CloseButton(parts.anim, "Hide").onClick.Add([&view] { view.Hide(); });
     auto& controller = parts.root.AddComponent<ShopController>();
     controller.m_View = RefTo(view);
+    // The card's name and attribute lines come from the records in the current language.
+    OnLanguageChange(parts.content, [&controller] { controller.RefreshUI(); });
     return parts.root;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/CoinRewardView.h"
+#include "localization/LocalTxt.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -40,6 +41,7 @@ OfferParts Offer(engine::Node& panel, const std::string& name, const std::string
 engine::Node& BuildCoinRewardView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "CoinRewardView", PanelSize, "客人付钱啦！");
+    LocaliseAt(parts.anim, "title/Text", "coin_title");
     auto& view = UiKit::AttachView<CoinRewardView>(parts);
 
     auto once = Offer(parts.anim, "reward", "coinNumText", -ColumnX, PlainTile);
@@ -51,11 +53,13 @@ engine::Node& BuildCoinRewardView(engine::Node& canvas) {
     UiKit::Label(badge, "Text", "x3", 34, engine::Color::White()).SetOutline(2, UiKit::Brown);
 
     auto& plain = UiKit::SecondaryButton(parts.anim, "GetRewardClick", "领取", {0.5f, 0}, ButtonSize, {-ColumnX, 56});
+    LocaliseAt(plain.GetNode(), "Text", "claim");
     UiKit::ClickSound(plain).onClick.Add([&view] { view.GetRewardClick(); });
     // The payment can only be taken, never dismissed: Escape does nothing here.
     AddKeyShortcut(plain.GetNode(), false, true);
 
     auto& ad = UiKit::PrimaryButton(parts.anim, "GetRewardX3Click", "三倍领取", {0.5f, 0}, ButtonSize, {ColumnX, 56});
+    LocaliseAt(ad.GetNode(), "Text", "claim_x3");
     // The advertisement mark on the left, the caption moved right to make room for it.
     UiKit::Picture(UiKit::Box(ad.GetNode(), "icon_ad", {0, 0.5f}, {72, 72}, {34, 4}), "Image/ui/icon_ad")
         .SetPreserveAspect(true);

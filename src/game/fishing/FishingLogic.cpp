@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "fishing/FishManager.h"
+#include "localization/Localised.h"
 #include "save/GameData.h"
 #include "services/Common.h"
 #include "services/GameCalls.h"
@@ -67,11 +68,11 @@ void FishingLogic::ChangeSeason(int season) {
 void FishingLogic::StartFishing() {
     GameData& data = GameData::Single();
     if (data.BagFull()) {
-        GameCalls::Toast("背包已达上限");
+        GameCalls::Toast(Localised("bagfull", "背包已达上限"));
         return;
     }
     if (data.Bait() <= 0 && !data.IsBaitUnlimited()) {
-        GameCalls::Toast("鱼饵不足");
+        GameCalls::Toast(Localised("nobait", "鱼饵不足"));
         Call(screens.showBait);
         return;
     }
@@ -186,7 +187,7 @@ void FishingLogic::Sink(Hook& current) {
 
     const int metres = static_cast<int>(currentDepth);
     if (metres > 0 && metres % 100 == 0 && metres > lastTriggeredDepth) {
-        GameCalls::Toast(fmt::format("到达{}米！", metres));
+        GameCalls::Toast(LocalisedFormat("depthreached", "到达{}米！", metres));
         lastTriggeredDepth = metres;
     }
 

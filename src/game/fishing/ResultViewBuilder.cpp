@@ -13,6 +13,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
+#include "localization/LocalTxt.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -81,6 +82,7 @@ engine::Node& List(engine::Node& panel) {
 engine::Node& BuildResultView(engine::Node& canvas) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvas, "ResultView", PanelSize, "本次收获");
+    LocaliseAt(parts.anim, "title/Text", "result_title");
     auto& view = UiKit::AttachView<ResultView>(parts);
 
     // A dark chip under the depth line, so the money-yellow number reads on the cream panel.
@@ -113,11 +115,13 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     panelNo.SetActive(false);
     UiKit::Picture(UiKit::Box(panelNo, "icon", {0.5f, 0.5f}, {180, 180}, {0, 90}), "Image/hook/yugou_1")
         .SetPreserveAspect(true);
-    UiKit::Label(UiKit::Box(panelNo, "message", {0.5f, 0.5f}, {900, 160}, {0, -110}), "Text",
-                 "这一竿什么也没钓到……\n换个深度再试试吧！", 48);
+    Localise(UiKit::Label(UiKit::Box(panelNo, "message", {0.5f, 0.5f}, {900, 160}, {0, -110}), "Text",
+                          "这一竿什么也没钓到……\n换个深度再试试吧！", 48),
+             "result_empty");
     view.panelNo = panelNo.Ref();
 
     auto& ok = UiKit::PrimaryButton(parts.anim, "btnOK", "好的", {0.5f, 0}, {360, 112}, {0, 40});
+    LocaliseAt(ok.GetNode(), "Text", "ok");
     UiKit::ClickSound(ok).onClick.Add([&view] { view.ClickClose(); });
     // Escape, Space and Return all press OK, so a key pays the debris as the finger does.
     AddKeyShortcut(ok.GetNode(), true, true);

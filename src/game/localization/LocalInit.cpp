@@ -88,15 +88,28 @@ std::string LocalInit::Get(std::string_view key) const {
         return {};
     }
     const auto text = column->second.find(normal);
-    if (text == column->second.end()) {
-        engine::Log::Warning("本地化不包key:{}", normal);
-        return {};
+    if (text != column->second.end() && !text->second.empty()) return text->second;
+    // A cell the translation lacks shows the first column's text rather than nothing.
+    if (const std::string* written = FirstColumnText(normal)) {
+        if (fallbackWarned.insert(normal).second)
+            engine::Log::Warning("本地化缺少{}文本，改用{}：{}", LanguageName, cfgs.front().name, normal);
+        return *written;
     }
-    return text->second;
+    if (text == column->second.end()) engine::Log::Warning("本地化不包key:{}", normal);
+    return {};
+}
+
+const std::string* LocalInit::FirstColumnText(const std::string& key) const {
+    if (cfgs.empty() || cfgs.front().name == LanguageName) return nullptr;
+    const auto column = maps.find(cfgs.front().name);
+    if (column == maps.end()) return nullptr;
+    const auto text = column->second.find(key);
+    return text == column->second.end() || text->second.empty() ? nullptr : &text->second;
 }
 
 void LocalInit::Refresh() {
     PickColumn();
+    fallbackWarned.clear();
     actionRefresh();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,9 @@ public:
     /// column, `action` does not run and `fail` gets the message: start-up stops there.
     void Init(std::function<void()> action, std::function<void(const std::string& error)> fail = nullptr);
     /// The text of `key` in the current language: "\n" escapes become line breaks, spaces are
-    /// dropped and letters lowered before the lookup. Empty (with a warning) when the column or
-    /// the key is missing.
+    /// dropped and letters lowered before the lookup. A key whose cell is missing or empty in
+    /// the current column gives the first configured column's text (one warning per key until
+    /// the next Refresh). Empty (with a warning) when the column or the key is missing.
     std::string Get(std::string_view key) const;
     /// Picks the column again and refreshes every active label.
     void Refresh();
@@ -66,6 +68,11 @@ public:
     static engine::SystemLanguage GetLanguageIndex(int index);
 
 private:
+    /// Keys already warned about falling back to the first column.
+    mutable std::set<std::string> fallbackWarned;
+    /// The first configured column's non-empty text of a normalised key, when that column is
+    /// not the one in use.
+    const std::string* FirstColumnText(const std::string& key) const;
     /// The table's defect (logged), empty when it loaded.
     std::string LoadTable();
     void PickColumn();

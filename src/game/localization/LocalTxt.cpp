@@ -1,6 +1,9 @@
 #include "localization/LocalTxt.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
+#include <stdexcept>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -64,4 +67,20 @@ LocalTxt& Localise(engine::Text& text, std::string key) {
     local.key = std::move(key);
     local.tmpUI = &text;
     return local;
+}
+
+LocalTxt& Localise(engine::WorldText& text, std::string key) {
+    engine::World::BuildScope scope;
+    auto& local = text.GetNode().AddComponent<LocalTxt>();
+    local.textType = TextType::RichSceneText;
+    local.key = std::move(key);
+    local.tmp = &text;
+    return local;
+}
+
+LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, std::string key) {
+    engine::Node* node = root.Find(path);
+    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    if (!text) throw std::logic_error(fmt::format("{}/{}: 没有文本标签", root.Name(), path));
+    return Localise(*text, std::move(key));
 }

@@ -3,11 +3,13 @@
 // language, again whenever the language changes. A key the table lacks leaves the authored text.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace engine {
+class Node;
 class Text;
 class WorldText;
 }  // namespace engine
@@ -44,3 +46,8 @@ private:
 
 /// Makes `text` a localised label of `key` (its current text stays when the key has none).
 LocalTxt& Localise(engine::Text& text, std::string key);
+/// The same for a label in the game world.
+LocalTxt& Localise(engine::WorldText& text, std::string key);
+/// Localise on the label at `path` under `root` ("Text" of a button, "title/Text" of a popup
+/// panel); the path must name a label.
+LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, std::string key);

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweens.h"
+#include "localization/Localised.h"
 #include "scraping/FishScalesTilemap.h"
 #include "scraping/KnifeMove.h"
 #include "scraping/ScrapeHost.h"
@@ -92,19 +93,19 @@ void FishTileItem::Break(ScrapeHost& host) {
     const engine::Vec3 at = GetNode().Position();
     switch (fishType) {
         case FishType::Urchin:
-            ShowTip(BrokeValue);
+            ShowTip(Localised("brokevalue", BrokeValue));
             if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Broken);
             host.PlaySoundCrack();
             break;
         case FishType::Scale:
             if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
-            ShowTip(BrokeValue);
+            ShowTip(Localised("brokevalue", BrokeValue));
             if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 0);
             host.PlaySoundCrack();
             break;
         case FishType::Barnacle:
             if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
-            ShowTip(BrokeCustomer);
+            ShowTip(Localised("brokecustomer", BrokeCustomer));
             if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 1);
             host.PlaySoundCrack();
             break;
@@ -125,7 +126,8 @@ void FishTileItem::ApplyDamage(int damage) {
         Despawn();
         return;
     }
-    ShowTip(engine::Random::Range(0, 2) == 1 ? TooHardUpgrade : TooHardAgain);
+    ShowTip(engine::Random::Range(0, 2) == 1 ? Localised("toohardupgrade", TooHardUpgrade)
+                                             : Localised("toohardagain", TooHardAgain));
     if (host) host->PlaySoundNeedUpgrade();
 }
 
@@ -162,7 +164,7 @@ void FishTileItem::Tint(engine::Color colour) {
     }
 }
 
-void FishTileItem::ShowTip(const char* text) {
+void FishTileItem::ShowTip(const std::string& text) {
     if (fishType == FishType::Urchin) {
         if (thorns) thorns->ShowTip(text);
     } else if (fishScalesTilemap) {

@@ -6,6 +6,8 @@
 // knife's speed may break the piece instead, which then never pays.
 //
 // Times are seconds of the game clock; the start-up delays use unscaled time. Main thread only.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/NodeRef.h"
 #include "engine/physics/Collider2D.h"
@@ -57,6 +59,6 @@ private:
     void Despawn();
     void Break(ScrapeHost& host);
     void Tint(engine::Color colour);
-    void ShowTip(const char* text);
+    void ShowTip(const std::string& text);
     ScrapeHost* Host() const;
 };

@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "localization/LocalInit.h"
+#include "localization/Localised.h"
 #include "platform/DataCenter.h"
 #include "scraping/KnifeHosting.h"
 #include "services/GameCalls.h"
@@ -169,7 +170,8 @@ float HelpView::CleanedShare() const {
 
 void HelpView::RefreshUI() {
     const int percent = RoundHalfEven(static_cast<double>(CleanedShare()) * 100.0);
-    if (auto* label = textBarnacle.Get()) label->SetText(fmt::format("藤壶清理进度:{}%", percent));
+    if (auto* label = textBarnacle.Get())
+        label->SetText(LocalisedFormat("barnacleprogress", "藤壶清理进度:{}%", percent));
 }
 
 void HelpView::SetEveryBarnacleValue(int count) {

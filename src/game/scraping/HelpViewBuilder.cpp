@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "localization/LocalTxt.h"
 #include "scraping/HelpView.h"
 #include "scraping/ScrapeTemplates.h"
 #include "ui/UiKit.h"
@@ -27,6 +28,7 @@ void Info(engine::Node& content, HelpView& view) {
     engine::Node& chip = UiKit::Box(panel, "share", {0.5f, 0.5f}, {InfoSize.x - 40, 110}, {0, 20});
     view.textBarnacle = RefTo(UiKit::ChipLabel(chip, "textBarnacle", "藤壶清理进度:0%", 40));
     auto& done = UiKit::PrimaryButton(panel, "ClickClose_done", "完成", {0.5f, 0}, {InfoSize.x - 60, 120}, {0, 36});
+    LocaliseAt(done.GetNode(), "Text", "done");
     UiKit::ClickSound(done).onClick.Add([&view] { view.ClickClose(); });
 }
 
@@ -46,7 +48,9 @@ engine::Node& BuildHelpView(engine::Node& canvas, engine::Node& scrapeParent) {
         content, "helpArea", [&view] { view.PointDown(); }, [&view] { view.PointUp(); });
     Info(content, view);
     view.slider = RefTo(UiKit::ZoomSlider(content, "slider", SliderSize, {-Margin, 40}, engine::Color::Hex(0xBFE3E0)));
-    view.TipObj = UiKit::HintChip(content, "TipObj", Hint, {0.5f, 0}, {1000, 130}, {0, Margin}).Ref();
+    engine::Node& tip = UiKit::HintChip(content, "TipObj", Hint, {0.5f, 0}, {1000, 130}, {0, Margin});
+    LocaliseAt(tip, "Text", "barnaclehint");
+    view.TipObj = tip.Ref();
     auto& close = UiKit::ScreenCloseButton(content, "ClickClose");
     UiKit::ClickSound(close).onClick.Add([&view] { view.ClickClose(); });
     view.btnClose = RefTo(close);

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "localization/Localised.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
 #include "scraping/KnifeHosting.h"
@@ -172,7 +173,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
         LeaveModel(actioned);
         actioned = false;
         SetActive(nextBtn, false);
-        GameCalls::Toast(FullMeat, 0);
+        GameCalls::Toast(Localised("meatfull", FullMeat), 0);
         return;
     }
     item->SetSelect(true);
@@ -251,7 +252,7 @@ void ScrapeView::RefreshUI() {
         label->SetText(fmt::format("{}/{}", static_cast<long>(std::round(currentScaleValue)), ScaleCount()));
     const engine::Node* next = nextBtn.Get();
     if (auto* caption = nextBtnText.Get(); caption && next && !next->ActiveSelf())
-        caption->SetText(fishItems.size() > 1 ? "下一条" : "完成");
+        caption->SetText(fishItems.size() > 1 ? Localised("nextfish", "下一条") : Localised("done", "完成"));
     SetActive(nextBtn, actioned);
 }
 

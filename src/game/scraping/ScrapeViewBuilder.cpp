@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
+#include "localization/LocalTxt.h"
 #include "scraping/FishItemUI.h"
 #include "scraping/ScrapeControls.h"
 #include "scraping/ScrapeTemplates.h"
@@ -107,7 +108,9 @@ engine::Node& BuildScrapeView(engine::Node& canvas, engine::Node& scrapeParent) 
     Info(content, view);
     auto& zoom = UiKit::ZoomSlider(content, "slider", SliderSize, {-Margin, 40}, engine::Color::Hex(0xE8D3B0));
     view.slider = engine::RefTo(zoom);
-    view.TipObj = UiKit::HintChip(content, "TipObj", Hint, {0.5f, 0}, {1000, 130}, {0, Margin}).Ref();
+    engine::Node& tip = UiKit::HintChip(content, "TipObj", Hint, {0.5f, 0}, {1000, 130}, {0, Margin});
+    LocaliseAt(tip, "Text", "scrapehint");
+    view.TipObj = tip.Ref();
     auto& close = UiKit::ScreenCloseButton(content, "ClickClose");
     UiKit::ClickSound(close).onClick.Add([&view] { view.ClickClose(); });
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LocalTxt.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
@@ -21,21 +22,25 @@ namespace {
 // Above every screen of both scenes.
 constexpr int TipsSortOrder = 1000;
 
-engine::Text& Body(engine::Node& panel, const std::string& text, engine::Vec2 size, engine::Vec2 offset) {
+engine::Text& Body(engine::Node& panel, const std::string& text, std::string key, engine::Vec2 size,
+                   engine::Vec2 offset) {
     engine::Node& box = UiKit::Box(panel, "message", {0.5f, 0.5f}, size, offset);
-    return UiKit::Label(box, "Text", text, 40);
+    auto& label = UiKit::Label(box, "Text", text, 40);
+    Localise(label, std::move(key));
+    return label;
 }
 
 // One row of the settings: icon, caption and the two looks of its switch, each a button that
 // sets the opposite state. Returns the two looks (on first).
 std::array<engine::NodeRef, 2> SwitchRow(engine::Node& panel, const std::string& rowName, const std::string& icon,
-                                         const std::string& caption, const std::string& handler, float y,
-                                         std::function<void(bool)> click) {
+                                         const std::string& caption, std::string captionKey, const std::string& handler,
+                                         float y, std::function<void(bool)> click) {
     engine::Node& row = UiKit::Box(panel, rowName, {0.5f, 0.5f}, {760, 120}, {0, y});
     engine::Node& iconBox = UiKit::Box(row, "icon", {0, 0.5f}, {110, 110});
     UiKit::Picture(iconBox, icon).SetPreserveAspect(true);
     auto& label = UiKit::Label(UiKit::Box(row, "caption", {0, 0.5f}, {360, 110}, {140, 0}), "Text", caption, 48);
     label.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    Localise(label, std::move(captionKey));
 
     engine::Node& looks =
         UiKit::Box(row, handler == "ClickMusicSwitch" ? "musicSwitchs" : "soundSwitchs", {1, 0.5f}, {200, 100});
@@ -73,11 +78,12 @@ engine::Node& Modal(engine::Node& parent, const std::string& name, engine::Vec2 
 engine::Node& BuildNotice(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "Notice", {1100, 720}, "公告");
+    LocaliseAt(parts.anim, "title/Text", "notice_title");
     auto& view = UiKit::AttachView<Notice>(parts);
     Body(parts.anim,
          "欢迎登船，船长！\n撒下鱼钩，刮净鱼鳞，把鲜美的鱼肉端给码头的客人。\n鱼饵会随时间恢复，每天还会补满。\n祝你满"
          "载而归！",
-         {900, 460}, {0, -40})
+         "notice_body", {900, 460}, {0, -40})
         .SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     UiKit::ClickSound(UiKit::CloseButton(parts.anim, "ClickClose")).onClick.Add([&view] { view.ClickClose(); });
     return parts.root;
@@ -86,12 +92,14 @@ engine::Node& BuildNotice(engine::Node& canvasRoot) {
 engine::Node& BuildSettingView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 560}, "设置");
+    LocaliseAt(parts.anim, "title/Text", "settings_title");
     auto& view = UiKit::AttachView<SettingView>(parts);
-    view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "ClickMusicSwitch", 50,
+    view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "music", "ClickMusicSwitch", 50,
                                   [&view](bool on) { view.ClickMusicSwitch(on); });
-    view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "ClickSoundSwitch", -90,
+    view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "sound", "ClickSoundSwitch", -90,
                                   [&view](bool on) { view.ClickSoundSwitch(on); });
     auto& kefu = UiKit::SecondaryButton(parts.anim, "btnKefu", "联系客服", {0.5f, 0}, {360, 96}, {0, 30});
+    LocaliseAt(kefu.GetNode(), "Text", "service");
     UiKit::ClickSound(kefu).onClick.Add([&view] { view.ClickService(); });
     view.btnKefu = kefu.GetNode().Ref();
     // Hide plays the click itself.
@@ -102,9 +110,11 @@ engine::Node& BuildSettingView(engine::Node& canvasRoot) {
 engine::Node& BuildShareView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
     auto parts = UiKit::Popup(canvasRoot, "ShareView", {960, 600}, "分享录屏");
+    LocaliseAt(parts.anim, "title/Text", "share_title");
     auto& view = UiKit::AttachView<ShareView>(parts);
-    Body(parts.anim, "录屏已保存，分享给好友一起出海吧！", {800, 200}, {0, 30});
+    Body(parts.anim, "录屏已保存，分享给好友一起出海吧！", "share_body", {800, 200}, {0, 30});
     auto& share = UiKit::PrimaryButton(parts.anim, "ClickShare", "分享", {0.5f, 0}, {320, 112}, {0, 60});
+    LocaliseAt(share.GetNode(), "Text", "share");
     UiKit::ClickSound(share).onClick.Add([&view] { view.ClickShare(); });
     UiKit::ClickSound(UiKit::CloseButton(parts.anim, "Hide")).onClick.Add([&view] { view.Hide(); });
     return parts.root;

@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalTxt.h"
+#include "localization/Localised.h"
 #include "platform/DataCenter.h"
 #include "tables/IFishConfig.h"
 
@@ -202,4 +203,36 @@ TEST_F(LocalInitTest, LocalisedLabelsFillOnActivationAndFollowTheLanguage) {
     for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(labels[i]->GetText(), cases[i].english) << cases[i].key;
     labels[0]->GetNode().SetActive(true);
     EXPECT_EQ(labels[0]->GetText(), "Fish");
+}
+
+TEST_F(LocalInitTest, AMissingEnglishCellShowsTheFirstColumnWithOneWarning) {
+    DataCenter::SetString("LanguageName", "English");
+    // "bait" lacks its English cell, "hook" has an empty one.
+    LocalInit& local = Make(Table() + "bait," + B64("鱼饵") + "\r\nhook," + B64("鱼钩") + ",\r\n");
+    local.Init(nullptr);
+    ASSERT_EQ(local.LanguageName, "en");
+    problems.clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(local.Get("bait"), "鱼饵");
+        EXPECT_EQ(local.Get("hook"), "鱼钩");
+        EXPECT_EQ(local.Get("fish"), "Fish");
+    }
+    EXPECT_EQ(problems, (std::vector<std::string>{"本地化缺少en文本，改用cn：bait", "本地化缺少en文本，改用cn：hook"}));
+    EXPECT_EQ(local.Get("nowhere"), "") << "a key no column has stays empty";
+}
+
+TEST_F(LocalInitTest, CodeTextsFallBackToTheirWrittenTextAndKeepDamagedFormatsHarmless) {
+    EXPECT_EQ(Localised("fish", "鱼"), "鱼") << "no service";
+    DataCenter::SetString("LanguageName", "English");
+    LocalInit& local = Make(Table() + "depthreached," + B64("到达{}米！") + "," + B64("{} m deep!") + "\r\nbroken," +
+                            B64("{}米") + "," + B64("{:q} m") + "\r\n");
+    EXPECT_EQ(Localised("fish", "鱼"), "鱼") << "the table is not read yet";
+    local.Init(nullptr);
+    EXPECT_EQ(Localised("fish", "鱼"), "Fish");
+    EXPECT_EQ(Localised("nosuchkey", "原文"), "原文");
+    EXPECT_EQ(LocalisedFormat("depthreached", "到达{}米！", 100), "100 m deep!");
+    problems.clear();
+    EXPECT_EQ(LocalisedFormat("broken", "{}米", 7), "7米");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "本地化文本格式有误，改用原文：broken = {:q} m");
 }

@@ -1,0 +1,15 @@
+#include "localization/Localised.h"
+
+#include "engine/core/Log.h"
+#include "localization/LocalInit.h"
+
+std::string Localised(std::string_view key, std::string_view written) {
+    // Before start-up has read the table every lookup would only warn.
+    const LocalInit* local = LocalInit::Instance;
+    std::string text = local && !local->maps.empty() ? local->Get(key) : std::string{};
+    return text.empty() ? std::string(written) : text;
+}
+
+void LogBadLocalisedFormat(std::string_view key, std::string_view format) {
+    engine::Log::Error("本地化文本格式有误，改用原文：{} = {}", key, format);
+}

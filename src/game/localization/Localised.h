@@ -1,0 +1,28 @@
+#pragma once
+// The texts the game's code shows by key (toasts, captions it sets as it runs, formats with
+// words). `written` is the text as the game was written (Chinese): it shows while no table is
+// loaded, before start-up has read it and in worlds built without the service.
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+/// The text of `key` in the current language; `written` when there is no table or it lacks
+/// the key in every column.
+std::string Localised(std::string_view key, std::string_view written);
+
+/// Logs a table text that is no format for its arguments.
+void LogBadLocalisedFormat(std::string_view key, std::string_view format);
+
+/// Localised(key, written) used as a fmt format with `args`; a table text that does not fit
+/// the arguments is logged and `written` is used instead, so a damaged cell never throws.
+template <typename... Args>
+std::string LocalisedFormat(std::string_view key, std::string_view written, const Args&... args) {
+    const std::string format = Localised(key, written);
+    try {
+        return fmt::format(fmt::runtime(format), args...);
+    } catch (const fmt::format_error&) {
+        LogBadLocalisedFormat(key, format);
+        return fmt::format(fmt::runtime(written), args...);
+    }
+}

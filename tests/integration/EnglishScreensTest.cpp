@@ -1,0 +1,141 @@
+// The whole game in English: a player who starts it with --lang English walks through every
+// screen and popup, and no label on screen shows a Chinese character.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunGame.h"
+#include "engine/platform/Json.h"
+
+namespace {
+
+constexpr const char* Args = "--seed 11 --clock \"2026-03-01 09:00:00\" --lang English";
+
+// Labels under these paths are still written in Chinese only; remove an entry when its screen
+// follows the language.
+const std::vector<std::string> NotYetEnglish = {
+    "LoadingCanvas/",
+};
+
+bool NotYetDone(const std::string& path) {
+    for (const std::string& prefix : NotYetEnglish)
+        if (path.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// Han, kana, CJK punctuation and full-width forms: what an English screen must not show.
+bool HasCjk(const std::string& utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+        if (n == 3 && i + 2 < utf8.size()) {
+            const unsigned code = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
+                                  (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+            if ((code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) return true;
+        }
+        i += n;
+    }
+    return false;
+}
+
+// Every Chinese label of one `state texts` answer, as "path = text".
+std::vector<std::string> ChineseLabels(const std::string& answer) {
+    std::vector<std::string> found;
+    if (answer.rfind("ok {", 0) != 0) return {"no state: " + answer};
+    const auto state = engine::Json::parse(answer.substr(3), nullptr, false);
+    for (const auto& label : state["texts"]) {
+        const std::string path = label["path"], text = label["text"];
+        if (HasCjk(text) && !NotYetDone(path)) found.push_back(path + " = " + text);
+    }
+    return found;
+}
+
+// A walk through the game: each screen is opened, its tabs pressed, and the texts read.
+DriverScript Walk() {
+    DriverScript s;
+    s.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5").Line("state texts", "deck");
+    // A cast first, while the seeded sea still gives the first catch: the strip while the hook
+    // sinks, then the catch.
+    s.Line("click MainView/mainPanel/action").Line("wait 1").Line("state texts", "casting");
+    s.Line("until Canvas/ResultView/**/btnOK timeout 120").Line("wait 1").Line("state texts", "result");
+    s.Line("click Canvas/ResultView/**/btnOK").Line("wait 1").Line("state texts", "back on deck");
+    // At the table: the scraping screen.
+    s.Line("hold MainView/mainPanel/PressPlayerRight").Line("wait 1.5");
+    s.Line("release MainView/mainPanel/PressPlayerRight").Line("wait 0.5").Line("state texts", "at the table");
+    s.Line("click MainView/mainPanel/action").Line("wait 1.5").Line("state texts", "scraping");
+    s.Line("click ScrapeView/**/ClickClose").Line("wait 1");
+    // At the counter: the customer, fed with no meat.
+    s.Line("hold MainView/mainPanel/PressPlayerRight").Line("wait 3");
+    s.Line("release MainView/mainPanel/PressPlayerRight").Line("wait 0.5").Line("state texts", "at the counter");
+    s.Line("click MainView/mainPanel/action").Line("wait 0.3").Line("state texts", "feeding without meat");
+    s.Line("click MainView/**/ClickNextCustomer").Line("wait 0.3").Line("state texts", "next customer");
+    // Every popup of the deck, each tab of those that have them.
+    s.Line("click MainView/mainPanel/ClickShop").Line("wait 0.5");
+    for (int tab = 0; tab < 4; ++tab)
+        s.Line("click Canvas/ShopView/**/tabButtons_" + std::to_string(tab))
+            .Line("wait 0.3")
+            .Line("state texts", "shop tab " + std::to_string(tab));
+    s.Line("click Canvas/ShopView/**/upgradeButton").Line("wait 0.3").Line("state texts", "shop refusal");
+    s.Line("click Canvas/ShopView/**/Hide").Line("wait 0.5");
+    s.Line("click MainView/mainPanel/ClickAlbum").Line("wait 0.5");
+    for (int tab = 1; tab <= 4; ++tab)
+        s.Line("click Canvas/AlbumView/**/ClickType_" + std::to_string(tab))
+            .Line("wait 0.3")
+            .Line("state texts", "album tab " + std::to_string(tab));
+    s.Line("click Canvas/AlbumView/**/ClickClose").Line("wait 0.5");
+    for (const char* popup : {"ClickInventory_0", "ClickInventory_1"})
+        s.Line(std::string("click MainView/mainPanel/") + popup)
+            .Line("wait 0.5")
+            .Line("state texts", popup)
+            .Line("click Canvas/InventoryView/**/Hide")
+            .Line("wait 0.5");
+    s.Line("click MainView/mainPanel/ClickBait").Line("wait 0.5").Line("state texts", "bait");
+    s.Line("click Canvas/BaitView/**/ClickClose").Line("wait 0.5");
+    s.Line("click MainView/**/ClickSetting").Line("wait 0.5").Line("state texts", "settings");
+    s.Line("click Canvas/SettingView/**/Hide").Line("wait 0.5");
+    s.Line("click MainView/**/ClickNotice").Line("wait 0.5").Line("state texts", "notice");
+    s.Line("click Canvas/Notice/**/ClickClose").Line("wait 0.5");
+    s.Line("quit");
+    return s;
+}
+
+}  // namespace
+
+TEST(IntegrationEnglish, NoScreenShowsChineseToAnEnglishPlayer) {
+    GameSandbox sandbox;
+    const DriverScript script = Walk();
+    const auto run = sandbox.Run(script.Text(), Args);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
+    for (const std::string& answer : run.answers) ASSERT_EQ(answer.rfind("ok", 0), 0u) << answer << run.log;
+    const std::vector<std::string> labels = {"deck",
+                                             "shop tab 0",
+                                             "shop tab 1",
+                                             "shop tab 2",
+                                             "shop tab 3",
+                                             "shop refusal",
+                                             "album tab 1",
+                                             "album tab 2",
+                                             "album tab 3",
+                                             "album tab 4",
+                                             "ClickInventory_0",
+                                             "ClickInventory_1",
+                                             "bait",
+                                             "settings",
+                                             "notice",
+                                             "casting",
+                                             "result",
+                                             "back on deck",
+                                             "at the table",
+                                             "scraping",
+                                             "at the counter",
+                                             "feeding without meat",
+                                             "next customer"};
+    for (const std::string& label : labels) {
+        const std::vector<std::string> chinese = ChineseLabels(script.Answer(run, label));
+        std::string listed;
+        for (const std::string& line : chinese) listed += "\n  " + line;
+        EXPECT_TRUE(chinese.empty()) << label << ":" << listed;
+    }
+}
