@@ -207,7 +207,8 @@ int main(int argc, char** argv) {
     engine::Tile::RegisterLoader();
     engine::PhysicsDebugDraw physicsDebug(renderer, o.debugPhysics);
     engine::InputSystem input;
-    engine::UiSystem ui;  // after input: widgets take the pointer before world objects
+    input.EnableGamepads(o.headless);  // headless runs have no window focus to wait for
+    engine::UiSystem ui;               // after input: widgets take the pointer before world objects
     RegisterGame(world);
     world.RegisterScene("gallery",
                         [](engine::Scene& scene) { engine::BuildGalleryScene(scene, GameGallerySamples()); });

@@ -1,7 +1,10 @@
 #include "engine/app/DriverWiring.h"
 
+#include <cstdlib>
+
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
@@ -30,6 +33,18 @@ DriverHooks MakeDriverHooks() {
     };
     h.key = [](const std::string& name, bool down) { return Input::QueueKey(name, down); };
     h.queue = [](const QueuedInput& input) { Input::Queue(input); };
+    h.pad = [](const std::vector<std::string>& args, std::string& error) {
+        if (args[1] == "plug") return VirtualPad::Plug(args.size() == 2, error);
+        if (args[1] == "unplug") return VirtualPad::Unplug(error);
+        if (args[2] == "down" || args[2] == "up") return VirtualPad::Press(args[1], args[2] == "down", error);
+        char* end = nullptr;
+        const float value = std::strtof(args[2].c_str(), &end);
+        if (end == args[2].c_str() || *end != '\0') {
+            error = "pad " + args[1] + " needs down, up or a number from -1 to 1";
+            return false;
+        }
+        return VirtualPad::Push(args[1], value, error);
+    };
     h.screenCenter = [](const Node& node) {
         auto widget = UiSystem::ScreenCenter(node);
         return widget ? widget : WorldCenter(node);

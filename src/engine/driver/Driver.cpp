@@ -179,6 +179,7 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
         if (!hooks.key(args[1], args[2] == "down")) return Error("unknown key " + args[1]);
         return Frames(1);
     }
+    if (cmd == "pad") return Pad(args);
     if (cmd == "state") {
         const std::vector<std::string> only(args.begin() + 1, args.end());
         for (const auto& name : only)
@@ -253,7 +254,8 @@ std::string Driver::Pointer(const std::vector<std::string>& args, const std::str
 
 std::string Driver::Queue(const std::vector<std::string>& args) {
     static const std::string usage =
-        "usage: queue down|move|up X Y [FINGER] | queue key NAME down|up | queue button 1|2 down|up | queue wheel N";
+        "usage: queue down|move|up X Y [FINGER] | queue key NAME down|up | queue button 1|2 down|up | queue wheel N | "
+        "queue pad-plug PAD on|off | queue pad NAME down|up PAD | queue axis NAME VALUE PAD";
     if (args.size() < 3) return Error(usage);
     if (!hooks.queue) return Error("no input queue in this build");
     const std::string& kind = args[1];
@@ -292,11 +294,55 @@ std::string Driver::Queue(const std::vector<std::string>& args) {
         if (!notches || std::abs(*notches) > 1000) return Error("wheel needs a number of notches up to 1000");
         input.kind = QueuedInput::Kind::Wheel;
         input.wheel = static_cast<float>(*notches);
+    } else if (kind == "pad-plug" || kind == "pad" || kind == "axis") {
+        if (auto error = QueuePad(args, input); !error.empty()) return Error(error);
     } else {
         return Error(usage);
     }
     hooks.queue(input);
     return "ok";
+}
+
+// The pad lines a recording writes: "pad-plug PAD on|off", "pad NAME down|up PAD", "axis NAME VALUE PAD".
+std::string Driver::QueuePad(const std::vector<std::string>& args, QueuedInput& input) const {
+    const std::string& kind = args[1];
+    const auto device = Number(args.back());
+    if (!device || *device != std::floor(*device) || std::abs(*device) > 1e9) return "PAD must be a whole number";
+    input.device = static_cast<int>(*device);
+    if (kind == "pad-plug") {
+        if (args.size() != 4 || (args[3] != "on" && args[3] != "off")) return "usage: queue pad-plug PAD on|off";
+        input.kind = QueuedInput::Kind::PadDevice;
+        input.down = args[3] == "on";
+        return {};
+    }
+    if (args.size() != 5) return "usage: queue pad NAME down|up PAD | queue axis NAME VALUE PAD";
+    if (kind == "pad") {
+        input.kind = QueuedInput::Kind::PadButton;
+        input.code = Input::PadButtonCode(args[2]);
+        if (input.code < 0) return "unknown pad button " + args[2];
+        if (args[3] != "down" && args[3] != "up") return "usage: queue pad NAME down|up PAD";
+        input.down = args[3] == "down";
+        return {};
+    }
+    input.kind = QueuedInput::Kind::PadAxis;
+    input.code = Input::PadAxisCode(args[2]);
+    if (input.code < 0) return "unknown pad axis " + args[2];
+    const auto value = Number(args[3]);
+    if (!value || std::abs(*value) > 1) return "axis VALUE is a number from -1 to 1";
+    input.wheel = static_cast<float>(*value);
+    return {};
+}
+
+std::string Driver::Pad(const std::vector<std::string>& args) {
+    const bool plug =
+        args.size() >= 2 && args[1] == "plug" && (args.size() == 2 || (args.size() == 3 && args[2] == "unmapped"));
+    const bool unplug = args.size() == 2 && args[1] == "unplug";
+    if (!plug && !unplug && args.size() != 3)
+        return Error("usage: pad plug [unmapped] | pad unplug | pad BUTTON down|up | pad AXIS VALUE");
+    if (!hooks.pad) return Error("no gamepad in this build");
+    std::string error;
+    if (!hooks.pad(args, error)) return Error(error);
+    return Frames(1);
 }
 
 std::string Driver::FrameTime(const std::vector<std::string>& args) {

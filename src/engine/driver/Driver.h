@@ -31,6 +31,9 @@ struct DriverHooks {
     std::function<std::optional<std::string>(const Node&)> text;
     /// Queue any input event for the next frame without running one (`queue …`, replays).
     std::function<void(const QueuedInput& input)> queue;
+    /// The virtual gamepad (`pad …`): "plug" [unmapped], "unplug", NAME down|up, NAME VALUE;
+    /// false with `error` set when it cannot.
+    std::function<bool(const std::vector<std::string>& args, std::string& error)> pad;
     /// Draws the current frame and writes it as PNG.
     std::function<bool(const std::string& file, std::string& error)> screenshot;
 };
@@ -59,6 +62,8 @@ private:
     std::string UntilLog(const std::string& rest);
     std::string Pointer(const std::vector<std::string>& args, const std::string& command);
     std::string Queue(const std::vector<std::string>& args);
+    std::string QueuePad(const std::vector<std::string>& args, QueuedInput& input) const;
+    std::string Pad(const std::vector<std::string>& args);
     std::string FrameTime(const std::vector<std::string>& args);
     std::string OnNode(const std::vector<std::string>& args, const std::string& command);
     /// Scene, clock and the game's fields: all of them, or only those named.

@@ -46,6 +46,12 @@ std::string SessionRecorder::Line(const QueuedInput& in) {
             return fmt::format("queue key {} {}", name, in.down ? "down" : "up");
         }
         case QueuedInput::Kind::Wheel: return fmt::format("queue wheel {:.9g}", in.wheel);
+        case QueuedInput::Kind::PadDevice:
+            return fmt::format("queue pad-plug {} {}", in.device, in.down ? "on" : "off");
+        case QueuedInput::Kind::PadButton:
+            return fmt::format("queue pad {} {} {}", Input::PadButtonName(in.code), in.down ? "down" : "up", in.device);
+        case QueuedInput::Kind::PadAxis:
+            return fmt::format("queue axis {} {:.9g} {}", Input::PadAxisName(in.code), in.wheel, in.device);
     }
     return {};
 }

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -26,6 +29,10 @@ struct State {
     int mouseFinger = -1;  // the finger standing in for the left button, or -1
     std::set<int> keysHeld, keysDown, keysUp;
     std::vector<PointerEvent> events;
+    std::set<int> pads;
+    std::set<std::pair<int, int>> padHeld;         // (device, button)
+    std::set<int> padDown, padUp;                  // buttons
+    std::map<std::pair<int, int>, float> padAxes;  // (device, axis) -> value
 };
 
 State& S() {
@@ -115,6 +122,37 @@ bool ApplyFinger(const PointerEvent& e) {
     return false;
 }
 
+bool PadHolds(int button) {
+    for (const auto& [device, held] : S().padHeld)
+        if (held == button) return true;
+    return false;
+}
+
+void ApplyPadButton(int device, int button, bool down) {
+    auto& s = S();
+    if (!s.pads.count(device)) return;
+    if (down) {
+        if (!PadHolds(button)) s.padDown.insert(button);
+        s.padHeld.insert({device, button});
+    } else if (s.padHeld.erase({device, button}) && !PadHolds(button)) {
+        s.padUp.insert(button);
+    }
+}
+
+void ApplyPadDevice(int device, bool connected) {
+    auto& s = S();
+    if (connected) {
+        s.pads.insert(device);
+        return;
+    }
+    std::vector<int> held;
+    for (const auto& [d, button] : s.padHeld)
+        if (d == device) held.push_back(button);
+    for (int button : held) ApplyPadButton(device, button, false);
+    std::erase_if(s.padAxes, [device](const auto& entry) { return entry.first.first == device; });
+    s.pads.erase(device);
+}
+
 void Apply(const Queued& q) {
     auto& s = S();
     switch (q.kind) {
@@ -137,6 +175,11 @@ void Apply(const Queued& q) {
             }
             break;
         case Queued::Kind::Wheel: s.wheel += q.wheel; break;
+        case Queued::Kind::PadDevice: ApplyPadDevice(q.device, q.down); break;
+        case Queued::Kind::PadButton: ApplyPadButton(q.device, q.code, q.down); break;
+        case Queued::Kind::PadAxis:
+            if (s.pads.count(q.device)) s.padAxes[{q.device, q.code}] = std::clamp(q.wheel, -1.0f, 1.0f);
+            break;
     }
 }
 
@@ -157,6 +200,43 @@ const std::vector<Touch>& Input::Touches() { return S().touches; }
 bool Input::GetKey(std::string_view name) { return S().keysHeld.count(KeyCodeOf(name)) > 0; }
 bool Input::GetKeyDown(std::string_view name) { return S().keysDown.count(KeyCodeOf(name)) > 0; }
 bool Input::GetKeyUp(std::string_view name) { return S().keysUp.count(KeyCodeOf(name)) > 0; }
+
+bool Input::GetPadButton(std::string_view name) {
+    const int code = PadButtonCode(name);
+    return code >= 0 && PadHolds(code);
+}
+bool Input::GetPadButtonDown(std::string_view name) { return S().padDown.count(PadButtonCode(name)) > 0; }
+bool Input::GetPadButtonUp(std::string_view name) { return S().padUp.count(PadButtonCode(name)) > 0; }
+
+float Input::GetPadAxis(std::string_view name) {
+    const int code = PadAxisCode(name);
+    float furthest = 0;
+    for (const auto& [key, value] : S().padAxes)
+        if (key.second == code && std::abs(value) > std::abs(furthest)) furthest = value;
+    return furthest;
+}
+
+int Input::PadCount() { return static_cast<int>(S().pads.size()); }
+
+int Input::PadButtonCode(std::string_view name) {
+    const auto button = SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+    return button == SDL_CONTROLLER_BUTTON_INVALID ? -1 : static_cast<int>(button);
+}
+
+int Input::PadAxisCode(std::string_view name) {
+    const auto axis = SDL_GameControllerGetAxisFromString(std::string(name).c_str());
+    return axis == SDL_CONTROLLER_AXIS_INVALID ? -1 : static_cast<int>(axis);
+}
+
+std::string Input::PadButtonName(int code) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(code));
+    return name ? name : "";
+}
+
+std::string Input::PadAxisName(int code) {
+    const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(code));
+    return name ? name : "";
+}
 
 const std::vector<PointerEvent>& Input::PointerEvents() { return S().events; }
 
@@ -206,8 +286,33 @@ void Input::QueueWheel(float notches) {
     S().queue.push_back(q);
 }
 
+void Input::QueuePadDevice(int device, bool connected) {
+    Queued q{Queued::Kind::PadDevice};
+    q.device = device;
+    q.down = connected;
+    S().queue.push_back(q);
+}
+
+void Input::QueuePadButton(int device, int code, bool down) {
+    Queued q{Queued::Kind::PadButton};
+    q.device = device;
+    q.code = code;
+    q.down = down;
+    S().queue.push_back(q);
+}
+
+void Input::QueuePadAxis(int device, int code, float value) {
+    Queued q{Queued::Kind::PadAxis};
+    q.device = device;
+    q.code = code;
+    q.wheel = value;
+    S().queue.push_back(q);
+}
+
 void Input::ApplyQueued() {
     auto& s = S();
+    s.padDown.clear();
+    s.padUp.clear();
     std::fill(std::begin(s.pressed), std::end(s.pressed), false);
     std::fill(std::begin(s.released), std::end(s.released), false);
     s.keysDown.clear();

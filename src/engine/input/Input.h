@@ -1,5 +1,5 @@
 #pragma once
-// Per-frame input state: mouse, touches and keyboard, read by game code during the frame.
+// Per-frame input state: mouse, touches, keyboard and gamepads, read by game code during the frame.
 //
 // Every event, from the window or injected by the headless driver and tests, goes through the
 // same queue and takes effect at the next Input phase of the frame (see InputSystem), so the two
@@ -19,11 +19,13 @@ namespace engine {
 
 /// One input event as it waits in the queue and as the frame applies it.
 struct QueuedInput {
-    enum class Kind { Pointer, MouseButton, Key, Wheel } kind = Kind::Pointer;
+    enum class Kind { Pointer, MouseButton, Key, Wheel, PadButton, PadAxis, PadDevice } kind = Kind::Pointer;
     PointerEvent pointer;  ///< Pointer
-    int code = 0;          ///< MouseButton: 1 right, 2 middle; Key: SDL keycode
-    bool down = false;     ///< MouseButton, Key
-    float wheel = 0;       ///< Wheel: notches
+    /// MouseButton: 1 right, 2 middle; Key: SDL keycode; PadButton, PadAxis: SDL's controller code
+    int code = 0;
+    bool down = false;  ///< MouseButton, Key, PadButton; PadDevice: connected
+    float wheel = 0;    ///< Wheel: notches; PadAxis: -1..1 (triggers 0..1)
+    int device = 0;     ///< PadButton, PadAxis, PadDevice: the pad's SDL instance id
 };
 
 class Input {
@@ -55,6 +57,23 @@ public:
     /// Whether a pointer is held down (the mouse's left button, or a finger not yet ended).
     static bool PointerHeld(int pointerId);
 
+    // Gamepads, by SDL's game controller names: buttons "a", "b", "x", "y", "back", "start",
+    // "leftshoulder", "dpleft", …; axes "leftx", "lefty" (down is positive), "rightx", "righty",
+    // "lefttrigger", "righttrigger". Several pads act as one: a button is held while any pad
+    // holds it, an axis reads the pad pushed furthest. Unknown names read false or 0.
+    static bool GetPadButton(std::string_view name);
+    static bool GetPadButtonDown(std::string_view name);
+    static bool GetPadButtonUp(std::string_view name);
+    /// -1..1 for sticks, 0..1 for triggers; no dead zone is applied.
+    static float GetPadAxis(std::string_view name);
+    /// Pads connected (and mapped) now.
+    static int PadCount();
+    /// SDL's controller code of a button or axis name, -1 when unknown; and the name of a code.
+    static int PadButtonCode(std::string_view name);
+    static int PadAxisCode(std::string_view name);
+    static std::string PadButtonName(int code);
+    static std::string PadAxisName(int code);
+
     /// SDL's keycode for a key name, 0 when unknown; and the name of a keycode.
     static int KeyCode(std::string_view sdlKeyName);
     static std::string KeyName(int sdlKeycode);
@@ -69,6 +88,10 @@ public:
     /// Right (1) and middle (2) buttons; the left button is the mouse pointer.
     static void QueueMouseButton(int button, bool down);
     static void QueueWheel(float notches);
+    /// A pad connected or gone; a pad that goes lets go of its buttons and axes.
+    static void QueuePadDevice(int device, bool connected);
+    static void QueuePadButton(int device, int code, bool down);
+    static void QueuePadAxis(int device, int code, float value);
     /// Any event as it stands (a recorded session's replay).
     static void Queue(const QueuedInput& input);
 

@@ -30,6 +30,9 @@ public:
     int AddPointerStage(int order, std::function<void()> stage);
     void RemovePointerStage(int id);
 
+    /// Starts taking gamepads (see Gamepads::Start); false when SDL cannot.
+    bool EnableGamepads(bool inBackground) { return pump.pads.Start(inBackground); }
+
 private:
     void RunPhase();
 

@@ -41,6 +41,7 @@ int SdlEventPump::FingerFor(std::int64_t sdlFinger) {
 }
 
 void SdlEventPump::Translate(const SDL_Event& e) {
+    if (pads.Translate(e)) return;
     switch (e.type) {
         case SDL_QUIT:
             if (auto* app = Application::Current()) app->Quit(0);

@@ -1,7 +1,10 @@
 #pragma once
-// Turns the window's SDL events into queued input (see Input) and the window's close into a quit.
+// Turns the window's and the pads' SDL events into queued input (see Input) and the window's close
+// into a quit.
 #include <cstdint>
 #include <map>
+
+#include "engine/input/Gamepads.h"
 
 union SDL_Event;
 
@@ -13,6 +16,8 @@ public:
     void Poll();
     /// Queues the input that one SDL event stands for.
     void Translate(const SDL_Event& event);
+
+    Gamepads pads;
 
 private:
     int FingerFor(std::int64_t sdlFinger);

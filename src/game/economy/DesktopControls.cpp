@@ -1,9 +1,9 @@
 #include "economy/DesktopControls.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
+#include "economy/ControlInput.h"
 #include "economy/MainView.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
@@ -12,14 +12,6 @@
 #include "ui/Tips.h"
 
 namespace {
-
-bool AnyKeyDown(std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-        if (engine::Input::GetKeyDown(key)) return true;
-    return false;
-}
-
-bool ConfirmKeyDown() { return AnyKeyDown({"Space", "Return", "Keypad Enter"}); }
 
 bool Usable(const engine::Button& button) { return button.GetNode().ActiveInHierarchy() && button.IsInteractable(); }
 
@@ -43,6 +35,10 @@ engine::Button* KeyButton(ViewBase& popup, KeyShortcut::Role role) {
 
 void DesktopControls::Update() {
     if (!view) return;
+    if (engine::Node* hint = padHint.Get()) {
+        const bool pad = engine::Input::PadCount() > 0;
+        if (hint->ActiveSelf() != pad) hint->SetActive(pad);
+    }
     // The advertisement covers the game: no key reaches anything behind it.
     if (SimulatedAdHost::OverlayShown()) {
         ReleaseHeld();
@@ -58,7 +54,7 @@ void DesktopControls::Update() {
         PopupKeys(*popup);
         return;
     }
-    if (ConfirmKeyDown()) {
+    if (ControlInput::ConfirmPressed()) {
         engine::Button* button = action.Get();
         if (button && button->IsInteractable() && view->actionIndex > 0) button->onClick();
     }
@@ -68,9 +64,9 @@ void DesktopControls::PopupKeys(ViewBase& popup) {
     // A popup still growing or shrinking answers no key, as it answers no tap on its buttons.
     if (popup.waiting) return;
     engine::Button* button = nullptr;
-    if (engine::Input::GetKeyDown("Escape"))
+    if (ControlInput::ClosePressed())
         button = KeyButton(popup, KeyShortcut::Role::Close);
-    else if (ConfirmKeyDown())
+    else if (ControlInput::ConfirmPressed())
         button = KeyButton(popup, KeyShortcut::Role::Confirm);
     if (button) button->onClick();
 }
@@ -106,11 +102,14 @@ void DesktopControls::ReleaseHeld() {
 
 void DesktopControls::UpdateDirections(bool blocked) {
     for (const Side& side : sides) {
-        const bool keyHeld = engine::Input::GetKey(side.keys[0]) || engine::Input::GetKey(side.keys[1]);
+        bool& padBefore = padHeld[&side - sides];
+        const bool padNow = ControlInput::PadHeld(side.direction);
+        const bool pressed = ControlInput::KeyPressed(side.direction) || (padNow && !padBefore);
+        padBefore = padNow;
         const auto at = std::find(down.begin(), down.end(), &side);
-        if (!keyHeld && at != down.end()) down.erase(at);
+        if (!padNow && !ControlInput::KeyHeld(side.direction) && at != down.end()) down.erase(at);
         // Keys pressed while a popup is open do not count once it closes.
-        if (!blocked && AnyKeyDown({side.keys[0], side.keys[1]}) && at == down.end()) down.push_back(&side);
+        if (!blocked && pressed && at == down.end()) down.push_back(&side);
     }
     engine::HoldButton* current = held.Get();
     if (heldSide && (!current || !current->IsInteractable())) {

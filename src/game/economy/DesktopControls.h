@@ -1,17 +1,19 @@
 #pragma once
-// Keyboard play on a desktop: the keys press the screens' own buttons, so a key does exactly
-// what a tap on the button does, sound, payment and refusal included, and only while that
-// button is on screen.
+// Keyboard and gamepad play on a desktop: keys and pad buttons press the screens' own buttons,
+// so they do exactly what a tap on the button does, sound, payment and refusal included, and
+// only while that button is on screen.
 //
 //   Left / A, Right / D   hold the steering arrow during a cast, the walk arrow on deck
-//   Space / Return        the context action, while one is offered; on a popup, its button
+//   (pad: d-pad, left stick)
+//   Space / Return (A)    the context action, while one is offered; on a popup, its button
 //                         marked KeyShortcut::Role::Confirm (the result's OK)
-//   Escape                the top popup's button marked Role::Close, or its close button
+//   Escape (B)            the top popup's button marked Role::Close, or its close button
 //                         "ClickClose" / "Hide"; a popup without one ignores it
 //
 // While a popup or the dialog is open only its own keys act; while the advertisement overlay
-// shows nothing does. Of two direction keys held at once the later one wins; lifting it hands
-// the hold back to the other.
+// shows nothing does. Of two directions held at once the later one wins; letting go of it
+// hands the hold back to the other. While a pad is connected the action button shows the pad's
+// A on `padHint`.
 #include <vector>
 
 #include "economy/KeyShortcut.h"
@@ -31,6 +33,8 @@ public:
     engine::ComponentRef<engine::HoldButton> walkLeft;
     engine::ComponentRef<engine::HoldButton> walkRight;
     engine::ComponentRef<engine::Button> action;
+    /// The pad's button mark on the action button; shown while a pad is connected.
+    engine::NodeRef padHint;
 
     void Update() override;
     /// Releases whatever a key still holds.
@@ -41,7 +45,7 @@ public:
 
 private:
     struct Side {
-        const char* keys[2];
+        int direction;
         engine::ComponentRef<engine::HoldButton> DesktopControls::*steer;
         engine::ComponentRef<engine::HoldButton> DesktopControls::*walk;
     };
@@ -54,9 +58,11 @@ private:
     void PopupKeys(ViewBase& popup);
 
     Side sides[2] = {
-        {{"Left", "A"}, &DesktopControls::steerLeft, &DesktopControls::walkLeft},
-        {{"Right", "D"}, &DesktopControls::steerRight, &DesktopControls::walkRight},
+        {-1, &DesktopControls::steerLeft, &DesktopControls::walkLeft},
+        {+1, &DesktopControls::steerRight, &DesktopControls::walkRight},
     };
+    /// Whether the pad held each side last frame: a stick has no press of its own.
+    bool padHeld[2] = {};
     /// Sides whose key is down, in the order they went down; the last one holds its arrow.
     std::vector<const Side*> down;
     engine::ComponentRef<engine::HoldButton> held;

@@ -253,6 +253,11 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUpdate(true);
+    // The pad's A presses this button; its mark shows only while a pad is connected.
+    engine::Node& hint = UiKit::Box(action.GetNode(), "padHint", {1, 1}, {72, 72}, {6, 6});
+    UiKit::Picture(hint, "Image/ui/round_secondary").SetRaycastTarget(false);
+    UiKit::Label(hint, "Text", "A", 44, engine::Color::White());
+    hint.SetActive(false);
     view.action = action.GetNode().Ref();
     view.actionIcon = RefTo(icon);
     Clicked(action, [&view] { view.ClickGoFishing(); });
@@ -393,6 +398,7 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     keys.walkLeft = RefTo(walkLeft);
     keys.walkRight = RefTo(walkRight);
     keys.action = RefOf<engine::Button>(*root.Find("mainPanel/action"));
+    keys.padHint = root.Find("mainPanel/action/padHint")->Ref();
     // The best-depth line is composed with its caption.
     OnLanguageChange(root, [&view] { view.RefreshUI(); });
     FirstFrame(view);

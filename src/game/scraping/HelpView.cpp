@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "customers/CustomerManager.h"
+#include "economy/ControlInput.h"
 #include "economy/MainView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -51,7 +52,7 @@ void HelpView::Update() {
         if (const float notches = engine::Input::MouseWheel(); notches != 0)
             if (engine::Slider* s = slider.Get(); s && s->IsInteractable())
                 s->SetValue(s->Value() + notches * ZoomStep);
-        if (engine::Input::GetKeyDown("Escape"))
+        if (ControlInput::ClosePressed())
             if (engine::Button* close = btnClose.Get(); close && close->IsInteractable()) close->onClick();
     }
     KnifeMove* knife = knifeMove.Get();

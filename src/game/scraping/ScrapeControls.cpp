@@ -1,5 +1,6 @@
 #include "scraping/ScrapeControls.h"
 
+#include "economy/ControlInput.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "scraping/ScrapeView.h"
@@ -21,6 +22,7 @@ void ScrapeControls::Update() {
     if (const float notches = engine::Input::MouseWheel(); notches != 0)
         if (engine::Slider* slider = zoom.Get(); slider && slider->IsInteractable())
             slider->SetValue(slider->Value() - notches * ZoomStep);
-    if (engine::Input::GetKeyDown("N") || engine::Input::GetKeyDown("Tab")) Press(next);
-    if (engine::Input::GetKeyDown("Escape")) Press(close);
+    if (engine::Input::GetKeyDown("N") || engine::Input::GetKeyDown("Tab") || engine::Input::GetPadButtonDown("y"))
+        Press(next);
+    if (ControlInput::ClosePressed()) Press(close);
 }

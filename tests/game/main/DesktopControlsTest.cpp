@@ -235,3 +235,85 @@ TEST_F(MainViewTest, TheFirstFrameShowsOnlyTheDeckPanelWithItsCounters) {
     EXPECT_EQ(TextAt("MainView/mainPanel/money/number/numLabel"), "1.2K");
     EXPECT_EQ(TextAt("MainView/mainPanel/bait/number/numLabel"), std::to_string(Data().Bait()));
 }
+
+// A pad presses the very buttons the keys do: B the top popup's close button, A the offered
+// action, the d-pad and the left stick the walk arrows; its A mark shows on the action button
+// only while it is connected.
+class PadControlsTest : public MainViewTest {
+protected:
+    static constexpr int Pad = 5;
+
+    void Plug(bool connected) {
+        engine::Input::QueuePadDevice(Pad, connected);
+        Frames(1);
+    }
+    void Button(const char* name, bool down) {
+        engine::Input::QueuePadButton(Pad, engine::Input::PadButtonCode(name), down);
+        Frames(1);
+    }
+    void Stick(float x) {
+        engine::Input::QueuePadAxis(Pad, engine::Input::PadAxisCode("leftx"), x);
+        Frames(1);
+    }
+    bool Hinted() const { return world.FindPath("MainView/mainPanel/action/padHint")->ActiveSelf(); }
+};
+
+TEST_F(PadControlsTest, TheActionButtonShowsThePadsAWhileOneIsConnected) {
+    Build();
+    EXPECT_FALSE(Hinted());
+    Plug(true);
+    EXPECT_TRUE(Hinted());
+    Plug(false);
+    EXPECT_FALSE(Hinted());
+}
+
+TEST_F(PadControlsTest, BClosesTheTopPopupAsItsCloseButtonAndAPressesTheOfferedAction) {
+    Build();
+    LinkAll();
+    Plug(true);
+    view->RefreshActionUI(3);
+    Notice::Instance->Show();
+    Frames(15);
+    journal.clear();
+    Button("a", true);
+    Button("a", false);
+    EXPECT_TRUE(journal.empty()) << "A stays with the popup, which has no confirm button";
+    const int clicks = Clicks();
+    Button("b", true);
+    Button("b", false);
+    Frames(15);
+    EXPECT_FALSE(Notice::Instance->Shown());
+    EXPECT_EQ(Clicks() - clicks, 1) << "as the close button";
+    Button("a", true);
+    EXPECT_EQ(journal, std::vector<std::string>{"clickFeed"});
+}
+
+TEST_F(PadControlsTest, TheDpadAndTheLeftStickWalk) {
+    Build();
+    Plug(true);
+    struct Case {
+        const char* button;  // or the stick, when null
+        float stick;
+        int walk;
+    };
+    const Case cases[] = {
+        {"dpleft", 0, -1}, {"dpright", 0, 1}, {nullptr, -1, -1}, {nullptr, 0.9f, 1}, {nullptr, 0.3f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button ? c.button : "stick " + std::to_string(c.stick));
+        if (c.button) Button(c.button, true);
+        if (!c.button) Stick(c.stick);
+        EXPECT_EQ(player->direction, c.walk);
+        if (c.button) Button(c.button, false);
+        if (!c.button) Stick(0);
+        EXPECT_EQ(player->direction, 0);
+    }
+}
+
+TEST_F(PadControlsTest, UnpluggingThePadMidWalkStopsTheFigure) {
+    Build();
+    Plug(true);
+    Button("dpright", true);
+    EXPECT_EQ(player->direction, 1);
+    Plug(false);
+    EXPECT_EQ(player->direction, 0);
+}
