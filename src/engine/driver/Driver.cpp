@@ -306,7 +306,7 @@ std::string Driver::Queue(const std::vector<std::string>& args) {
 // The pad lines a recording writes: "pad-plug PAD on|off", "pad NAME down|up PAD", "axis NAME VALUE PAD".
 std::string Driver::QueuePad(const std::vector<std::string>& args, QueuedInput& input) const {
     const std::string& kind = args[1];
-    const auto device = Number(args.back());
+    const auto device = Number(kind == "pad-plug" ? args[2] : args.back());
     if (!device || *device != std::floor(*device) || std::abs(*device) > 1e9) return "PAD must be a whole number";
     input.device = static_cast<int>(*device);
     if (kind == "pad-plug") {

@@ -36,9 +36,9 @@ QueuedInput Pointer(int id, PointerAction a, Vec2 at) {
     return in;
 }
 
-QueuedInput Other(QueuedInput::Kind kind, int code, bool down, float wheel = 0) {
+QueuedInput Other(QueuedInput::Kind kind, int code, bool down, float wheel = 0, int device = 0) {
     QueuedInput in;
-    in.kind = kind, in.code = code, in.down = down, in.wheel = wheel;
+    in.kind = kind, in.code = code, in.down = down, in.wheel = wheel, in.device = device;
     return in;
 }
 
@@ -51,6 +51,10 @@ TEST_F(RecordedLines, ReplayAsTheEventsThatWereRecorded) {
         Other(QueuedInput::Kind::Key, Input::KeyCode("Left Shift"), false),
         Other(QueuedInput::Kind::MouseButton, 1, true),
         Other(QueuedInput::Kind::Wheel, 0, false, -2.5f),
+        Other(QueuedInput::Kind::PadDevice, 0, true, 0, 4),
+        Other(QueuedInput::Kind::PadButton, Input::PadButtonCode("dpleft"), true, 0, 4),
+        Other(QueuedInput::Kind::PadAxis, Input::PadAxisCode("righttrigger"), false, 0.75f, 4),
+        Other(QueuedInput::Kind::PadDevice, 0, false, 0, 4),
     };
     for (const auto& e : events) {
         const std::string line = SessionRecorder::Line(e);
@@ -64,13 +68,16 @@ TEST_F(RecordedLines, ReplayAsTheEventsThatWereRecorded) {
         EXPECT_EQ(back.code, e.code) << line;
         EXPECT_EQ(back.down, e.down) << line;
         EXPECT_EQ(back.wheel, e.wheel) << line;
+        EXPECT_EQ(back.device, e.device) << line;
     }
 }
 
 TEST_F(RecordedLines, BadQueueAndFrameTimeLinesAnswerErrors) {
-    for (const char* line : {"queue", "queue down 1", "queue down x 2", "queue down 1 2 64", "queue down 1 2 -2",
-                             "queue key NoSuchKey down", "queue key Space sideways", "queue button 0 down",
-                             "queue wheel 1e9", "queue jump 1 2", "dt 0", "dt 2", "dt nan", "dt"})
+    for (const char* line :
+         {"queue", "queue down 1", "queue down x 2", "queue down 1 2 64", "queue down 1 2 -2",
+          "queue key NoSuchKey down", "queue key Space sideways", "queue button 0 down", "queue wheel 1e9",
+          "queue jump 1 2", "queue pad a down", "queue pad nosuch down 1", "queue axis leftx 2 1",
+          "queue axis leftx 0.5 x", "queue pad-plug 1 maybe", "dt 0", "dt 2", "dt nan", "dt"})
         EXPECT_EQ(driver.Execute(line).value_or("").rfind("error: ", 0), 0u) << line;
     EXPECT_TRUE(queued.empty());
     EXPECT_EQ(driver.Execute("dt 0.25"), "ok");
