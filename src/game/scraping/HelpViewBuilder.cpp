@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "localization/LocalTxt.h"
 #include "scraping/HelpView.h"
+#include "scraping/KnifeKeys.h"
 #include "scraping/ScrapeTemplates.h"
 #include "ui/UiKit.h"
 
@@ -44,7 +45,7 @@ engine::Node& BuildHelpView(engine::Node& canvas, engine::Node& scrapeParent) {
     engine::Node& content = UiKit::Cover(root, "content");
     content.SetActive(false);
     view.content = content.Ref();
-    UiKit::PressArea(
+    engine::Node& area = UiKit::PressArea(
         content, "helpArea", [&view] { view.PointDown(); }, [&view] { view.PointUp(); });
     Info(content, view);
     view.slider = RefTo(UiKit::ZoomSlider(content, "slider", SliderSize, {-Margin, 40}, engine::Color::Hex(0xBFE3E0)));
@@ -53,6 +54,7 @@ engine::Node& BuildHelpView(engine::Node& canvas, engine::Node& scrapeParent) {
     view.TipObj = tip.Ref();
     auto& close = UiKit::ScreenCloseButton(content, "ClickClose");
     UiKit::ClickSound(close).onClick.Add([&view] { view.ClickClose(); });
+    AddKnifeKeys(root, content, view, area);
     view.btnClose = RefTo(close);
     return root;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "localization/LocalTxt.h"
 #include "scraping/FishItemUI.h"
+#include "scraping/KnifeKeys.h"
 #include "scraping/ScrapeControls.h"
 #include "scraping/ScrapeTemplates.h"
 #include "scraping/ScrapeView.h"
@@ -102,7 +103,7 @@ engine::Node& BuildScrapeView(engine::Node& canvas, engine::Node& scrapeParent) 
     engine::Node& content = UiKit::Cover(root, "content");
     content.SetActive(false);
     view.content = content.Ref();
-    UiKit::PressArea(
+    engine::Node& area = UiKit::PressArea(
         content, "scrapeArea", [&view] { view.PointDown(); }, [&view] { view.PointUp(); });
     List(content, view);
     Info(content, view);
@@ -113,6 +114,7 @@ engine::Node& BuildScrapeView(engine::Node& canvas, engine::Node& scrapeParent) 
     view.TipObj = tip.Ref();
     auto& close = UiKit::ScreenCloseButton(content, "ClickClose");
     UiKit::ClickSound(close).onClick.Add([&view] { view.ClickClose(); });
+    AddKnifeKeys(root, content, view, area);
 
     auto& keys = root.AddComponent<ScrapeControls>();
     keys.view = engine::RefTo(view);
