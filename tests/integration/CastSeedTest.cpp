@@ -10,22 +10,24 @@
 #include "engine/platform/Json.h"
 
 TEST(IntegrationCastSeed, SeedElevenCatchesTheSameFishOnTheSameFrames) {
-    const std::string cast =
-        "until MainView/mainPanel/action timeout 5\n"
-        "wait 0.5\n"
-        "click MainView/mainPanel/action\n"
-        "wait 1\n"
-        "until Canvas/ResultView/content timeout 120\n";
+    const auto cast = [](DriverScript& script) -> DriverScript& {
+        return script.Line("until MainView/mainPanel/action timeout 5")
+            .Line("wait 0.5")
+            .Line("click MainView/mainPanel/action")
+            .Line("wait 1")
+            .Line("until Canvas/ResultView/content timeout 120");
+    };
+    DriverScript script;
+    cast(script)
+        .Line("until Canvas/ResultView/**/btnOK timeout 10")
+        .Line("click Canvas/ResultView/**/btnOK")
+        .Line("wait 1");
+    cast(script).Line("state", "second result").Line("quit");
     GameSandbox sandbox;
-    const auto run = sandbox.Run(cast +
-                                     "until Canvas/ResultView/**/btnOK timeout 10\n"
-                                     "click Canvas/ResultView/**/btnOK\n"
-                                     "wait 1\n" +
-                                     cast + "state\nquit\n",
-                                 "--seed 11 --clock \"2026-03-01 09:00:00\"");
+    const auto run = sandbox.Run(script.Text(), "--seed 11 --clock \"2026-03-01 09:00:00\"");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.answers.size(), 15u) << run.log;
-    const std::string& answer = run.answers[13];
+    ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
+    const std::string answer = script.Answer(run, "second result");
     ASSERT_EQ(answer.rfind("ok {", 0), 0u) << answer;
     const auto state = engine::Json::parse(answer.substr(3), nullptr, false);
 

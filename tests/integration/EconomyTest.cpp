@@ -41,35 +41,41 @@ TEST(IntegrationEconomy, BuyTheRodCastDeeperThenBaitComesBackWhileAway) {
     GameSandbox sandbox;
     // Enough hook material and bag that the cast ends only when the line is out.
     CraftSave(sandbox, R"({"dayTime":"2026-03-01","money":100,"bait":4,"matLevel":9,"bagCapacity":50})");
-    const std::string first =
-        "until MainView/mainPanel/action timeout 5\nwait 0.5\n"
-        "click MainView/mainPanel/ClickShop\nwait 0.5\n"
-        "click Canvas/ShopView/**/tabButtons_1\nwait 0.3\n"
-        "state\n"  // 6: the rod's card
-        "click Canvas/ShopView/**/upgradeButton\nwait 0.5\n"
-        "state\n"  // 9: bought
-        "click Canvas/ShopView/**/Hide\nwait 0.5\n"
-        "click MainView/mainPanel/action\n"
-        "until Canvas/ResultView/**/btnOK timeout 120\n"
-        "click Canvas/ResultView/**/btnOK\nwait 1\n"
-        "state\n"  // 16: after the cast
-        "quit\n";
-    const auto day = sandbox.Run(first, std::string("--seed 11 --clock \"") + Start + "\"");
+    DriverScript first;
+    first.Line("until MainView/mainPanel/action timeout 5")
+        .Line("wait 0.5")
+        .Line("click MainView/mainPanel/ClickShop")
+        .Line("wait 0.5")
+        .Line("click Canvas/ShopView/**/tabButtons_1")
+        .Line("wait 0.3")
+        .Line("state", "rod card")
+        .Line("click Canvas/ShopView/**/upgradeButton")
+        .Line("wait 0.5")
+        .Line("state", "bought")
+        .Line("click Canvas/ShopView/**/Hide")
+        .Line("wait 0.5")
+        .Line("click MainView/mainPanel/action")
+        .Line("until Canvas/ResultView/**/btnOK timeout 120")
+        .Line("click Canvas/ResultView/**/btnOK")
+        .Line("wait 1")
+        .Line("state", "after the cast")
+        .Line("quit");
+    const auto day = sandbox.Run(first.Text(), std::string("--seed 11 --clock \"") + Start + "\"");
     ASSERT_EQ(day.exitCode, 0) << day.log;
-    ASSERT_EQ(day.answers.size(), 18u) << day.log;
+    ASSERT_EQ(day.answers.size(), first.Lines()) << day.log;
 
-    const auto card = StateOf(day.answers[6]);
+    const auto card = StateOf(first.Answer(day, "rod card"));
     EXPECT_EQ(card["shop"]["tab"], "Rod");
     EXPECT_EQ(card["shop"]["level"], 1);
     EXPECT_EQ(card["shop"]["price"], 40);
     EXPECT_FALSE(card["shop"]["adShown"].get<bool>()) << "100 money pays 40";
 
-    const auto bought = StateOf(day.answers[9]);
+    const auto bought = StateOf(first.Answer(day, "bought"));
     EXPECT_EQ(bought["data"]["rodLevel"], 2);
     EXPECT_EQ(bought["data"]["money"], 60);
     EXPECT_EQ(bought["shop"]["level"], 2);
 
-    const auto cast = StateOf(day.answers[16]);
+    const auto cast = StateOf(first.Answer(day, "after the cast"));
     EXPECT_GT(cast["data"]["maxDepth"].get<int>(), 30) << "deeper than the first rod's 30 m line";
     EXPECT_EQ(cast["data"]["bait"], 3);
     EXPECT_TRUE(cast["bait"]["needRecover"].get<bool>());
@@ -79,10 +85,11 @@ TEST(IntegrationEconomy, BuyTheRodCastDeeperThenBaitComesBackWhileAway) {
     const auto leftAt = engine::WallClock::ParseClock(Start);
     ASSERT_TRUE(leftAt);
     const std::time_t again = *leftAt + static_cast<std::time_t>(std::ceil(cast["clock"].get<double>())) + 4000;
-    const auto next = sandbox.Run("until MainView/mainPanel/action timeout 5\nwait 1\nstate\nquit\n",
-                                  "--seed 11 --clock \"" + engine::WallClock::FormatClock(again) + "\"");
+    DriverScript later;
+    later.Line("until MainView/mainPanel/action timeout 5").Line("wait 1").Line("state", "back").Line("quit");
+    const auto next = sandbox.Run(later.Text(), "--seed 11 --clock \"" + engine::WallClock::FormatClock(again) + "\"");
     ASSERT_EQ(next.exitCode, 0) << next.log;
-    const auto back = StateOf(next.answers[2]);
+    const auto back = StateOf(later.Answer(next, "back"));
     EXPECT_EQ(back["data"]["bait"], 5) << "two bait came back while away";
     EXPECT_FALSE(back["bait"]["needRecover"].get<bool>());
     EXPECT_FALSE(back["bait"]["countdownShown"].get<bool>());

@@ -60,41 +60,41 @@ TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9
     for (const char* size : {"1024x768", "2520x1080", "1920x1080"}) {
         SCOPED_TRACE(size);
         GameSandbox sandbox;
-        const auto run = sandbox.Run(
-            "until MainView/mainPanel/action timeout 5\n"
-            "wait 0.5\n"
-            "state\n"
-            "node Scenery/Deck/Rod/rodTip\n"
-            "hold MainView/mainPanel/PressPlayerRight\n"
-            "wait 4\n"
-            "release MainView/mainPanel/PressPlayerRight\n"
-            "wait 0.5\n"
-            "state\n"
-            "hold MainView/mainPanel/PressPlayerLeft\n"
-            "wait 4\n"
-            "release MainView/mainPanel/PressPlayerLeft\n"
-            "wait 0.5\n"
-            "click MainView/mainPanel/action\n"
-            "wait 0.5\n"
-            "state\n"
-            "quit\n",
-            std::string("--seed 3 --size ") + size);
+        DriverScript script;
+        script.Line("until MainView/mainPanel/action timeout 5")
+            .Line("wait 0.5")
+            .Line("state", "at the rod")
+            .Line("node Scenery/Deck/Rod/rodTip", "rod tip")
+            .Line("hold MainView/mainPanel/PressPlayerRight")
+            .Line("wait 4")
+            .Line("release MainView/mainPanel/PressPlayerRight")
+            .Line("wait 0.5")
+            .Line("state", "at the counter")
+            .Line("hold MainView/mainPanel/PressPlayerLeft")
+            .Line("wait 4")
+            .Line("release MainView/mainPanel/PressPlayerLeft")
+            .Line("wait 0.5")
+            .Line("click MainView/mainPanel/action")
+            .Line("wait 0.5")
+            .Line("state", "casting")
+            .Line("quit");
+        const auto run = sandbox.Run(script.Text(), std::string("--seed 3 --size ") + size);
         ASSERT_EQ(run.exitCode, 0) << run.log;
-        ASSERT_EQ(run.answers.size(), 17u) << run.log;
+        ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
 
-        const auto atRod = Parsed(run.answers[2]);
+        const auto atRod = Parsed(script.Answer(run, "at the rod"));
         ExpectTidy(atRod, "at the fishing spot",
                    {"action", "ClickNextCustomer", "ClickSetting", "ClickNotice", "btnDoubleBag", "maxDepth",
                     "ClickShop", "ClickBait"});
-        const auto atCounter = Parsed(run.answers[8]);
+        const auto atCounter = Parsed(script.Answer(run, "at the counter"));
         EXPECT_EQ(atCounter["main"]["actionIndex"], 3);
         ExpectTidy(atCounter, "at the counter", {"action", "feedWithAd", "ClickNextCustomer"});
-        const auto casting = Parsed(run.answers[15]);
+        const auto casting = Parsed(script.Answer(run, "casting"));
         EXPECT_TRUE(casting["main"]["fishing"].get<bool>());
         ExpectTidy(casting, "during a cast", {"strip", "leftArrow", "rightArrow"});
 
         // The rod tip is on screen and no widget hides it.
-        const auto tip = Parsed(run.answers[3]);
+        const auto tip = Parsed(script.Answer(run, "rod tip"));
         const float x = tip["screen"][0], y = tip["screen"][1];
         const float width = atRod["hud"]["screen"][0], height = atRod["hud"]["screen"][1];
         EXPECT_TRUE(x > 0 && x < width && y > 0 && y < height) << "rod tip at " << x << "," << y;

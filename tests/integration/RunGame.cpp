@@ -11,6 +11,12 @@
 
 namespace {
 
+// The driver passes over a line that is blank or only a comment without an answer.
+bool Answers(const std::string& command) {
+    const auto start = command.find_first_not_of(" \t");
+    return start != std::string::npos && command[start] != '#';
+}
+
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream ss;
@@ -59,10 +65,24 @@ std::string DriverScript::Text() const {
     return text;
 }
 
+std::size_t DriverScript::Lines() const {
+    std::size_t answering = 0;
+    for (const auto& [command, label] : lines) answering += Answers(command);
+    return answering;
+}
+
 std::string DriverScript::Answer(const GameRun& run, const std::string& label) const {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].second != label) continue;
-        if (i < run.answers.size()) return run.answers[i];
+    std::size_t answer = 0;  // the answer of the line at hand, counted from the script's start
+    for (const auto& [command, lineLabel] : lines) {
+        if (lineLabel != label) {
+            answer += Answers(command);
+            continue;
+        }
+        if (!Answers(command)) {
+            ADD_FAILURE() << "the line labelled " << label << " answers nothing: " << command;
+            return {};
+        }
+        if (answer < run.answers.size()) return run.answers[answer];
         ADD_FAILURE() << "the run ended before the line labelled " << label << "\n" << run.log;
         return {};
     }

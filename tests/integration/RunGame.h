@@ -14,10 +14,12 @@ struct GameRun {
 /// asked rather than by its position.
 class DriverScript {
 public:
-    /// Appends one command; a non-empty `label` names its answer.
+    /// Appends one command; a non-empty `label` names its answer. A line that is only a
+    /// comment ("# ...") or blank is passed over by the driver and answers nothing.
     DriverScript& Line(const std::string& command, const std::string& label = {});
     std::string Text() const;
-    std::size_t Lines() const { return lines.size(); }
+    /// The lines that answer, one answer each, when the run goes to the end.
+    std::size_t Lines() const;
     /// The answer to the line labelled `label`; empty (and a failed expectation) when the
     /// label is unknown or the run ended before that line.
     std::string Answer(const GameRun& run, const std::string& label) const;

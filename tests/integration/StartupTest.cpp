@@ -33,32 +33,34 @@ double ClockOf(const std::string& answer) { return std::stod(answer.substr(answe
 
 TEST(IntegrationStartup, AFreshInstallReachesTheBoatThroughEveryStage) {
     GameSandbox sandbox;
-    const auto run = sandbox.Run(
-        "frames 1\n"
-        "state\n"
-        "wait 0.2\n"
-        "state\n"
-        "until Scenery/Deck timeout 3\n"
-        "state\n"
-        "quit\n");
+    DriverScript script;
+    script.Line("frames 1")
+        .Line("state", "first frame")
+        .Line("wait 0.2")
+        .Line("state", "tables")
+        .Line("until Scenery/Deck timeout 3", "boat reached")
+        .Line("state", "boat")
+        .Line("quit");
+    const auto run = sandbox.Run(script.Text());
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.answers.size(), 7u) << run.log;
+    ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
 
     // First frame: localisation is done within its call, the tables stage has begun.
-    const auto first = StateOf(run.answers[1]);
+    const auto first = StateOf(script.Answer(run, "first frame"));
     EXPECT_EQ(first["scene"], "Loading");
     EXPECT_EQ(first["StartLoading"]["progressTxt"], "加载配置文件..");
     EXPECT_GT(first["StartLoading"]["progressSlider"].get<double>(), 0.1);
     EXPECT_LT(first["StartLoading"]["progressSlider"].get<double>(), 0.2);
     // The bar's 0.2 s tween is over; the nine tables take a little longer.
-    const auto tables = StateOf(run.answers[3]);
+    const auto tables = StateOf(script.Answer(run, "tables"));
     EXPECT_EQ(tables["StartLoading"]["progressTxt"], "加载配置文件..");
     EXPECT_NEAR(tables["StartLoading"]["progressSlider"].get<double>(), 0.2, 1e-6);
 
     // The boat within a second of game time.
-    ASSERT_EQ(run.answers[4].rfind("ok t=", 0), 0u) << run.answers[4] << run.log;
-    EXPECT_LT(ClockOf(run.answers[4]), 1.0);
-    const auto boat = StateOf(run.answers[5]);
+    const std::string reached = script.Answer(run, "boat reached");
+    ASSERT_EQ(reached.rfind("ok t=", 0), 0u) << reached << run.log;
+    EXPECT_LT(ClockOf(reached), 1.0);
+    const auto boat = StateOf(script.Answer(run, "boat"));
     EXPECT_EQ(boat["scene"], "FishingBoats");
     EXPECT_EQ(boat["StartLoading"], nullptr);
     EXPECT_EQ(boat["data"]["openId"], "local");
@@ -77,15 +79,14 @@ TEST(IntegrationStartup, AFreshInstallReachesTheBoatThroughEveryStage) {
 
 TEST(IntegrationStartup, TheMainSceneOpenedFirstGoesBackThroughTheLoadingScene) {
     GameSandbox sandbox;
-    const auto run = sandbox.Run(
-        "until Scenery/Deck timeout 3\n"
-        "state\n"
-        "quit\n",
-        "--scene FishingBoats");
+    DriverScript script;
+    script.Line("until Scenery/Deck timeout 3", "boat reached").Line("state", "boat").Line("quit");
+    const auto run = sandbox.Run(script.Text(), "--scene FishingBoats");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.answers.size(), 3u) << run.log;
-    ASSERT_EQ(run.answers[0].rfind("ok t=", 0), 0u) << run.answers[0] << run.log;
-    EXPECT_EQ(StateOf(run.answers[1])["scene"], "FishingBoats");
+    ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
+    const std::string reached = script.Answer(run, "boat reached");
+    ASSERT_EQ(reached.rfind("ok t=", 0), 0u) << reached << run.log;
+    EXPECT_EQ(StateOf(script.Answer(run, "boat"))["scene"], "FishingBoats");
     const auto at =
         InOrder(run.log, {"scene FishingBoats loaded", "未经启动进入主场景，返回加载场景", "scene Loading loaded",
                           "加载进度 1.0：加载完成，进入游戏..", "scene FishingBoats loaded"});
@@ -94,10 +95,12 @@ TEST(IntegrationStartup, TheMainSceneOpenedFirstGoesBackThroughTheLoadingScene) 
 
 TEST(IntegrationStartup, TheEngineDemoStaysReachable) {
     GameSandbox sandbox;
-    const auto run = sandbox.Run("frames 2\nstate\nquit\n", "--scene Demo");
+    DriverScript script;
+    script.Line("frames 2").Line("state", "demo").Line("quit");
+    const auto run = sandbox.Run(script.Text(), "--scene Demo");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.answers.size(), 3u) << run.log;
-    EXPECT_EQ(StateOf(run.answers[1])["scene"], "Demo");
+    ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
+    EXPECT_EQ(StateOf(script.Answer(run, "demo"))["scene"], "Demo");
 }
 
 }  // namespace

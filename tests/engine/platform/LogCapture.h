@@ -2,7 +2,9 @@
 // Collects the log lines written during one test, and keeps them off stderr.
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,19 @@ public:
         }
         return out;
     }
+
+    std::vector<std::string> All() const {
+        std::vector<std::string> out;
+        for (const auto& [l, text] : lines) out.push_back(text);
+        return out;
+    }
+    /// True when a line so far holds `part`.
+    bool Holds(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [part](const auto& line) { return line.second.find(part) != std::string::npos; });
+    }
+    /// Forgets the lines so far, so a step of a test reads only its own.
+    void Clear() { lines.clear(); }
 
 private:
     int id = 0;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,9 @@
 
 #include "customers/CustomerManager.h"
 #include "customers/CustomerTemplates.h"
-#include "engine/core/Log.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/WallClock.h"
 #include "engine/render/TextureCache.h"
+#include "game/Sandbox.h"
 #include "game/result/ResultFixture.h"
 #include "localization/LocalInit.h"
 #include "startup/GameStatus.h"
@@ -32,15 +31,10 @@ class CustomerTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        engine::AppFolders::SetPersistentDataPath(root / "data");
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Log::SetQuiet(true);
-        logId = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        sandbox.emplace(root / "data");
         engine::Random::Seed(7);
-        EventManager::Single().EventDic.clear();
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().LoadData("local", "");
-        AdsBridge::Instance().ads = &ads;
+        Sandbox::LoadRecord();
+        sandbox->UseAds(ads);
         engine::TextureCache::RegisterLoaders();
         table = Table();
         for (const ICustomerConfig& c : table) WritePicture(fmt::format("Image/customer/{}", c.id));
@@ -63,12 +57,7 @@ protected:
         Frames(40);  // past the toasts' first half second
     }
     void TearDown() override {
-        engine::Log::RemoveListener(logId);
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        AdsBridge::Instance().Unbind(&ads);
-        engine::AppFolders::SetPersistentDataPath({});
-        EventManager::Single().EventDic.clear();
+        sandbox.reset();
         PopupTest::TearDown();
     }
 
@@ -145,12 +134,10 @@ protected:
         const auto tips = Tips::single()->ShownTips();
         return static_cast<int>(std::count(tips.begin(), tips.end(), text));
     }
-    bool Logged(const std::string& part) const {
-        return std::any_of(logs.begin(), logs.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
+    bool Logged(const std::string& part) const { return sandbox->log.Holds(part); }
     std::string NameLine() const { return queue->customer->textName->Text(); }
 
+    std::optional<Sandbox> sandbox;
     std::vector<ICustomerConfig> table;
     FakeAds ads;
     GameStatus* status = nullptr;
@@ -158,6 +145,4 @@ protected:
     engine::Node* parent = nullptr;
     engine::Node* startFeed = nullptr;
     CustomerManager* queue = nullptr;
-    std::vector<std::string> logs;
-    int logId = 0;
 };

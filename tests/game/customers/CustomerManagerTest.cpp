@@ -148,7 +148,7 @@ TEST_F(CustomerManagerTest, TheSavedCustomerComesBackClampedAndInPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.custId);
-        logs.clear();
+        sandbox->log.Clear();
         Save(c.custId, c.custHunger, c.maxIndex);
         Start();
         EXPECT_EQ(queue->nowSortID, c.sort);
@@ -233,7 +233,7 @@ TEST_F(CustomerManagerTest, ARowWithoutItsPictureIsLoggedAndNeverDrawn) {
     auto rows = Table();
     rows[1].id = 1099;  // sort 2 has no picture
     config->customerConfigs = rows;
-    logs.clear();
+    sandbox->log.Clear();
     RegisterCustomerTemplates(rows);
     EXPECT_TRUE(Logged("Image/customer/1099"));
     Save(2, 0, 1);  // saved on a device that had it

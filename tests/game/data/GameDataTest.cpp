@@ -67,8 +67,8 @@ TEST_F(GameDataTest, FirstStartGivesANewRecordAndWritesNothingUntilSaved) {
     EXPECT_EQ(data.CustId(), 1);
     EXPECT_EQ(data.CustMax(), 1);
     EXPECT_EQ(data.dataMap.dayTime, "2024-05-03");
-    EXPECT_TRUE(Logged(infos, "需要重置数据!!!"));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Logged(Infos(), "需要重置数据!!!"));
+    EXPECT_TRUE(Errors().empty());
     EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt")));
 }
 
@@ -121,7 +121,7 @@ TEST_F(GameDataTest, OldSpeciesNumbersInBagAndMeatAreMoved) {
 TEST_F(GameDataTest, MissingKeysTakeNewRecordValuesAndUnknownKeysAreIgnored) {
     StoreLocal(R"({"money":42,"futureField":{"x":1},"knifeLevel":3})");
     data.LoadData("local", "");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(data.Money(), 42);
     EXPECT_EQ(data.KnifeLevel(), 3);
     EXPECT_EQ(data.HookLevel(), 1);

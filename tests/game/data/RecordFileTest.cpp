@@ -59,8 +59,8 @@ TEST_F(RecordFileTest, ADamagedFileIsSetAsideAndTheBackupLoaded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& f : std::filesystem::directory_iterator(folder)) std::filesystem::remove(f.path());
-        errors.clear();
+        for (const auto& f : std::filesystem::directory_iterator(sandbox.Folder())) std::filesystem::remove(f.path());
+        sandbox.log.Clear();
         GameData::Single().dataMap = DataMap{};
         data.LoadData("local", "");
         SaveMoney(10);
@@ -76,7 +76,7 @@ TEST_F(RecordFileTest, ADamagedFileIsSetAsideAndTheBackupLoaded) {
         EXPECT_EQ(data.Money(), 10);
         EXPECT_TRUE(std::filesystem::exists(File("gamedata_local.dt.bad")));
         EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt")));
-        EXPECT_EQ(errors.size(), 2u);  // set aside, backup used
+        EXPECT_EQ(Errors().size(), 2u);  // set aside, backup used
 
         SaveMoney(11);  // the game goes on; the good backup is not replaced by the damaged file
         EXPECT_NE(DataCenter::LoadFileData("gamedata_local.dt.bak", true)->find("\"money\":10"), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(RecordFileTest, WithoutAGoodBackupANewRecordStartsAndNoDamagedFileIsOverw
     data.LoadData("local", "");
     EXPECT_EQ(data.Money(), 0);
     EXPECT_EQ(data.Bait(), 5);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(Errors().size(), 2u);
 
     Damage("gamedata_local.dt", "second");
     Damage("gamedata_local.dt.bak", "bad backup");
@@ -117,7 +117,7 @@ TEST_F(RecordFileTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(Logged(errors, "保存数据失败"));
+    EXPECT_TRUE(Logged(Errors(), "保存数据失败"));
     EXPECT_EQ(engine::FileIO::ReadFile(File("gamedata_local.dt")), before);
 }
 
@@ -142,13 +142,13 @@ TEST_F(RecordFileTest, KillingTheGameMidSaveNeverLeavesAnUnreadableRecord) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        errors.clear();
+        sandbox.log.Clear();
         RecordFile file("gamedata_local.dt");
         const auto loaded = file.Load();
         EXPECT_TRUE(loaded.record.has_value());
         EXPECT_FALSE(loaded.damaged);
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        for (const auto& f : std::filesystem::directory_iterator(folder)) {
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
+        for (const auto& f : std::filesystem::directory_iterator(sandbox.Folder())) {
             EXPECT_EQ(f.path().filename().string().find(".bad"), std::string::npos) << f.path();
         }
     }

@@ -1,30 +1,23 @@
 #pragma once
 // The popup fixture plus what the shop, the bait panel and the counters touch: a fresh player
-// record in the test's folder on a fixed wall clock, small equipment tables (knife tiers of
+// record in a sandbox in the test's folder, small equipment tables (knife tiers of
 // five, three hook materials), a recording advertising backend and the logs.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/WallClock.h"
+#include "game/Sandbox.h"
 #include "game/result/ResultFixture.h"
 #include "save/GameData.h"
-#include "services/EventManager.h"
 #include "tables/ConfigInit.h"
 
 class EconomyTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        engine::AppFolders::SetPersistentDataPath(root / "data");
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Log::SetQuiet(true);
-        logId = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
-        EventManager::Single().EventDic.clear();
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().LoadData("local", "");
-        AdsBridge::Instance().ads = &ads;
+        sandbox.emplace(root / "data");
+        Sandbox::LoadRecord();
+        sandbox->UseAds(ads);
         engine::World::BuildScope scope;
         config = &world.CreateNode("ConfigInit").AddComponent<ConfigInit>();
         for (int level = 1; level <= 10; ++level) {
@@ -37,13 +30,8 @@ protected:
         config->inited = true;
     }
     void TearDown() override {
-        AdsBridge::Instance().Unbind(&ads);
+        sandbox.reset();
         AdsBridge::Instance().ads = nullptr;
-        engine::Log::RemoveListener(logId);
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        engine::AppFolders::SetPersistentDataPath({});
-        EventManager::Single().EventDic.clear();
         PopupTest::TearDown();
     }
 
@@ -71,14 +59,9 @@ protected:
         const auto* label = node ? node->GetComponent<engine::Text>() : nullptr;
         return label ? label->GetText() : "<no label " + path + ">";
     }
-    bool Logged(const std::string& line) const {
-        for (const auto& l : logs)
-            if (l.find(line) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& line) const { return sandbox->log.Holds(line); }
 
+    std::optional<Sandbox> sandbox;
     FakeAds ads;
     ConfigInit* config = nullptr;
-    std::vector<std::string> logs;
-    int logId = 0;
 };

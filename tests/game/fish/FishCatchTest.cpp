@@ -2,17 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 
 #include "FishFixture.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "fishing/CameraFollow.h"
 #include "fishing/Debris.h"
 #include "fishing/FishMove.h"
 #include "fishing/FishingLogic.h"
+#include "game/Sandbox.h"
 #include "save/GameData.h"
 #include "startup/GameStatus.h"
 
@@ -22,10 +20,8 @@ class FishCatchTest : public FishWorldTest {
 protected:
     void SetUp() override {
         FishWorldTest::SetUp();
-        char pattern[] = "/tmp/kelpmoor-fish-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::AppFolders::SetPersistentDataPath(folder);
-        engine::Preferences::Open(folder / "prefs.json");
+        sandbox.emplace();
+        sandbox->OpenPreferences();
         GameData::Single().LoadData("fishtest", "");
         GameData::Single().dataMap = DataMap{};
 
@@ -41,15 +37,13 @@ protected:
         UseSpecies({fish, boot});
     }
     void TearDown() override {
-        engine::Preferences::Save();
-        engine::AppFolders::SetPersistentDataPath({});
-        std::filesystem::remove_all(folder);
+        sandbox.reset();
         FishWorldTest::TearDown();
     }
 
     IFishConfig fish = Species(11, 1, 20, 30, 1, 1, 1);
     IFishConfig boot = Species(31, 3, 20, 30, 1, 1, 1);
-    std::filesystem::path folder;
+    std::optional<Sandbox> sandbox;
     GameStatus* status = nullptr;
     engine::Node* rig = nullptr;
     engine::Camera* camera = nullptr;

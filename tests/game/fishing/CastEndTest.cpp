@@ -76,7 +76,7 @@ TEST_F(CastTest, TheReelInTakesOneHundredthOfASecondPerUnitAndAtLeastOneSecond) 
         EXPECT_NEAR(ReelSeconds(), c.seconds, 2.0 / 60) << c.at.x << "," << c.at.y;
         EXPECT_FALSE(Reeling());
     }
-    EXPECT_TRUE(Logged(infos, "回收时间：3"));
+    EXPECT_TRUE(Logged(Infos(), "回收时间：3"));
 }
 
 TEST_F(CastTest, TheReelInDrawsTheLineAndHandsTheCatchToTheResult) {
@@ -96,7 +96,7 @@ TEST_F(CastTest, TheReelInDrawsTheLineAndHandsTheCatchToTheResult) {
     EXPECT_FLOAT_EQ(rig->speed, 16.0f);
     EXPECT_EQ(rig->target.Get(), &HookNode());
     int logged = 0;
-    for (const auto& l : infos) logged += l.rfind("回收时间：", 0) == 0;
+    for (const auto& l : Infos()) logged += l.rfind("回收时间：", 0) == 0;
     EXPECT_EQ(logged, 1);
 
     Frames(20);

@@ -1,30 +1,24 @@
 #pragma once
 // A main scene cut down to what a cast touches: the tables (one rod, one hook and one hook
 // material level), the shared flags, the toasts, the rod tip and the controller, with the
-// player record in a fresh data folder, and the camera rig. The screens are recorded into
-// `journal`. The clock is
-// run past the toasts' first half second, so every tip shows.
+// player record in a sandbox, and the camera rig. The screens are recorded into `journal`. The
+// clock is run past the toasts' first half second, so every tip shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/WorldFixture.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/WallClock.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/HookTemplates.h"
+#include "game/Sandbox.h"
 #include "save/GameData.h"
-#include "services/EventManager.h"
 #include "startup/GameStatus.h"
 #include "tables/ConfigInit.h"
 #include "ui/Popups.h"
@@ -36,18 +30,9 @@ protected:
 
     void SetUp() override {
         WorldTest::SetUp();
-        char pattern[] = "/tmp/kelpmoor-cast-XXXXXX";
-        folder = mkdtemp(pattern);
-        engine::AppFolders::SetPersistentDataPath(folder);
-        engine::Preferences::Open(folder / "prefs.json");
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Log::SetQuiet(true);
-        logId = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            (level == engine::LogLevel::Error ? errors : infos).emplace_back(line);
-        });
-        EventManager::Single().EventDic.clear();
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().LoadData("local", "");
+        sandbox.emplace();
+        sandbox->OpenPreferences();
+        Sandbox::LoadRecord();
 
         BuildTips();
         {
@@ -73,15 +58,7 @@ protected:
         RegisterHookTemplates(config->hookConfigs);
         Frames(40);  // past the toasts' first half second; the controller has started
     }
-    void TearDown() override {
-        engine::Log::RemoveListener(logId);
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        engine::AppFolders::SetPersistentDataPath({});
-        EventManager::Single().EventDic.clear();
-        engine::Preferences::Save();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { sandbox.reset(); }
 
     static IRodConfig Rod(int level, float speed, int length, int time) {
         IRodConfig r;
@@ -145,6 +122,8 @@ protected:
         for (const auto& t : Tips::single()->ShownTips()) n += t == text;
         return n;
     }
+    std::vector<std::string> Errors() const { return sandbox->log.Of(engine::LogLevel::Error); }
+    std::vector<std::string> Infos() const { return sandbox->log.Of(engine::LogLevel::Info); }
     bool Logged(const std::vector<std::string>& lines, std::string_view part) const {
         for (const auto& l : lines)
             if (l.find(part) != std::string::npos) return true;
@@ -154,9 +133,7 @@ protected:
         return std::find(journal.begin(), journal.end(), entry) != journal.end();
     }
 
-    std::filesystem::path folder;
-    std::vector<std::string> errors, infos;
-    int logId = 0;
+    std::optional<Sandbox> sandbox;
     ConfigInit* config = nullptr;
     GameStatus* status = nullptr;
     engine::Node* tip = nullptr;

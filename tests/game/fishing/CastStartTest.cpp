@@ -67,7 +67,7 @@ TEST_F(CastTest, AStartedCastHangsTheHookFromTheRodTipAndSaves) {
     EXPECT_EQ(journal, std::vector<std::string>{"goFishing(true)"});
     EXPECT_EQ(rig->target.Get(), &hook->GetNode()) << "the camera rig follows the hook";
     EXPECT_FLOAT_EQ(rig->speed, 6.0f);
-    EXPECT_TRUE(std::filesystem::exists(folder / "gamedata_local.dt"));
+    EXPECT_TRUE(std::filesystem::exists(sandbox->Folder() / "gamedata_local.dt"));
     EXPECT_EQ(status->season, 1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(CastTest, ASavedLevelWithoutARowIsLoggedAndNothingIsSpent) {
     };
     for (const Case c : {Case{42, 1, 1, "没有找到等级为42的鱼竿"}, Case{1, 42, 1, "没有找到等级为42的鱼钩材质"},
                          Case{1, 1, 42, "没有找到等级为42的鱼钩"}}) {
-        errors.clear();
+        sandbox->log.Clear();
         Data().dataMap.rodLevel = c.rod;
         Data().dataMap.matLevel = c.mat;
         Data().dataMap.hookLevel = c.hook;
@@ -87,8 +87,8 @@ TEST_F(CastTest, ASavedLevelWithoutARowIsLoggedAndNothingIsSpent) {
         EXPECT_FALSE(Fishing()) << c.missing;
         EXPECT_EQ(Data().Bait(), 5) << c.missing;
         EXPECT_EQ(tip->ChildCount(), 0) << c.missing;
-        EXPECT_TRUE(Logged(errors, c.missing)) << c.missing;
-        EXPECT_TRUE(Logged(errors, "钓鱼没有开始")) << c.missing;
+        EXPECT_TRUE(Logged(Errors(), c.missing)) << c.missing;
+        EXPECT_TRUE(Logged(Errors(), "钓鱼没有开始")) << c.missing;
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(CastTest, AHookTierWithoutTemplateIsLoggedAndNothingIsSpent) {
     logic->StartFishing();
     EXPECT_FALSE(Fishing());
     EXPECT_EQ(Data().Bait(), 5);
-    EXPECT_TRUE(Logged(errors, "prefab/hook/hook_77"));
+    EXPECT_TRUE(Logged(Errors(), "prefab/hook/hook_77"));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // The main screen as the scene builds it, over the popup fixture (sound, pointer, canvas), with
-// a fresh player record in the test's folder, the shared flags, a few fish species, the toasts,
+// a fresh player record in a sandbox in the test's folder, the shared flags, a few fish species, the toasts,
 // the deck figure and the notice popup. Calls to the screens of later issues are journaled once
 // linked. The clock is run past the toasts' first half second, so every tip shows.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,13 @@
 
 #include "economy/MainView.h"
 #include "economy/MainViewBuilder.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/WallClock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fishing/PlayerMove.h"
+#include "game/Sandbox.h"
 #include "game/view/PopupFixture.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
-#include "services/EventManager.h"
 #include "startup/GameStatus.h"
 #include "tables/ConfigInit.h"
 #include "ui/Popups.h"
@@ -30,13 +28,8 @@ class MainViewTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        engine::AppFolders::SetPersistentDataPath(root / "data");
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2024-05-03 10:00:00"));
-        engine::Log::SetQuiet(true);
-        logId = engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
-        EventManager::Single().EventDic.clear();
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().LoadData("local", "");
+        sandbox.emplace(root / "data");
+        Sandbox::LoadRecord();
         BuildTips();
         {
             engine::World::BuildScope scope;
@@ -50,11 +43,7 @@ protected:
         BuildNotice(*canvas);
     }
     void TearDown() override {
-        engine::Log::RemoveListener(logId);
-        engine::Log::SetQuiet(false);
-        engine::WallClock::UseSystemTime();
-        engine::AppFolders::SetPersistentDataPath({});
-        EventManager::Single().EventDic.clear();
+        sandbox.reset();
         AdsBridge::Instance().ads = nullptr;
         SetDebugCommands(false);
         PopupTest::TearDown();
@@ -124,12 +113,11 @@ protected:
     /// The sprite the deck figure's feed bubble shows.
     const std::shared_ptr<engine::Sprite>& FeedBubble() const { return player->feedIcon->GetSprite(); }
 
+    std::optional<Sandbox> sandbox;
     GameStatus* status = nullptr;
     PlayerMove* player = nullptr;
     ConfigInit* config = nullptr;
     MainView* view = nullptr;
     std::vector<std::string> journal;
-    std::vector<std::string> logs;
     bool customerBusy = false;
-    int logId = 0;
 };

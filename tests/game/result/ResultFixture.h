@@ -1,22 +1,22 @@
 #pragma once
-// The popup fixture plus what the two reward screens touch: the player record in a fresh data
-// folder, a fish table of two fish and two debris species, the cast controller whose catch the
-// result lists, a recording advertising backend, and both views built as the scene builds them.
+// The popup fixture plus what the two reward screens touch: the player record in a sandbox, a fish table of two fish
+// and two debris species, the cast controller whose catch the result lists, a recording advertising backend, and both
+// views built as the scene builds them.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/AppFolders.h"
 #include "fishing/CoinRewardView.h"
 #include "fishing/CoinRewardViewBuilder.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/ResultView.h"
 #include "fishing/ResultViewBuilder.h"
+#include "game/Sandbox.h"
 #include "game/view/PopupFixture.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
-#include "services/EventManager.h"
 #include "tables/ConfigInit.h"
 
 // Species of the test table.
@@ -56,11 +56,9 @@ class RewardScreensTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        engine::AppFolders::SetPersistentDataPath(root / "data");
-        EventManager::Single().EventDic.clear();
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().LoadData("local", "");
-        AdsBridge::Instance().ads = &ads;
+        sandbox.emplace(root / "data");
+        Sandbox::LoadRecord();
+        sandbox->UseAds(ads);
         {
             engine::World::BuildScope scope;
             auto& config = world.CreateNode("ConfigInit").AddComponent<ConfigInit>();
@@ -75,9 +73,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        AdsBridge::Instance().Unbind(&ads);
-        engine::AppFolders::SetPersistentDataPath({});
-        EventManager::Single().EventDic.clear();
+        sandbox.reset();
         PopupTest::TearDown();
     }
 
@@ -108,6 +104,7 @@ protected:
         return GameData::Single().Money();
     }
 
+    std::optional<Sandbox> sandbox;
     FakeAds ads;
     FishingLogic* logic = nullptr;
     std::vector<int> tourist;

@@ -1,21 +1,20 @@
 #pragma once
-// The scraping screen as the main scene builds it, over a player record in a fresh data
-// folder, a small species and knife table, and species pictures that are plain opaque
-// rectangles (so every model's scales fill a known grid).
+// The scraping screen as the main scene builds it, over a player record in a sandbox, a small species and knife table,
+// and species pictures that are plain opaque rectangles (so every model's scales fill a known grid).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/render/TextureCache.h"
 #include "engine/tilemap/Tile.h"
+#include "game/Sandbox.h"
 #include "game/result/ResultFixture.h"
-#include "platform/LogCapture.h"
 #include "save/GameData.h"
 #include "scraping/FishScalesTilemap.h"
 #include "scraping/FishTileItem.h"
@@ -23,7 +22,6 @@
 #include "scraping/ScrapeTemplates.h"
 #include "scraping/ScrapeView.h"
 #include "scraping/ScrapeViewBuilder.h"
-#include "services/EventManager.h"
 #include "tables/ConfigInit.h"
 #include "ui/Popups.h"
 #include "ui/Tips.h"
@@ -39,11 +37,9 @@ class ScrapeTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        engine::AppFolders::SetPersistentDataPath(root / "data");
-        EventManager::Single().EventDic.clear();
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().LoadData("local", "");
-        AdsBridge::Instance().ads = &ads;
+        sandbox.emplace(root / "data");
+        Sandbox::LoadRecord();
+        sandbox->UseAds(ads);
         engine::TextureCache::RegisterLoaders();
         engine::Tile::RegisterLoader();
         const std::vector<IFishConfig> species = {Species(Bream, 20, 1), Species(Shrimp, 4, 1),
@@ -67,9 +63,7 @@ protected:
     }
     void TearDown() override {
         engine::Prefabs::Clear();
-        AdsBridge::Instance().Unbind(&ads);
-        engine::AppFolders::SetPersistentDataPath({});
-        EventManager::Single().EventDic.clear();
+        sandbox.reset();
         PopupTest::TearDown();
     }
 
@@ -136,6 +130,6 @@ protected:
         return GameData::Single().dataMap;
     }
 
-    LogCapture log;
+    std::optional<Sandbox> sandbox;
     FakeAds ads;
 };

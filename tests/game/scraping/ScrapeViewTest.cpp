@@ -225,7 +225,7 @@ TEST_F(ScrapeTest, BagFishWithoutARecordOrAModelStayInTheBagAndOutOfTheList) {
     Bag({Unknown, Bream, NoModel, Shrimp});
     Open();
     EXPECT_EQ(ListIds(), (std::vector<int>{Bream, Shrimp}));
-    const auto errors = log.Of(engine::LogLevel::Error);
+    const auto errors = sandbox->log.Of(engine::LogLevel::Error);
     auto mentions = [&](int id) {
         return std::any_of(errors.begin(), errors.end(),
                            [id](const std::string& l) { return l.find(std::to_string(id)) != std::string::npos; });

@@ -25,8 +25,8 @@ public:  // the case table crafts files through these
     GameData& data = GameData::Single();
 
     void Clear() {
-        for (const auto& f : fs::directory_iterator(folder)) fs::remove_all(f.path());
-        errors.clear();
+        for (const auto& f : fs::directory_iterator(sandbox.Folder())) fs::remove_all(f.path());
+        sandbox.log.Clear();
         data.dataMap = DataMap{};
     }
     void Record(const std::string& name, int money) {
@@ -49,7 +49,7 @@ public:  // the case table crafts files through these
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(folder)) {
+        for (const auto& f : fs::directory_iterator(sandbox.Folder())) {
             if (f.path().filename() != "prefs.json") names.push_back(f.path().filename().string());
         }
         std::sort(names.begin(), names.end());
@@ -110,7 +110,7 @@ TEST_F(SaveFilesTest, EachCraftedPairOfFilesGivesTheNewestGoodRecord) {
             EXPECT_EQ(data.Money(), c.money < 0 ? 0 : c.money);
             EXPECT_TRUE(data.LoadError().empty());
         } else {
-            EXPECT_NE(data.LoadError().find(folder.string()), std::string::npos) << data.LoadError();
+            EXPECT_NE(data.LoadError().find(sandbox.Folder().string()), std::string::npos) << data.LoadError();
             EXPECT_FALSE(data.SaveData());  // never written over what could not be read
         }
         std::vector<std::string> after = c.after;
@@ -161,7 +161,7 @@ TEST_F(SaveFilesTest, APermissionErrorRollsNothingBack) {
     Save(10);
     Save(20);
     const auto bytes = engine::FileIO::ReadFile(File(Main));
-    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(sandbox.Folder().c_str(), 0777), 0);
     ASSERT_EQ(chmod(File(Main).c_str(), 0), 0);
 
     const bool refused = AsAnotherUser([&] {
