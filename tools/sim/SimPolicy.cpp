@@ -42,18 +42,22 @@ int Count(const engine::Json& state, const char* list) {
     return static_cast<int>(Get(Data(state), list, engine::Json::array()).size());
 }
 
+// Game time that only menus, tweens and walks fill runs in long frames; they play the same at
+// any frame time.
+void Idle(SimSession& game, const SimPolicy& policy, double seconds) { game.Wait(seconds, policy.idleStep); }
+
 // The deck spots and the action each offers on the main screen.
 enum Spot { FishingSpot = 1, ScrapeSpot = 2, FeedSpot = 3 };
 
 // Walks the cook to `spot` (a tap on it, as a player would) until the main screen offers its
 // action; the customer spot offers feeding or, for a customer in barnacles, help.
-bool GoTo(SimSession& game, Spot spot) {
+bool GoTo(SimSession& game, const SimPolicy& policy, Spot spot) {
     static const char* const colliders[] = {"", "colliderFishing", "colliderScrape", "colliderFeed"};
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 24; ++i) {
         const int action = Get(At(game.State("main"), "main"), "actionIndex", 0);
         if (action == spot || (spot == FeedSpot && action == 4)) return true;
-        if (i % 10 == 0) game.Do(fmt::format("click **/{}", colliders[spot]));
-        game.Do("wait 0.1");
+        if (i % 4 == 0) game.Do(fmt::format("click **/{}", colliders[spot]));
+        Idle(game, policy, 0.25);
     }
     return false;
 }
@@ -62,93 +66,123 @@ bool Press(SimSession& game, const std::string& path) { return game.Ok("click " 
 
 // One cast: at the rod, press the action button, sweep the hook across the column while it
 // sinks, then close the catch result. False when the game refused the cast.
-bool Cast(SimSession& game, SimTotals& totals) {
-    if (!GoTo(game, FishingSpot)) return false;
+bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
+    if (!GoTo(game, policy, FishingSpot)) return false;
     Press(game, "MainView/mainPanel/action");
     bool started = false;
     for (int i = 0; i < 10 && !started; ++i) {
-        game.Do("wait 0.1");
+        game.Wait(0.1, policy.frameTime);
         started = Get(At(game.State("status"), "status"), "isFishing", false);
     }
     if (!started) return false;
     ++totals.casts;
     // The arrows turn the hook (200 degrees a second while held): short presses keep it heading
-    // down at a slant, sweeping from wall to wall through the fish.
-    constexpr double TurnSpeed = 200, Slant = 35, Edge = 18;
+    // down at a slant, sweeping from wall to wall through the fish. The sinking hook runs at the
+    // fine frame time, since how often it meets a fish depends on it.
+    constexpr double TurnSpeed = 200, Slant = 35, Edge = 18, Look = 0.5;
     double heading = 0;  // degrees from straight down, positive to the right
     double target = Slant;
     for (int i = 0; i < 600; ++i) {
-        const engine::Json state = game.State("views status fishing");
-        if (Shown(state, "ResultView") || !Get(At(state, "status"), "isFishing", false)) break;
+        const engine::Json state = game.State("status fishing");
+        if (!Get(At(state, "status"), "isFishing", false)) break;  // reeled in: the result shows
         const engine::Json& hook = At(At(state, "fishing"), "hook");
-        if (!Get(At(state, "status"), "isTakeBack", false) && hook.is_array()) {
-            const double x = hook[0].get<double>();
-            if (x > Edge) target = -Slant;
-            if (x < -Edge) target = Slant;
-            const double turn = target - heading;
-            if (std::abs(turn) > 5) {
-                const char* arrow = turn > 0 ? "rightArrow" : "leftArrow";
-                game.Do(fmt::format("hold MainView/**/{}", arrow));
-                game.Do(fmt::format("wait {:.3f}", std::abs(turn) / TurnSpeed));
-                game.Do(fmt::format("release MainView/**/{}", arrow));
-                heading = target;
-            }
+        if (Get(At(state, "status"), "isTakeBack", false) || !hook.is_array()) {
+            Idle(game, policy, Look);  // reeling in: a tween, nothing left to catch
+            continue;
         }
-        game.Do("wait 0.5");
+        const double x = hook[0].get<double>();
+        if (x > Edge) target = -Slant;
+        if (x < -Edge) target = Slant;
+        const double turn = target - heading;
+        if (std::abs(turn) > 5) {
+            const char* arrow = turn > 0 ? "rightArrow" : "leftArrow";
+            game.SetStep(policy.frameTime);
+            game.Do(fmt::format("hold MainView/**/{}", arrow));
+            game.Do(fmt::format("wait {:.3f}", std::abs(turn) / TurnSpeed));
+            game.Do(fmt::format("release MainView/**/{}", arrow));
+            heading = target;
+        }
+        game.Wait(Look, policy.frameTime);
     }
+    game.SetStep(policy.idleStep);
     game.Do("until Canvas/ResultView/**/btnOK timeout 30");
-    game.Do("wait 1.5");  // the rows pop in one by one
+    Idle(game, policy, 1.5);  // the rows pop in one by one
     game.Do("click Canvas/ResultView/**/btnOK");
-    game.Do("wait 0.5");
+    Idle(game, policy, 0.5);
     return true;
 }
 
-// Knife strokes across the board of a 1280x720 window, left to right (the direction that
-// scrapes), at the policy's speed, until `done` says enough or three passes are spent.
-template <typename Done>
-void Strokes(SimSession& game, const SimPolicy& policy, Done done) {
+// What the board shows: whether the policy's share is off, and where the pieces left are.
+struct Board {
+    bool done = true;
+    engine::Json spots;
+};
+
+// Knife strokes left to right (the direction that scrapes) across the board of a 1280x720
+// window, at the policy's speed: one stroke along each row of 40 pixels that still holds
+// pieces, from just left of its first piece to just past its last, until the board is done or
+// three passes are spent.
+template <typename Read>
+void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
+    constexpr int Top = 60, Bottom = 660, Row = 40, Left = 232, Right = 960, Lead = 80, Follow = 40;
     const int step = std::max(4, static_cast<int>(policy.strokeSpeed * policy.frameTime));  // pixels a frame
+    Board board = read();
     for (int pass = 0; pass < 3; ++pass)
-        for (int y = 60; y <= 660; y += 40) {
-            if (done()) return;
-            game.Do(fmt::format("down 232 {}", y));
-            game.Do("frames 8");  // pause so the jump to the press point is not a stroke
-            for (int x = 232; x <= 960; x += step) game.Do(fmt::format("move {} {}", x, y));
-            game.Do(fmt::format("up 960 {}", y));
+        for (int y = Top; y <= Bottom; y += Row) {
+            if (board.done) return;
+            int from = Right, to = Left;
+            if (board.spots.is_array())
+                for (const auto& spot : board.spots) {
+                    const int sx = spot[0].get<int>(), sy = spot[1].get<int>();
+                    if (sy <= y - Row / 2 || sy > y + Row / 2) continue;
+                    from = std::min(from, sx - Lead), to = std::max(to, sx + Follow);
+                }
+            from = std::max(from, Left), to = std::min(to, Right);
+            if (from >= to) continue;
+            game.SetStep(policy.frameTime);
+            game.Do(fmt::format("down {} {}", from, y));
+            Idle(game, policy, 0.4);  // a pause, so the jump to the press point is not a stroke
+            game.SetStep(policy.frameTime);
+            int x = from;
+            for (; x < to; x += step) game.Do(fmt::format("move {} {}", x, y));
+            game.Do(fmt::format("up {} {}", std::min(x, Right), y));
+            board = read();
         }
 }
 
-// Enough of this model's pieces are off for the policy's share.
-bool Scraped(SimSession& game, const SimPolicy& policy, const char* field) {
-    const engine::Json state = game.State("scrape customer");
-    if (std::string(field) == "scrape") {
-        const auto& pieces = At(At(state, "scrape"), "pieces");
-        const int total = Get(pieces, "total", 0);
-        if (total <= 0) return true;
-        const int off = total - Get(pieces, "left", 0);
-        return off >= policy.share * total - 0.5;
-    }
-    const auto& share = At(At(state, "customer"), "barnacleShare");
-    return !share.is_number() || share.get<double>() >= policy.share * 100 - 0.5;
+// The scraping board: done when enough of this fish's pieces are off for the policy's share.
+Board FishBoard(SimSession& game, const SimPolicy& policy) {
+    const engine::Json scrape = At(game.State("scrape"), "scrape");
+    const auto& pieces = At(scrape, "pieces");
+    const int total = Get(pieces, "total", 0);
+    const int off = total - Get(pieces, "left", 0);
+    return {total <= 0 || off >= policy.share * total - 0.5, At(scrape, "spots")};
+}
+
+// The barnacle board: done when the customer is clean enough for the policy's share.
+Board BarnacleBoard(SimSession& game, const SimPolicy& policy) {
+    const engine::Json customer = At(game.State("customer"), "customer");
+    const auto& share = At(customer, "barnacleShare");
+    return {!share.is_number() || share.get<double>() >= policy.share * 100 - 0.5, At(customer, "barnacleSpots")};
 }
 
 // At the table: every fish in the bag becomes meat (while the meat stock has room).
 void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     if (!policy.scrape || Count(game.State("data"), "unscaledFishes") == 0) return;
-    if (!GoTo(game, ScrapeSpot)) return;
+    if (!GoTo(game, policy, ScrapeSpot)) return;
     const int meatBefore = Count(game.State("data"), "scaledFishes");
     Press(game, "MainView/mainPanel/action");
-    game.Do("wait 1");
+    Idle(game, policy, 1);
     if (!Shown(game.State("views"), "ScrapeView")) return;  // refused: no fish, or the meat is full
     for (int fish = 0; fish < 60; ++fish) {
-        Strokes(game, policy, [&] { return Scraped(game, policy, "scrape"); });
+        Strokes(game, policy, [&] { return FishBoard(game, policy); });
         const engine::Json state = game.State("scrape");
         const bool last = At(At(state, "scrape"), "list").size() <= 1;
         Press(game, last ? "ScrapeView/**/ClickClose" : "ScrapeView/**/nextBtn");
-        game.Do("wait 1");
+        Idle(game, policy, 1);
         if (last || !Shown(game.State("views"), "ScrapeView")) break;
     }
-    if (Shown(game.State("views"), "ScrapeView")) Press(game, "ScrapeView/**/ClickClose"), game.Do("wait 1");
+    if (Shown(game.State("views"), "ScrapeView")) Press(game, "ScrapeView/**/ClickClose"), Idle(game, policy, 1);
     const auto meat = Get(Data(game.State("data")), "scaledFishes", engine::Json::array());
     for (std::size_t i = static_cast<std::size_t>(meatBefore); i < meat.size(); ++i)
         totals.qualities.push_back(Get(meat[i], "value", 0));
@@ -158,7 +192,7 @@ void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
 void Claim(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     const int before = Get(Data(game.State("data")), "money", 0);
     Press(game, policy.ads ? "**/CoinRewardView/**/GetRewardX3Click" : "**/CoinRewardView/**/GetRewardClick");
-    game.Do("wait 1.5");
+    Idle(game, policy, 1.5);
     totals.earned += Get(Data(game.State("data")), "money", 0) - before;
 }
 
@@ -169,45 +203,45 @@ void Serve(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
         engine::Json state = game.State("views customer main data");
         if (Shown(state, "CoinRewardView")) {
             Claim(game, policy, totals);
-            game.Do("wait 3");  // the next customer walks in
+            Idle(game, policy, 3);  // the next customer walks in
             continue;
         }
         if (Get(At(state, "customer"), "isBusy", false)) {
-            game.Do("wait 0.5");
+            Idle(game, policy, 0.5);
             continue;
         }
-        if (!GoTo(game, FeedSpot)) return;
+        if (!GoTo(game, policy, FeedSpot)) return;
         state = game.State("views customer main data");
         if (Get(At(state, "main"), "actionIndex", 0) == 4) {
             if (!policy.scrape) return;
             const int before = Get(Data(state), "money", 0);
             Press(game, "MainView/mainPanel/action");
-            game.Do("wait 1");
+            Idle(game, policy, 1);
             if (!Shown(game.State("views"), "HelpView")) return;
-            Strokes(game, policy, [&] { return Scraped(game, policy, "customer"); });
+            Strokes(game, policy, [&] { return BarnacleBoard(game, policy); });
             Press(game, "HelpView/**/ClickClose");
-            game.Do("wait 1.5");
+            Idle(game, policy, 1.5);
             totals.earned += Get(Data(game.State("data")), "money", 0) - before;
             continue;
         }
         if (Count(state, "scaledFishes") == 0) return;
         Press(game, "MainView/mainPanel/action");
-        game.Do("wait 1.2");  // the piece flies over and is eaten
+        Idle(game, policy, 1.2);  // the piece flies over and is eaten
     }
 }
 
 // Opens the bait panel and watches one advertisement for bait (three a day; the third makes
 // bait unlimited for the day). False when the panel offers none.
-bool WatchBaitAd(SimSession& game) {
+bool WatchBaitAd(SimSession& game, const SimPolicy& policy) {
     if (!Press(game, "MainView/**/ClickBait")) return false;
-    game.Do("wait 0.6");
+    Idle(game, policy, 0.6);
     const engine::Json state = game.State("views bait");
     const bool offered = Shown(state, "BaitView") && Get(At(state, "bait"), "btnConform", false);
     if (offered) {
         Press(game, "**/BaitView/**/btnConform");
-        game.Do("wait 0.6");
+        Idle(game, policy, 0.6);
     }
-    if (Shown(game.State("views"), "BaitView")) Press(game, "**/BaitView/**/ClickClose"), game.Do("wait 0.6");
+    if (Shown(game.State("views"), "BaitView")) Press(game, "**/BaitView/**/ClickClose"), Idle(game, policy, 0.6);
     const engine::Json after = game.State("data bait");
     return offered && (Get(Data(after), "bait", 0) > 0 || Get(At(after, "bait"), "unlimited", false));
 }
@@ -217,14 +251,14 @@ bool WatchBaitAd(SimSession& game) {
 // levels bought.
 int Shop(SimSession& game, const SimPolicy& policy) {
     if (!Press(game, "MainView/**/ClickShop")) return 0;
-    game.Do("wait 0.5");
+    Idle(game, policy, 0.5);
     int bought = 0;
     bool adUsed = false;
     for (int guard = 0; guard < 20; ++guard) {
         int best = -1, bestPrice = 0;
         for (int tab = 0; tab < 4; ++tab) {
             Press(game, fmt::format("**/ShopView/**/tabButtons_{}", tab));
-            game.Do("wait 0.2");
+            Idle(game, policy, 0.2);
             const engine::Json shop = At(game.State("shop"), "shop");
             if (!shop.is_object() || Get(shop, "max", true)) continue;
             const int price = Get(shop, "price", 0);
@@ -235,14 +269,14 @@ int Shop(SimSession& game, const SimPolicy& policy) {
         const bool affordable = money >= bestPrice;
         if (!affordable && (!policy.ads || adUsed)) break;
         Press(game, fmt::format("**/ShopView/**/tabButtons_{}", best));
-        game.Do("wait 0.2");
+        Idle(game, policy, 0.2);
         Press(game, "**/ShopView/**/upgradeButton");
-        game.Do("wait 0.5");
+        Idle(game, policy, 0.5);
         adUsed = adUsed || !affordable;
         ++bought;
     }
     Press(game, "**/ShopView/**/Hide");
-    game.Do("wait 0.6");
+    Idle(game, policy, 0.6);
     return bought;
 }
 
@@ -258,8 +292,8 @@ std::string PlaySitting(SimSession& game, const SimPolicy& policy, SimTotals& to
         const bool bagFull = Count(state, "unscaledFishes") >= Get(data, "bagCapacity", 10);
         const bool bait = Get(data, "bait", 0) > 0 || Get(At(state, "bait"), "unlimited", false);
         if (bagFull && !policy.scrape) break;
-        if (!bait && !(policy.ads && WatchBaitAd(game))) break;
-        if (!Cast(game, totals)) return "a cast was refused";
+        if (!bait && !(policy.ads && WatchBaitAd(game, policy))) break;
+        if (!Cast(game, policy, totals)) return "a cast was refused";
     }
     return {};
 }

@@ -13,6 +13,7 @@ struct SimPolicy {
     double strokeSpeed = 1500;  ///< knife speed in pixels per second
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
     double frameTime = 0.05;    ///< the game's seconds per frame, to turn the stroke speed into moves
+    double idleStep = 0.25;     ///< longest frame while only menus, tweens and walks run
 };
 
 /// Running totals the sitting adds to.

@@ -1,5 +1,9 @@
 #include "SimSession.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -52,6 +56,7 @@ SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     parts->ui.emplace();
     RegisterGame(parts->world);
     parts->app.emplace(engine::AppSettings{.headless = true, .fixedDt = s.fixedDt});
+    step = s.fixedDt;
     SetAdsMode("none");
     SetDebugCommands(false);
     parts->world.LoadScene(0);
@@ -93,6 +98,18 @@ engine::Json SimSession::State(const std::string& fields) {
         if (answer.rfind("ok ", 0) != 0) return nullptr;
         return engine::Json::parse(answer.substr(3), nullptr, false);
     }
+}
+
+void SimSession::SetStep(double seconds) {
+    if (seconds == step) return;
+    step = seconds;
+    Do(fmt::format("dt {}", seconds));
+}
+
+void SimSession::Wait(double seconds, double longest) {
+    const double frames = std::max(1.0, std::ceil(seconds / longest - 1e-9));
+    SetStep(seconds / frames);
+    Do(fmt::format("frames {}", static_cast<long long>(frames)));
 }
 
 double SimSession::Clock() {

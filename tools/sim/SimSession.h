@@ -35,6 +35,11 @@ public:
     /// The driver's `state` answer as JSON with only the fields named in `fields` (words
     /// separated by spaces; a field this build lacks is left out); null when it failed.
     engine::Json State(const std::string& fields);
+    /// Runs `seconds` of game time in as few frames as steps of at most `step` seconds allow
+    /// (at least one frame); the frame time stays at that step afterwards.
+    void Wait(double seconds, double step);
+    /// Sets the game's seconds per frame (sent only when it changes).
+    void SetStep(double seconds);
     /// Game seconds since start.
     double Clock();
 
@@ -43,4 +48,5 @@ private:
     std::unique_ptr<Parts> parts;
     std::string error;
     std::set<std::string> missing;  // state fields this build does not have
+    double step = 0;                // the frame time last set
 };

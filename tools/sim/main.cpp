@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +37,15 @@ fs::path WithTables(const fs::path& built, const fs::path& tables, const fs::pat
             fs::create_directory_symlink(fs::absolute(entry.path()), root / entry.path().filename());
     fs::create_directory_symlink(fs::absolute(tables), root / "csv");
     return root;
+}
+
+// The players' save folders: in memory where the system offers it, since the game flushes every
+// save to disk and a simulated year saves tens of thousands of times.
+fs::path ScratchRoot() {
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return fs::temp_directory_path();
 }
 
 std::string ClockOf(int day, int hour) {
@@ -86,7 +98,7 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    const fs::path scratch = fs::temp_directory_path() / fmt::format("kelpmoor-sim-{}", ::getpid());
+    const fs::path scratch = ScratchRoot() / fmt::format("kelpmoor-sim-{}", ::getpid());
     fs::create_directories(scratch);
     struct Cleanup {
         fs::path dir;
@@ -107,6 +119,7 @@ int main(int argc, char** argv) {
 
     engine::Log::SetQuiet(true);
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t cpuStarted = std::clock();
     double gameSeconds = 0;
     std::vector<SimDay> results;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -135,10 +148,13 @@ int main(int argc, char** argv) {
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
 
     std::cout << ProgressionTable(results);
-    std::cout << fmt::format("\n{} seed(s) x {} day(s): {:.0f} s of play in {:.1f} s ({:.0f}x real time)\n", seeds,
-                             days, gameSeconds, wall, wall > 0 ? gameSeconds / wall : 0.0);
+    std::cout << fmt::format(
+        "\n{} seed(s) x {} day(s): {:.0f} s of play in {:.1f} s of CPU ({:.0f} game seconds per CPU second), {:.1f} s "
+        "wall ({:.0f}x real time)\n",
+        seeds, days, gameSeconds, cpu, cpu > 0 ? gameSeconds / cpu : 0.0, wall, wall > 0 ? gameSeconds / wall : 0.0);
     std::ofstream(csvOut) << ProgressionCsv(results);
     std::string error;
     if (!ProgressionPlot(results, pngOut, error)) {

@@ -1,5 +1,6 @@
 // The driver's view of the counter: who stands there, how hungry, whether the queue is busy,
-// the guide's step and, while the barnacle screen is open, the share cleaned so far.
+// the guide's step and, while the barnacle screen is open, the share cleaned so far and where
+// the barnacles still are.
 #include "customers/CustomerState.h"
 
 #include "customers/CustomerManager.h"
@@ -8,6 +9,7 @@
 #include "fishing/FishingLogic.h"
 #include "save/GameData.h"
 #include "scraping/HelpView.h"
+#include "scraping/PieceSpotsState.h"
 
 void RegisterCustomerState() {
     engine::Driver::AddStateField("customer", []() -> engine::Json {
@@ -25,7 +27,10 @@ void RegisterCustomerState() {
         const Tourist* guide = FishingLogic::Instance ? FishingLogic::Instance->tourist.Get() : nullptr;
         state["touristIndex"] = guide ? engine::Json(guide->nowIndex) : engine::Json(nullptr);
         const HelpView* help = HelpView::Instance;
-        state["barnacleShare"] = help && help->Shown() ? engine::Json(help->CleanedShare()) : engine::Json(nullptr);
+        const bool cleaning = help && help->Shown();
+        state["barnacleShare"] = cleaning ? engine::Json(help->CleanedShare()) : engine::Json(nullptr);
+        state["barnacleSpots"] =
+            cleaning ? PieceSpots(help->nowCustomerObj.Get(), help->scrapeWord.Get()) : engine::Json(nullptr);
         return state;
     });
 }

@@ -1,0 +1,20 @@
+#include "scraping/PieceSpotsState.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "scraping/FishTileItem.h"
+#include "scraping/ScrapeItem.h"
+#include "scraping/ScrapeWord.h"
+
+engine::Json PieceSpots(const ScrapeItem* model, const ScrapeWord* space) {
+    engine::Json spots = engine::Json::array();
+    const engine::Camera* camera = space ? space->scrapeCamera.Get() : nullptr;
+    if (!model || !camera) return spots;
+    for (const FishTileItem* piece : model->GetNode().GetComponentsInChildren<FishTileItem>()) {
+        if (piece->IsDestroyed() || piece->isBroken || !piece->myCollider) continue;
+        const engine::Vec2 at = camera->WorldToScreenPoint(piece->GetNode().Position());
+        spots.push_back({std::lround(at.x), std::lround(at.y)});
+    }
+    return spots;
+}
