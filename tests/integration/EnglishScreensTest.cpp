@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* Args = "--seed 11 --clock \"2026-03-01 09:00:00\" --lang English";
+constexpr const char* ChineseArgs = "--seed 11 --clock \"2026-03-01 09:00:00\" --lang ChineseSimplified";
 
 // Labels under these paths are still written in Chinese only; remove an entry when its screen
 // follows the language.
@@ -22,6 +23,12 @@ bool NotYetDone(const std::string& path) {
     for (const std::string& prefix : NotYetEnglish)
         if (path.rfind(prefix, 0) == 0) return true;
     return false;
+}
+
+// The language choice names each language in its own words.
+bool OwnName(const std::string& path) {
+    const std::string chinese = "/ClickLanguage_1/Text";
+    return path.size() > chinese.size() && path.compare(path.size() - chinese.size(), chinese.size(), chinese) == 0;
 }
 
 // Han, kana, CJK punctuation and full-width forms: what an English screen must not show.
@@ -46,7 +53,7 @@ std::vector<std::string> ChineseLabels(const std::string& answer) {
     const auto state = engine::Json::parse(answer.substr(3), nullptr, false);
     for (const auto& label : state["texts"]) {
         const std::string path = label["path"], text = label["text"];
-        if (HasCjk(text) && !NotYetDone(path)) found.push_back(path + " = " + text);
+        if (HasCjk(text) && !NotYetDone(path) && !OwnName(path)) found.push_back(path + " = " + text);
     }
     return found;
 }
@@ -138,4 +145,42 @@ TEST(IntegrationEnglish, NoScreenShowsChineseToAnEnglishPlayer) {
         for (const std::string& line : chinese) listed += "\n  " + line;
         EXPECT_TRUE(chinese.empty()) << label << ":" << listed;
     }
+}
+
+// The text of the first label at `path` in a `state texts` answer.
+std::string LabelAt(const std::string& answer, const std::string& path) {
+    if (answer.rfind("ok {", 0) != 0) return "no state: " + answer;
+    const auto state = engine::Json::parse(answer.substr(3), nullptr, false);
+    for (const auto& label : state["texts"])
+        if (label["path"] == path) return label["text"];
+    return "no label at " + path;
+}
+
+TEST(IntegrationEnglish, TheSettingsSwitchTheOpenGameToEnglishAndTheNextStartKeepsIt) {
+    GameSandbox sandbox;
+    DriverScript first;
+    first.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5");
+    first.Line("click MainView/**/ClickSetting").Line("wait 0.5").Line("state texts", "chinese");
+    first.Line("click Canvas/SettingView/**/ClickLanguage_0").Line("state texts", "switched");
+    first.Line("quit");
+    const auto run = sandbox.Run(first.Text(), ChineseArgs);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const std::string title = "Canvas/SettingView/content/anim/title/Text";
+    const std::string shop = "MainView/mainPanel/ClickShop/caption/Text";
+    EXPECT_EQ(LabelAt(first.Answer(run, "chinese"), title), "设置");
+    EXPECT_EQ(LabelAt(first.Answer(run, "chinese"), shop), "商店");
+    // The answer right after the press: the popup on top and the screen under it alike.
+    EXPECT_EQ(LabelAt(first.Answer(run, "switched"), title), "Settings");
+    EXPECT_EQ(LabelAt(first.Answer(run, "switched"), shop), "Shop");
+    EXPECT_TRUE(ChineseLabels(first.Answer(run, "switched")).empty())
+        << ::testing::PrintToString(ChineseLabels(first.Answer(run, "switched")));
+
+    // The device still says Chinese; the stored choice wins.
+    DriverScript second;
+    second.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5").Line("state texts", "restarted");
+    second.Line("quit");
+    const auto again = sandbox.Run(second.Text(), ChineseArgs);
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_EQ(LabelAt(second.Answer(again, "restarted"), shop), "Shop");
+    EXPECT_TRUE(ChineseLabels(second.Answer(again, "restarted")).empty());
 }

@@ -108,13 +108,22 @@ void Customer::OnLeave() {
 }
 
 void Customer::RefreshName() {
+    shownHunger.reset();
     SetLine(NeedsHelp() ? DisplayName() : fmt::format("{}:{}", DisplayName(), customerConfig.degree));
+}
+
+void Customer::RefreshLanguage() {
+    if (shownHunger)
+        RefreshProgree(*shownHunger);
+    else
+        RefreshName();
 }
 
 void Customer::RefreshProgree(float value) {
     const float degree = static_cast<float>(customerConfig.degree);
     // max() first, so a negative hunger never prints as "-0".
     const float shown = std::min(std::max(value, 0.0f), std::max(degree, 0.0f));
+    shownHunger = value;
     SetLine(NeedsHelp() ? DisplayName() : fmt::format("{}:{}", DisplayName(), shown == 0 ? 0.0f : shown));
     if (auto* bar = progress.Get()) {
         const float share = degree > 0 ? std::clamp(value / degree, 0.0f, 1.0f) : 0.0f;

@@ -6,6 +6,7 @@
 // customer queue busy (CustomerManager::isBusy). Main thread only.
 //
 // Units: local coordinates of the template's root (world units), seconds of unscaled time.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,8 @@ public:
     void RefreshName();
     /// Name line with `value` (the hunger left) clamped to [0, degree], and the bar.
     void RefreshProgree(float value);
+    /// The name line again in the current language, with the hunger it showed.
+    void RefreshLanguage();
     /// The eating bob with its sound.
     void GetFood();
 
@@ -61,4 +64,6 @@ private:
     void ShowLabels(bool shown);
     void SetBusy(bool busy);
     void SetLine(const std::string& line);
+    /// The hunger the name line shows; empty while it shows the full hunger.
+    std::optional<float> shownHunger;
 };

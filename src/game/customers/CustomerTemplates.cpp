@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
+#include "localization/LocalRefresh.h"
 #include "scenes/SceneryLayout.h"
 #include "tables/ConfigTables.h"
 #include "ui/TemplateParts.h"
@@ -98,6 +99,7 @@ void BuildCustomer(engine::Node& root, CustomerArt& art) {
     customer.customer = figure.Ref();
     customer.rock = rock.Ref();
     customer.textName = RefTo(name);
+    OnLanguageChange(name.GetNode(), [&customer] { customer.RefreshLanguage(); });
     customer.progress = RefTo(bar);
     customer.barSize = BarSize;
 }

@@ -92,6 +92,8 @@ engine::ComponentRef<engine::Text> Counter(engine::Node& panel, const std::strin
         counter.mType = type;
         counter.numLabel = RefTo(label);
         counter.useformat = type == GameConfig::MoneyType::Money;
+        // Unlimited bait is a word.
+        OnLanguageChange(label.GetNode(), [&counter] { counter.RefreshUI(); });
     }
     return RefTo(label);
 }

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldText.h"
 #include "fishing/PlayerMove.h"
+#include "localization/LocalTxt.h"
 #include "scenes/SceneryLayout.h"
 #include "services/ResourceManager.h"
 
@@ -109,6 +110,7 @@ void FeedBubble(engine::Node& deck, PlayerMove& player, float x, float floor) {
     caption.SetSortingOrder(2);
     player.feedIcon = RefTo(icon);
     player.tFeed = RefTo(caption);
+    Localise(caption, "");  // the key is the one the bubble shows
 }
 
 // A press on the spot sends the figure there; the spots are numbered as ClickMoveTo counts.

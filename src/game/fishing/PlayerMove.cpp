@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "localization/LocalInit.h"
+#include "localization/LocalTxt.h"
 #include "services/GameCalls.h"
 #include "startup/GameStatus.h"
 
@@ -110,6 +111,10 @@ void PlayerMove::Arrive() {
 
 void PlayerMove::SetFeedIcon(std::shared_ptr<engine::Sprite> sprite, int index) {
     if (engine::SpriteRenderer* icon = feedIcon.Get()) icon->SetSprite(std::move(sprite));
-    if (engine::WorldText* caption = tFeed.Get())
-        caption->SetText(LocalInit::Instance ? LocalInit::Instance->Get(index == 3 ? "feed" : "help") : std::string());
+    if (engine::WorldText* caption = tFeed.Get()) {
+        const char* key = index == 3 ? "feed" : "help";
+        caption->SetText(LocalInit::Instance ? LocalInit::Instance->Get(key) : std::string());
+        // The bubble's label follows a language change with the key it shows now.
+        if (auto* local = caption->GetComponent<LocalTxt>()) local->key = key;
+    }
 }

@@ -9,7 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LanguageChoice.h"
 #include "localization/LocalTxt.h"
+#include "services/ResourceManager.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
@@ -49,6 +51,37 @@ std::array<engine::NodeRef, 2> SwitchRow(engine::Node& panel, const std::string&
     UiKit::ClickSound(on).onClick.Add([click] { click(false); });
     UiKit::ClickSound(off).onClick.Add([click] { click(true); });
     return {on.GetNode().Ref(), off.GetNode().Ref()};
+}
+
+// The language row: a caption and one button per language, each named in its own language.
+void LanguageRow(engine::Node& panel, float y) {
+    engine::Node& row = UiKit::Box(panel, "language", {0.5f, 0.5f}, {760, 120}, {0, y});
+    engine::Node& iconBox = UiKit::Box(row, "icon", {0, 0.5f}, {110, 110});
+    UiKit::Picture(iconBox, "Image/ui/icon_language").SetPreserveAspect(true);
+    auto& label = UiKit::Label(UiKit::Box(row, "caption", {0, 0.5f}, {280, 110}, {140, 0}), "Text", "语言", 48);
+    label.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    Localise(label, "language");
+    auto& choice = row.AddComponent<LanguageChoice>();
+    choice.looks = {ResourceManager::Single().LoadSprite("Image/ui/tab"),
+                    ResourceManager::Single().LoadSprite("Image/ui/tab_selected")};
+    // Chinese first, as the game was written; the handler numbers them English 0, Chinese 1.
+    const struct {
+        int index;
+        const char* name;
+    } languages[] = {{1, "中文"}, {0, "English"}};
+    float x = -190;
+    for (const auto& language : languages) {
+        engine::Node& tab =
+            UiKit::Box(row, "ClickLanguage_" + std::to_string(language.index), {1, 0.5f}, {170, 96}, {x, 0});
+        auto& back = UiKit::Picture(tab, "Image/ui/tab");
+        UiKit::Label(tab, "Text", language.name, 40).SetRaycastTarget(false);
+        const int index = language.index;
+        UiKit::ClickSound(tab.AddComponent<engine::Button>()).onClick.Add([&choice, index] {
+            choice.ClickLanguage(index);
+        });
+        choice.backs[index] = RefTo(back);
+        x += 190;
+    }
 }
 
 engine::Node& MakeTipItem(engine::Node& parent) {
@@ -91,13 +124,14 @@ engine::Node& BuildNotice(engine::Node& canvasRoot) {
 
 engine::Node& BuildSettingView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
-    auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 560}, "设置");
+    auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 700}, "设置");
     LocaliseAt(parts.anim, "title/Text", "settings_title");
     auto& view = UiKit::AttachView<SettingView>(parts);
     view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "music", "ClickMusicSwitch", 50,
                                   [&view](bool on) { view.ClickMusicSwitch(on); });
     view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "sound", "ClickSoundSwitch", -90,
                                   [&view](bool on) { view.ClickSoundSwitch(on); });
+    LanguageRow(parts.anim, -230);
     auto& kefu = UiKit::SecondaryButton(parts.anim, "btnKefu", "联系客服", {0.5f, 0}, {360, 96}, {0, 30});
     LocaliseAt(kefu.GetNode(), "Text", "service");
     UiKit::ClickSound(kefu).onClick.Add([&view] { view.ClickService(); });
