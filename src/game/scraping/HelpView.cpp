@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "localization/LocalInit.h"
@@ -49,9 +48,7 @@ void HelpView::OnDestroy() {
 void HelpView::Update() {
     if (!Shown()) return;
     if (const Tips* tips = Tips::single(); !tips || !tips->DialogOpen()) {
-        if (const float notches = engine::Input::MouseWheel(); notches != 0)
-            if (engine::Slider* s = slider.Get(); s && s->IsInteractable())
-                s->SetValue(s->Value() + notches * ZoomStep);
+        KnifeHosting::WheelZoom(slider.Get());
         if (ControlInput::ClosePressed())
             if (engine::Button* close = btnClose.Get(); close && close->IsInteractable()) close->onClick();
     }

@@ -27,8 +27,6 @@ public:
     static constexpr const char* HelpTipKey = "HelpTip";
     static constexpr float HintSeconds = 3.0f;
     static constexpr float FrameSeconds = 0.2f;
-    /// Slider units per wheel notch.
-    static constexpr float ZoomStep = 0.1f;
 
     engine::ComponentRef<KnifeMove> knifeMove;
     float currentBarnacleValue = 0;

@@ -46,4 +46,9 @@ void Frame(engine::Camera& camera, const engine::ComponentRef<engine::Slider>& s
         });
 }
 
+void WheelZoom(engine::Slider* slider) {
+    const float notches = engine::Input::MouseWheel();
+    if (notches != 0 && slider && slider->IsInteractable()) slider->SetValue(slider->Value() - notches * WheelZoomStep);
+}
+
 }  // namespace KnifeHosting

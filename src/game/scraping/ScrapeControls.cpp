@@ -3,6 +3,7 @@
 #include "economy/ControlInput.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "scraping/KnifeHosting.h"
 #include "scraping/ScrapeView.h"
 #include "ui/Tips.h"
 
@@ -19,9 +20,7 @@ void ScrapeControls::Update() {
     const ScrapeView* screen = view.Get();
     if (!screen || !screen->Shown()) return;
     if (const Tips* tips = Tips::single(); tips && tips->DialogOpen()) return;
-    if (const float notches = engine::Input::MouseWheel(); notches != 0)
-        if (engine::Slider* slider = zoom.Get(); slider && slider->IsInteractable())
-            slider->SetValue(slider->Value() - notches * ZoomStep);
+    KnifeHosting::WheelZoom(zoom.Get());
     if (engine::Input::GetKeyDown("N") || engine::Input::GetKeyDown("Tab") || engine::Input::GetPadButtonDown("y"))
         Press(next);
     if (ControlInput::ClosePressed()) Press(close);

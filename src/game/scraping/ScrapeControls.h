@@ -15,9 +15,6 @@ class ScrapeView;
 
 class ScrapeControls : public engine::Component {
 public:
-    /// Slider units per wheel notch.
-    static constexpr float ZoomStep = 0.1f;
-
     engine::ComponentRef<ScrapeView> view;
     engine::ComponentRef<engine::Button> next;
     engine::ComponentRef<engine::Button> close;

@@ -138,6 +138,20 @@ TEST_F(HelpViewTest, EscapeAndTheFinishButtonCloseLikeTheCross) {
     }
 }
 
+// The same hand on the wheel must zoom the same way here as on the scraping screen.
+TEST_F(HelpViewTest, TheWheelZoomsInWhenTurnedUp) {
+    Open();
+    const float size = View().scrapeWord->scrapeCamera->OrthographicSize();
+    engine::Input::QueueWheel(2);
+    Frames(1);
+    EXPECT_NEAR(View().slider->Value(), 0.8f, 1e-4f);
+    EXPECT_LT(View().scrapeWord->scrapeCamera->OrthographicSize(), size) << "up zooms in";
+    engine::Input::QueueWheel(-4);
+    Frames(1);
+    EXPECT_NEAR(View().slider->Value(), 1.2f, 1e-4f);
+    EXPECT_GT(View().scrapeWord->scrapeCamera->OrthographicSize(), size) << "down zooms out";
+}
+
 TEST_F(HelpViewTest, TheHintShowsOnlyAtTheVeryFirstOpeningForThreeSeconds) {
     Open();
     EXPECT_TRUE(View().TipObj->ActiveSelf());
