@@ -1,6 +1,7 @@
 // The main screen at both ends of the supported shapes, 4:3 and 21:9, and at 16:9 between them:
 // on deck at the fishing spot, on deck at the counter (feed-with-ad button shown) and during a
-// cast, no widget leaves the screen or overlaps another, and the rod stays in view, clear of
+// cast, no widget leaves the screen or overlaps another, no world label on screen (the
+// customer's name, the depth marks) lies behind a widget, and the rod stays in view, clear of
 // the widgets. Every widget of the panels is read, so buttons added later are held to it too.
 #include <gtest/gtest.h>
 
@@ -22,14 +23,16 @@ engine::Json Parsed(const std::string& answer) {
     return engine::Json::parse(answer.substr(3), nullptr, false);
 }
 
-std::vector<Box> Widgets(const engine::Json& state) {
+std::vector<Box> Boxes(const engine::Json& state, const char* kind) {
     std::vector<Box> boxes;
-    for (const auto& w : state["hud"]["widgets"]) {
+    for (const auto& w : state["hud"][kind]) {
         const auto& r = w["rect"];
         boxes.push_back({w["path"], r[0], r[1], r[2], r[3]});
     }
     return boxes;
 }
+
+std::vector<Box> Widgets(const engine::Json& state) { return Boxes(state, "widgets"); }
 
 bool Overlap(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -52,6 +55,9 @@ void ExpectTidy(const engine::Json& state, const std::string& where, const std::
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path;
     }
+    for (const Box& label : Boxes(state, "labels"))
+        for (const Box& widget : boxes)
+            EXPECT_FALSE(Overlap(label, widget)) << "the world label " << label.path << " is behind " << widget.path;
 }
 
 }  // namespace
@@ -86,6 +92,9 @@ TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9
         ExpectTidy(atRod, "at the fishing spot",
                    {"action", "ClickNextCustomer", "ClickSetting", "ClickNotice", "btnDoubleBag", "maxDepth",
                     "ClickShop", "ClickBait"});
+        EXPECT_TRUE(std::any_of(atRod["hud"]["labels"].begin(), atRod["hud"]["labels"].end(), [](const auto& l) {
+            return l["path"].template get<std::string>().ends_with("textName");
+        })) << "the customer's name is read";
         const auto atCounter = Parsed(script.Answer(run, "at the counter"));
         EXPECT_EQ(atCounter["main"]["actionIndex"], 3);
         ExpectTidy(atCounter, "at the counter", {"action", "feedWithAd", "ClickNextCustomer"});

@@ -1,9 +1,11 @@
 #include "customers/CustomerSceneBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "customers/CustomerManager.h"
 #include "customers/Tourist.h"
+#include "economy/HudLayout.h"
 #include "economy/MainView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -111,6 +113,17 @@ void BindCustomerLinks(engine::Scene& scene) {
     if (auto* reward = Find<CoinRewardView>(scene, "Canvas/CoinRewardView")) reward->touristSetIndex = TouristStep;
     auto* view = Find<MainView>(scene, "MainView");
     if (!view) return;
+    // The name and hunger over the customer's head stay readable: the widgets give way.
+    if (auto* layout = view->GetNode().GetComponent<HudLayout>())
+        layout->worldObstacles = [] {
+            std::vector<engine::NodeRef> over;
+            const Customer* who = CustomerManager::Instance ? CustomerManager::Instance->customer.Get() : nullptr;
+            if (!who) return over;
+            if (const auto* name = who->textName.Get()) over.push_back(name->GetNode().Ref());
+            if (const auto* bar = who->progress.Get())
+                if (engine::Node* frame = bar->GetNode().Parent()) over.push_back(frame->Ref());
+            return over;
+        };
     MainView::Links& links = view->links;
     links.touristStep = TouristStep;
     links.clickFeed = [] {

@@ -5,6 +5,9 @@
 // canvas changes size, each flexible widget takes the first of its places that stays on screen
 // and clear of every other widget of its panel. A widget added to a panel later is an
 // obstacle to the flexible ones at once; one that must move itself joins `flexible`.
+// World things that must stay readable (the customer's name and hunger over the counter) are
+// obstacles too: when one comes to lie under a flexible widget, the widgets are placed again.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,8 +30,11 @@ public:
         std::vector<Place> places;
     };
     std::vector<Flexible> flexible;
+    /// World nodes the flexible widgets keep clear of, asked every frame; may be empty.
+    std::function<std::vector<engine::NodeRef>()> worldObstacles;
 
-    /// Places the flexible widgets when the canvas size differs from the last arrangement.
+    /// Places the flexible widgets when the canvas size differs from the last arrangement, or
+    /// when a world obstacle has come under one of them.
     void LateUpdate() override;
     /// Places them now.
     void Arrange();
@@ -39,8 +45,15 @@ public:
     /// The footprint the node would have at full scale (the action button shrinks away when no
     /// action is offered, but its place stays taken).
     static engine::Rect FullFootprint(engine::Node& node);
+    /// Window-pixel box of the world text and sprites on the node and its active descendants,
+    /// as the camera that draws them shows them; empty for an inactive node.
+    static engine::Rect WorldFootprint(engine::Node& node);
     static bool Overlap(const engine::Rect& a, const engine::Rect& b, float gap = 0);
 
 private:
+    std::vector<engine::Rect> ObstacleBoxes() const;
+    bool Covered(const std::vector<engine::Rect>& obstacles) const;
+
     engine::Vec2 arrangedFor{};
+    std::vector<engine::Rect> arrangedAround;
 };

@@ -6,6 +6,8 @@
 #include "economy/MainView.h"
 #include "engine/core/Node.h"
 #include "engine/driver/Driver.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 
@@ -31,6 +33,23 @@ void AddWidgets(engine::Json& out, const engine::NodeRef& panelRef) {
     }
 }
 
+// Every world label with a text that reaches onto the screen, as the player sees it.
+engine::Json WorldLabels(engine::Vec2 screen) {
+    engine::Json out = engine::Json::array();
+    for (engine::Renderable* r : engine::Renderable::Enabled()) {
+        auto* text = dynamic_cast<engine::WorldText*>(r);
+        if (!text || text->Text().empty()) continue;
+        const engine::Rect box = HudLayout::WorldFootprint(text->GetNode());
+        if (box.w <= 0 || box.x > screen.x || box.y > screen.y || box.x + box.w < 0 || box.y + box.h < 0) continue;
+        engine::Json entry;
+        entry["path"] = PathOf(text->GetNode());
+        entry["text"] = text->Text();
+        entry["rect"] = engine::Json::array({box.x, box.y, box.w, box.h});
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 }  // namespace
 
 void RegisterHudLayoutState() {
@@ -44,6 +63,7 @@ void RegisterHudLayoutState() {
         AddWidgets(widgets, view->mainPanel);
         AddWidgets(widgets, view->fishPanel);
         state["widgets"] = std::move(widgets);
+        state["labels"] = WorldLabels(size);
         return state;
     });
 }
