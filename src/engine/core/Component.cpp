@@ -5,7 +5,10 @@
 
 namespace engine {
 
-Component::~Component() { life->target = nullptr; }
+Component::~Component() {
+    life->target = nullptr;
+    if (registered && World::Exists()) World::Get().Unregister(this);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;

@@ -9,6 +9,7 @@
 //   which it (or its node) was destroyed.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/NodeRef.h"
 #include "engine/core/Routine.h"
@@ -77,6 +78,19 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed = false;
+    // The world walks only the components that have a frame hook of their own: a crowd of
+    // shapes and pictures costs nothing in the Update and LateUpdate passes.
+    bool registered = false;  // counted by the world until freed
+    bool updates = true;      // has an Update of its own
+    bool lateUpdates = true;  // has a LateUpdate of its own
+    int updateSlot = -1;      // place in the world's Start/Update list, or -1
+    int lateSlot = -1;        // place in the world's LateUpdate list, or -1
 };
+
+/// Whether T, or a class between it and Component, has an Update / LateUpdate of its own.
+template <typename T>
+inline constexpr bool HasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <typename T>
+inline constexpr bool HasOwnLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 
 }  // namespace engine

@@ -179,9 +179,11 @@ Vec3 Node::LossyScale() const {
     return s;
 }
 
-void Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
     Component* c = component.get();
     c->node = this;
+    c->updates = updates;
+    c->lateUpdates = lateUpdates;
     if (destroyed) {  // goes with its node at the end of the frame, never wakes
         c->destroyed = true;
         c->life->target = nullptr;

@@ -80,7 +80,7 @@ public:
     T& AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), HasOwnUpdate<T>, HasOwnLateUpdate<T>);
         return ref;
     }
     template <typename T>
@@ -132,7 +132,7 @@ private:
         for (auto* c : childView) c->CollectInChildren(out, includeInactive);
     }
     static bool IsComponentDestroyed(const Component* c);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
     void MarkDirty();
     void RefreshActive(bool parentActive);
     void MarkDestroyed();

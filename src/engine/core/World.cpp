@@ -161,17 +161,39 @@ void World::RunHooks(FrameStage stage) {
     for (auto& h : copy) h.fn();
 }
 
-std::size_t World::ComponentCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(components.begin(), components.end(), [](Component* c) { return c != nullptr; }));
-}
+std::size_t World::ComponentCount() const { return componentCount; }
 
 void World::Register(Component* c) {
-    components.push_back(c);
+    c->registered = true;
+    ++componentCount;
+    c->updateSlot = static_cast<int>(updating.size());
+    updating.push_back(c);
+    if (c->lateUpdates) {
+        c->lateSlot = static_cast<int>(lateUpdating.size());
+        lateUpdating.push_back(c);
+    }
     if (Deferring())
         pendingAwake.push_back(c);
     else
         Activate(c);
+}
+
+namespace {
+
+void Leave(std::vector<Component*>& list, int& slot, std::size_t& holes) {
+    if (slot < 0) return;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    ++holes;
+}
+
+}  // namespace
+
+void World::Unregister(Component* c) {
+    c->registered = false;
+    --componentCount;
+    Leave(updating, c->updateSlot, updatingHoles);
+    Leave(lateUpdating, c->lateSlot, lateHoles);
 }
 
 void World::Activate(Component* c) {
@@ -221,23 +243,24 @@ void World::Step(float unscaledDt) {
     RunHooks(FrameStage::Input);
 
     // Components added during this pass start next frame.
-    const std::size_t count = components.size();
+    const std::size_t count = updating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = updating[i];
         if (!c || c->destroyed || !c->enabled || !c->node->activeInHierarchy || !c->awoken) continue;
         if (!c->started) {
             c->started = true;
             c->Start();
+            if (!c->updates) Leave(updating, c->updateSlot, updatingHoles);
             if (c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
         }
-        c->Update();
+        if (c->updates) c->Update();
     }
     routines.ResumeFrame();
     physics->Step(Time::DeltaTime());
     RunHooks(FrameStage::Physics);
-    const std::size_t lateCount = components.size();
+    const std::size_t lateCount = lateUpdating.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* c = components[i];
+        Component* c = lateUpdating[i];
         if (!c || !c->started || c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
         c->LateUpdate();
     }
@@ -260,7 +283,7 @@ void World::FlushDestroys() {
         if (round == LongCascade) Invariant(false, "destroys are still cascading after 100000 rounds");
         FlushDestroyRound();
     }
-    if (registryHasHoles) CompactRegistry();
+    CompactLists();
 }
 
 void World::FlushDestroyRound() {
@@ -288,13 +311,7 @@ void World::FlushDestroyRound() {
         if (!(n->parent && n->parent->destroyed)) tops.push_back(n);
     for (Node* n : tops) finishTree(n);
 
-    // Forget registry slots of everything about to be freed.
-    for (Component*& slot : components) {
-        if (slot && slot->destroyed) {
-            slot = nullptr;
-            registryHasHoles = true;
-        }
-    }
+    // The freed components leave the frame lists from their destructors.
     std::erase_if(pendingAwake, [](Component* c) { return c->destroyed; });
     for (Component* c : comps) {
         if (c->node->destroyed) continue;
@@ -304,9 +321,17 @@ void World::FlushDestroyRound() {
     for (Node* n : tops) n->DetachFromParent();  // the returned owner frees it here
 }
 
-void World::CompactRegistry() {
-    std::erase(components, nullptr);
-    registryHasHoles = false;
+void World::CompactLists() {
+    // Closing the holes costs a pass over the list: done once they are a quarter of it, so a
+    // frame that frees a few components pays for no pass.
+    auto close = [](std::vector<Component*>& list, std::size_t& holes, int Component::*slot) {
+        if (holes == 0 || holes < list.size() / 4) return;
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
+        holes = 0;
+    };
+    close(updating, updatingHoles, &Component::updateSlot);
+    close(lateUpdating, lateHoles, &Component::lateSlot);
 }
 
 void World::ApplySceneSwitch() {

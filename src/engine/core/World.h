@@ -97,6 +97,7 @@ private:
     friend class Scene;
 
     void Register(Component* c);
+    void Unregister(Component* c);  // the component is being freed
     void Activate(Component* c);    // Awake (once) then OnEnable when due
     void Deactivate(Component* c);  // OnDisable when due
     void FlushPendingAwake();
@@ -105,7 +106,7 @@ private:
     void ApplySceneSwitch();
     void SwitchTo(int buildIndex);
     void RunHooks(FrameStage stage);
-    void CompactRegistry();
+    void CompactLists();
     bool Deferring() const { return buildDepth > 0; }
 
     struct Registered {
@@ -120,7 +121,12 @@ private:
     std::vector<Registered> registry;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
-    std::vector<Component*> components;
+    // In order of creation, with holes (nullptr) where components left, closed now and then.
+    std::vector<Component*> updating;      // not yet started, or with an Update of their own
+    std::vector<Component*> lateUpdating;  // with a LateUpdate of their own
+    std::size_t updatingHoles = 0;
+    std::size_t lateHoles = 0;
+    std::size_t componentCount = 0;
     std::vector<Component*> pendingAwake;
     std::vector<Node*> destroyNodes;
     std::vector<Component*> destroyComponents;
@@ -135,7 +141,6 @@ private:
     bool flushingAwake = false;
     int pendingSwitch = -1;
     std::shared_ptr<SceneLoad> pendingAsync;
-    bool registryHasHoles = false;
 };
 
 /// The scene-singleton pattern: the first instance claims `slot` and survives scene switches;

@@ -12,8 +12,9 @@ Rigidbody2D::~Rigidbody2D() {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     if (bodyType == value) return;
+    const RigidbodyType2D before = bodyType;
     bodyType = value;
-    if (auto* world = detail::PhysicsWorld::Find()) world->BodyChanged(*this);
+    if (auto* world = detail::PhysicsWorld::Find()) world->BodyChanged(*this, before);
 }
 
 void Rigidbody2D::SetGravityScale(float value) {

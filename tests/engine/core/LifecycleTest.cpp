@@ -210,3 +210,45 @@ TEST_F(WorldTest, DestroysThatCascadeFarPastSixtyFourRoundsAllFinishInTheirFrame
     EXPECT_EQ(world.FindPath("link"), nullptr);
     EXPECT_EQ(world.ComponentCount(), 0u);
 }
+
+TEST_F(WorldTest, EachPassRunsInCreationOrderWhicheverHooksAComponentHas) {
+    struct StartOnly : Component {
+        Journal* j = nullptr;
+        void Start() override { j->push_back("s.Start"); }
+    };
+    struct LateOnly : Component {
+        Journal* j = nullptr;
+        void LateUpdate() override { j->push_back("l.LateUpdate"); }
+    };
+    struct Inherited : Recorder {  // its Update comes from the class between it and Component
+        using Recorder::Recorder;
+    };
+    struct Counted : Component {
+        int* calls = nullptr;
+        void Update() override { ++*calls; }
+        void LateUpdate() override { ++*calls; }
+    };
+    Journal j;
+    world.CreateNode("a").AddComponent<Recorder>(j, "a");
+    world.CreateNode("s").AddComponent<StartOnly>().j = &j;
+    // A crowd that leaves, so the lists close their holes before the later components arrive.
+    int crowdCalls = 0;
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&world.CreateNode("crowd"));
+        crowd.back()->AddComponent<Counted>().calls = &crowdCalls;
+    }
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "s.Start", "a.LateUpdate"}));
+    EXPECT_EQ(crowdCalls, 80);
+    for (Node* n : crowd) world.Destroy(*n);
+    Frames(1);
+    world.CreateNode("l").AddComponent<LateOnly>().j = &j;
+    world.CreateNode("b").AddComponent<Inherited>(j, "b");
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"a.Update", "b.Start", "b.Update", "a.LateUpdate", "l.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(crowdCalls, 80);
+    EXPECT_EQ(world.ComponentCount(), 4u);
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "PhysicsFixture.h"
 
@@ -238,4 +239,30 @@ TEST_F(PhysicsTest, ShapeFollowsItsParentAndItsScale) {
     piece.SetLocalScale({0.2f, 0.2f, 1});  // shrinks to 2.5 .. 2.7
     Frames(1);
     EXPECT_EQ(Take(), (Calls{"piece.Exit:knife", "knife.Exit:piece"}));
+}
+
+TEST_F(PhysicsTest, ATurnAboutTheVerticalAxisNarrowsAndWidensTheShapeAndKeepsItsContacts) {
+    Node& fish = Box("fish", {0, 0}, {4, 1});  // reaches x = -2 .. 2 facing right
+    Box("nose", {1.6f, 0}, {0.1f, 0.1f}, Moves::NoBody);
+    Box("belly", {0, 0}, {0.1f, 0.1f}, Moves::NoBody);
+    Box("far", {3.5f, 0}, {0.1f, 0.1f}, Moves::NoBody);
+    Frames(1);
+    Take();
+    struct Case {
+        float yaw, scale;  // the outline's half width is 2 * scale * |cos(yaw)|
+        bool nose, far;
+    };
+    const Case cases[] = {{30, 1, true, false},  {70, 1, false, false}, {110, 1, false, false},
+                          {150, 1, true, false}, {180, 1, true, false}, {180, 2, true, true}};
+    for (const Case& c : cases) {
+        fish.SetLocalEulerAngles({0, c.yaw, 0});
+        fish.SetLocalScale({c.scale, 1, 1});
+        Frames(1);
+        const auto calls = Take();
+        auto has = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+        SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << ", scale " << c.scale);
+        EXPECT_EQ(has("nose.Enter:fish") || has("nose.Stay:fish"), c.nose);
+        EXPECT_EQ(has("far.Enter:fish") || has("far.Stay:fish"), c.far);
+        EXPECT_TRUE(has("belly.Stay:fish"));  // touching all along: never left, never entered anew
+    }
 }

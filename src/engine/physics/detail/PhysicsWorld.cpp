@@ -152,6 +152,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     EnsureMass(*rb.body);
     rb.slot = static_cast<int>(rigidbodies.size());
     rigidbodies.push_back(&rb);
+    if (rb.bodyType == RigidbodyType2D::Dynamic) ++dynamicBodies;
     MarkSubtree(rb.GetNode());
 }
 
@@ -172,11 +173,13 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool nodeAlive) {
     rigidbodies[slot]->slot = static_cast<int>(slot);
     rigidbodies.pop_back();
     rb.slot = -1;
+    if (rb.bodyType == RigidbodyType2D::Dynamic) --dynamicBodies;
     if (nodeAlive) MarkSubtree(rb.GetNode());
 }
 
-void PhysicsWorld::BodyChanged(Rigidbody2D& rb) {
+void PhysicsWorld::BodyChanged(Rigidbody2D& rb, RigidbodyType2D before) {
     if (!rb.body) return;
+    dynamicBodies += (rb.bodyType == RigidbodyType2D::Dynamic) - (before == RigidbodyType2D::Dynamic);
     rb.body->SetType(ToB2(rb.bodyType));
     rb.body->SetGravityScale(rb.gravityScale);
     EnsureMass(*rb.body);
@@ -211,7 +214,7 @@ void PhysicsWorld::Sync(ColliderEntry& e) {
     e.continuous = e.attached && e.attached->CollisionDetection() == CollisionDetectionMode2D::Continuous;
     const Pose2D pose = PoseOf(e.collider->GetNode().LocalToWorld());
     if (e.shapeDirty || !e.builtShape.Near(pose.shape)) {
-        Build(e, pose);
+        if (e.shapeDirty || !Reshape(e, pose)) Build(e, pose);
         return;
     }
     if (!e.built) return;
@@ -246,7 +249,7 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
         e.problemLogged = true;
         return;
     }
-    std::vector<ShapePart2D> described;
+    described.clear();
     c.Describe(described);
     ShapeList shapes = BuildShapes(described, c.Offset(), pose.shape);
     if (shapes.empty()) return;  // scaled to nothing: waits for its scale to come back
@@ -266,6 +269,30 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
     e.fresh = true;
     e.trigger = c.IsTrigger();
     if (!c.IsTrigger()) CreateFixtures(e);
+}
+
+bool PhysicsWorld::Reshape(ColliderEntry& e, const Pose2D& pose) {
+    // A swimmer turning about its vertical axis changes outline every frame of the turn; its
+    // leaves stay in the tree while they still hold the new outline.
+    const Collider2D& c = *e.collider;
+    if (!e.built || !e.trigger || e.layer != c.GetNode().Layer() || !c.Problem().empty()) return false;
+    described.clear();
+    c.Describe(described);
+    ShapeList shapes = BuildShapes(described, c.Offset(), pose.shape);
+    if (shapes.size() != e.parts.size()) return false;
+    const b2Vec2 ahead = LeadFrames * (pose.xf.p - e.xf.p);
+    e.builtShape = pose.shape;
+    e.xf = pose.xf;
+    e.fresh = true;  // as if built anew: no sweep from the old outline
+    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        ShapeProxy& part = e.parts[i];
+        part.shape = std::move(shapes[i]);
+        b2AABB box;
+        part.shape->ComputeAABB(&box, e.xf, 0);
+        if (!tree.GetFatAABB(part.proxy).Contains(box)) tree.MoveProxy(part.proxy, box, ahead);
+    }
+    return true;
 }
 
 void PhysicsWorld::Teardown(ColliderEntry& e) {
@@ -300,11 +327,6 @@ std::uint32_t PhysicsWorld::Populated(std::uint32_t mask) const {
     for (std::size_t l = 0; l < proxies.size(); ++l)
         if (proxies[l] > 0) out |= 1u << l;
     return out & mask;
-}
-
-bool PhysicsWorld::AnyDynamicBody() const {
-    return std::any_of(rigidbodies.begin(), rigidbodies.end(),
-                       [](const Rigidbody2D* rb) { return rb->bodyType == RigidbodyType2D::Dynamic; });
 }
 
 void PhysicsWorld::CreateFixtures(ColliderEntry& e) {
@@ -387,7 +409,7 @@ void PhysicsWorld::Step(float dt) {
     SyncAll();
     // Without a dynamic body nothing in Box2D moves a node: kinematic and static bodies only
     // follow theirs, and are put in place again before the first step that has a dynamic body.
-    if (bodies && AnyDynamicBody()) {
+    if (bodies && dynamicBodies > 0) {
         SimulateBodies(dt);
         SyncAll();
         solidsMoved = false;

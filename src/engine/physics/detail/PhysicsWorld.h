@@ -40,7 +40,8 @@ public:
     void AddBody(Rigidbody2D& body);
     /// `nodeAlive`: the body's node still exists, so shapes below it can be told to re-attach.
     void RemoveBody(Rigidbody2D& body, bool nodeAlive);
-    void BodyChanged(Rigidbody2D& body);
+    /// After SetBodyType; `before` is the type it had.
+    void BodyChanged(Rigidbody2D& body, RigidbodyType2D before);
 
     /// Brings every shape up to its node's placement (done before each step and each query).
     void SyncAll();
@@ -61,6 +62,9 @@ private:
     ColliderEntry* EntryOf(Collider2D& collider) const;
     void Sync(ColliderEntry& e);
     void Build(ColliderEntry& e, const Pose2D& pose);
+    /// New outline for a new scale or turn of a built trigger, in the same leaves; false when
+    /// it needs a whole build.
+    bool Reshape(ColliderEntry& e, const Pose2D& pose);
     void Teardown(ColliderEntry& e);
     void CreateFixtures(ColliderEntry& e);
     void DestroyFixtures(ColliderEntry& e);
@@ -68,7 +72,6 @@ private:
     void MoveToLayer(ColliderEntry& e, int layer);
     /// Layers among `mask` whose trees hold at least one shape.
     std::uint32_t Populated(std::uint32_t mask) const;
-    bool AnyDynamicBody() const;
     void MarkSubtree(Node& node);
     void SimulateBodies(float dt);
     void FindTouchingPairs();
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<b2World> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
     std::vector<Rigidbody2D*> rigidbodies;
+    int dynamicBodies = 0;               // among `rigidbodies`
+    std::vector<ShapePart2D> described;  // scratch for building shapes
     TriggerContacts contacts;
     struct Candidate {
         uint64_t key;
