@@ -41,6 +41,9 @@
 
 namespace {
 
+// The executable's name: its data folder, its recorded sessions' first line and its messages.
+constexpr const char* Program = "kelpmoor";
+
 struct Options {
     bool headless = false;
     float fixedDt = 1.0f / 60.0f;
@@ -80,7 +83,7 @@ std::vector<std::string> WithReplayOptions(int argc, char** argv) {
         if (args[i] == "--drive" && i + 1 < args.size()) script = args[i + 1];
         if (args[i].rfind("--drive=", 0) == 0) script = args[i].substr(8);
         if (script.empty() || script == "-") continue;
-        std::vector<std::string> all = engine::ReadReplayOptions(script);
+        std::vector<std::string> all = engine::ReadReplayOptions(script, Program);
         all.insert(all.end(), args.begin(), args.end());
         return all;
     }
@@ -185,7 +188,7 @@ int main(int argc, char** argv) {
     if (o.seed) engine::Random::Seed(*o.seed);
     if (language) engine::SystemInfo::SetLanguageOverride(language);
     if (!o.assets.empty()) engine::Resources::SetRoot(o.assets);
-    engine::AppFolders::SetAppName("kelpmoor");
+    engine::AppFolders::SetAppName(Program);
     if (!o.dataDir.empty()) engine::AppFolders::SetPersistentDataPath(o.dataDir);
     const auto dataDir = engine::AppFolders::PersistentDataPath();
     engine::Log::OpenFile((dataDir / "kelpmoor.log").string());
@@ -200,7 +203,8 @@ int main(int argc, char** argv) {
     engine::World world;
     engine::Renderer renderer;
     std::string error;
-    if (!renderer.Init({.headless = o.headless, .width = size->width, .height = size->height}, error)) {
+    if (!renderer.Init({.headless = o.headless, .width = size->width, .height = size->height, .title = "Kelpmoor"},
+                       error)) {
         std::cerr << "kelpmoor: the window cannot be opened: " << error << "\n";
         return 1;
     }
@@ -228,7 +232,7 @@ int main(int argc, char** argv) {
         if (!o.lang.empty()) replay += " --lang " + o.lang;
         if (!o.scene.empty()) replay += " --scene " + o.scene;
         if (o.debug) replay += " --debug";
-        recorder.emplace(o.record, replay);
+        recorder.emplace(o.record, Program, replay);
         if (!recorder->Ok()) {
             std::cerr << "kelpmoor: --record: " << recorder->Error() << "\n";
             return 2;

@@ -19,7 +19,7 @@ struct LogState {
 
     LogState() {
         stderrSink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-        logger = std::make_shared<spdlog::logger>("kelpmoor", stderrSink);
+        logger = std::make_shared<spdlog::logger>("engine", stderrSink);
         logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
         logger->set_level(spdlog::level::info);
         logger->flush_on(spdlog::level::warn);

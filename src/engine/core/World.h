@@ -143,17 +143,4 @@ private:
     std::shared_ptr<SceneLoad> pendingAsync;
 };
 
-/// The scene-singleton pattern: the first instance claims `slot` and survives scene switches;
-/// a later duplicate destroys its own node and returns false.
-template <typename T>
-bool ClaimSingleton(T*& slot, T& self) {
-    if (slot && slot != &self) {
-        World::Get().Destroy(self.GetNode());
-        return false;
-    }
-    slot = &self;
-    World::Get().DontDestroyOnLoad(self.GetNode());
-    return true;
-}
-
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::vector<std::string> ReadReplayOptions(const std::filesystem::path& script) {
-    static const std::string marker = "#!kelpmoor ";
+std::vector<std::string> ReadReplayOptions(const std::filesystem::path& script, const std::string& program) {
+    const std::string marker = "#!" + program + " ";
     std::ifstream in(script, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line) || line.rfind(marker, 0) != 0) return {};

@@ -7,14 +7,15 @@
 
 namespace engine {
 
-SessionRecorder::SessionRecorder(const std::filesystem::path& file, const std::string& replayOptions) {
+SessionRecorder::SessionRecorder(const std::filesystem::path& file, const std::string& program,
+                                 const std::string& replayOptions) {
     out.open(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         error = file.string() + " cannot be written";
         return;
     }
-    out << "#!kelpmoor " << replayOptions << "\n"
-        << "# Recorded session: replay with kelpmoor --headless --drive " << file.filename().string() << "\n";
+    out << "#!" << program << " " << replayOptions << "\n"
+        << "# Recorded session: replay with " << program << " --headless --drive " << file.filename().string() << "\n";
     Input::SetObserver([this](const QueuedInput& input) { OnInput(input); });
     hook = World::Get().AddHook(FrameStage::EndOfFrame, [this] { OnFrameEnd(); });
 }

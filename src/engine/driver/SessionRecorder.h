@@ -1,7 +1,7 @@
 #pragma once
 // Writes a session's input as a driver script that replays it: every event the frames apply
 // ("queue …"), the frame times ("dt …") and the frames between them, after a first line
-// "#!kelpmoor OPTIONS" with the options the replay needs (seed, clock, window size…), which
+// "#!PROGRAM OPTIONS" with the options the replay needs (seed, clock, window size…), which
 // `--drive` reads back. A player's bug report becomes a script that reaches the same state.
 #include <filesystem>
 #include <fstream>
@@ -13,9 +13,9 @@ namespace engine {
 
 class SessionRecorder {
 public:
-    /// Opens `file` and writes the header; `Ok()` is false (with `Error()`) when it cannot.
-    /// Records from the next frame of the current World until destroyed.
-    SessionRecorder(const std::filesystem::path& file, const std::string& replayOptions);
+    /// Opens `file` and writes the header for the executable `program`; `Ok()` is false (with
+    /// `Error()`) when it cannot. Records from the next frame of the current World until destroyed.
+    SessionRecorder(const std::filesystem::path& file, const std::string& program, const std::string& replayOptions);
     ~SessionRecorder();
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;

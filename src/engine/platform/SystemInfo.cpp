@@ -94,14 +94,14 @@ std::string SystemInfo::DeviceName() {
     return name;
 }
 
-std::string SystemInfo::DeviceUniqueIdentifier() {
-    static const std::string identifier = [] {
+std::string SystemInfo::DeviceUniqueIdentifier(std::string_view salt) {
+    static const std::string machine = [] {
         for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-            if (std::string id = FirstLineOf(path); !id.empty()) return Crypto::Sha1Hex("kelpmoor:" + id);
+            if (std::string id = FirstLineOf(path); !id.empty()) return id;
         }
         return std::string{};
     }();
-    return identifier;
+    return machine.empty() ? std::string{} : Crypto::Sha1Hex(std::string(salt) + machine);
 }
 
 std::string SystemInfo::OperatingSystem() {

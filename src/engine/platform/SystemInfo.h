@@ -34,10 +34,11 @@ public:
     static std::string DeviceModel();
     /// The host name.
     static std::string DeviceName();
-    /// 40 lower-case hex characters, the same on every run on this machine: a SHA-1 of the
-    /// systemd machine id salted with the game's name (the raw id is not handed out, as
-    /// systemd asks). Read once. Empty when the machine has no machine id.
-    static std::string DeviceUniqueIdentifier();
+    /// 40 lower-case hex characters, the same on every run on this machine: a SHA-1 of `salt`
+    /// followed by the systemd machine id (the raw id is not handed out, as systemd asks), so
+    /// each application gets an identifier of its own. The id is read once. Empty when the
+    /// machine has no machine id.
+    static std::string DeviceUniqueIdentifier(std::string_view salt);
     /// The distribution's name and the kernel: "Debian GNU/Linux 12 (bookworm); Linux 6.1.0 x86_64".
     static std::string OperatingSystem();
 

@@ -21,7 +21,7 @@ struct RenderSettings {
     bool headless = false;
     int width = 1280;
     int height = 720;
-    std::string title = "Kelpmoor";
+    std::string title;  ///< the window's caption
 };
 
 class Renderer {

@@ -27,6 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Salts the machine id into this game's device identifier. Records and servers already hold
+// identifiers made with it: changing it would make every player a new device.
+constexpr std::string_view DeviceIdSalt = "kelpmoor:";
+
 // `value` rounded to tenths the way "0.#" formats a single-precision number: first to the
 // float's 7 significant digits, then half away from zero. Answers tenths as an integer.
 std::int64_t Tenths(float value) {
@@ -347,7 +351,7 @@ DeviceInfoClass Common::GetDeviceInfo() {
     info.deviceModel = engine::SystemInfo::DeviceModel();
     info.deviceName = engine::SystemInfo::DeviceName();
     info.deviceType = std::string(engine::SystemInfo::DeviceType());
-    info.deviceUniqueIdentifier = engine::SystemInfo::DeviceUniqueIdentifier();
+    info.deviceUniqueIdentifier = engine::SystemInfo::DeviceUniqueIdentifier(DeviceIdSalt);
     info.graphicsDeviceID = engine::SystemInfo::GraphicsDeviceId();
     return info;
 }

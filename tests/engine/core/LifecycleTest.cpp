@@ -121,31 +121,6 @@ TEST_F(WorldTest, SceneSwitchKeepsSurvivorsAndDropsTheRest) {
     EXPECT_EQ(j.back(), "r.OnDestroy");
 }
 
-namespace {
-struct Single : Component {
-    static inline Single* instance = nullptr;
-    bool kept = false;
-    void Awake() override { kept = ClaimSingleton(instance, *this); }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-};
-}  // namespace
-
-TEST_F(WorldTest, LaterSingletonDuplicateDestroysItself) {
-    auto& first = world.CreateNode("a").AddComponent<Single>();
-    auto& second = world.CreateNode("b").AddComponent<Single>();
-    EXPECT_TRUE(first.kept);
-    EXPECT_FALSE(second.kept);
-    Frames(1);
-    EXPECT_EQ(world.FindPath("b"), nullptr);
-    EXPECT_EQ(Single::instance, &first);
-    EXPECT_EQ(first.GetNode().GetScene(), &world.PersistentScene());
-    world.Destroy(first.GetNode());
-    Frames(1);
-    EXPECT_EQ(Single::instance, nullptr);
-}
-
 TEST_F(WorldTest, FindPathMatchesDoubleStarAndPrefersParents) {
     Node& a = world.CreateNode("View");
     Node& panel = a.CreateChild("panel");

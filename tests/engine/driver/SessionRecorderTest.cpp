@@ -86,13 +86,13 @@ TEST_F(RecordedLines, BadQueueAndFrameTimeLinesAnswerErrors) {
 
 TEST(ReplayOptions, ComeFromTheFirstLineWithQuotedWordsKept) {
     TempFolder dir;
-    std::ofstream(dir / "rec.txt")
-        << "#!kelpmoor --seed 7 --clock \"2026-12-24 22:03:12\" --size 1280x720\r\nframes 1\n";
-    std::ofstream(dir / "plain.txt") << "# just a comment\n#!kelpmoor --seed 1\n";
-    EXPECT_EQ(ReadReplayOptions(dir / "rec.txt"),
+    std::ofstream(dir / "rec.txt") << "#!demo --seed 7 --clock \"2026-12-24 22:03:12\" --size 1280x720\r\nframes 1\n";
+    std::ofstream(dir / "plain.txt") << "# just a comment\n#!demo --seed 1\n";
+    EXPECT_EQ(ReadReplayOptions(dir / "rec.txt", "demo"),
               (std::vector<std::string>{"--seed", "7", "--clock", "2026-12-24 22:03:12", "--size", "1280x720"}));
-    EXPECT_TRUE(ReadReplayOptions(dir / "plain.txt").empty());
-    EXPECT_TRUE(ReadReplayOptions(dir / "absent.txt").empty());
+    EXPECT_TRUE(ReadReplayOptions(dir / "rec.txt", "other").empty()) << "another program's line";
+    EXPECT_TRUE(ReadReplayOptions(dir / "plain.txt", "demo").empty());
+    EXPECT_TRUE(ReadReplayOptions(dir / "absent.txt", "demo").empty());
     EXPECT_EQ(QuoteOption("2026-12-24 22:03:12"), "\"2026-12-24 22:03:12\"");
 }
 

@@ -126,8 +126,9 @@ TEST_F(SystemInfoTest, TheDeviceIdentifierIsStableHexAndHidesTheMachineId) {
     if (!std::filesystem::exists("/etc/machine-id") && !std::filesystem::exists("/var/lib/dbus/machine-id")) {
         GTEST_SKIP() << "this machine has no machine id";
     }
-    const std::string id = SystemInfo::DeviceUniqueIdentifier();
+    const std::string id = SystemInfo::DeviceUniqueIdentifier("app:");
     ASSERT_EQ(id.size(), 40u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
-    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), id);
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier("app:"), id);
+    EXPECT_NE(SystemInfo::DeviceUniqueIdentifier("other:"), id) << "each application has its own";
 }

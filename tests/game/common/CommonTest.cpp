@@ -10,6 +10,7 @@
 
 #include "core/WorldFixture.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Random.h"
 
 TEST(Common, FormatMoney) {
@@ -155,4 +156,13 @@ TEST(Common, FileOperations) {
     EXPECT_FALSE(Common::FileExists(folder / "b.txt"));
     Common::DirectoryDelete(folder);
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(Common, TheDeviceIdentifierKeepsTheValueStoredRecordsHold) {
+    std::string machineId;
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        if (std::ifstream in(path); in && std::getline(in, machineId) && !machineId.empty()) break;
+    }
+    if (machineId.empty()) GTEST_SKIP() << "this machine has no machine id";
+    EXPECT_EQ(Common::GetDeviceInfo().deviceUniqueIdentifier, engine::Crypto::Sha1Hex("kelpmoor:" + machineId));
 }
