@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace engine {
@@ -124,6 +126,34 @@ bool FileIO::WriteFileAtomic(const std::filesystem::path& path, std::string_view
     }
     if (dir >= 0) ::close(dir);
     return true;
+}
+
+FileIO::ProbeResult FileIO::ProbeWrite(const std::filesystem::path& folder, std::size_t size) {
+    const std::filesystem::path probe = TempNameFor(folder / "write-probe");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {ProbeStage::Create, std::strerror(errno)};
+    ProbeResult result;
+    if (!WriteAll(fd, std::string(size, 'k'))) {
+        result = errno == ENOSPC ? ProbeResult{ProbeStage::DiskFull, {}}
+                                 : ProbeResult{ProbeStage::Write, std::strerror(errno)};
+    } else if (::fsync(fd) != 0) {
+        result = {ProbeStage::Flush, std::strerror(errno)};
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return result;
+}
+
+bool FileIO::IsStrayTemp(std::string_view name) {
+    const auto at = name.rfind(".tmp-");
+    if (name.empty() || name[0] != '.' || at == std::string_view::npos) return false;
+    const char* first = name.data() + at + 5;
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc{} || end == last || *end != '-' || pid <= 0) return false;
+    const bool running = pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+    return !running;
 }
 
 }  // namespace engine

@@ -36,6 +36,21 @@ public:
     /// and the system's reason. The folder must exist.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                                 std::string* error = nullptr);
+
+    /// Where a trial write stopped, for callers that explain it in their own words.
+    enum class ProbeStage { None, Create, Write, DiskFull, Flush };
+    struct ProbeResult {
+        ProbeStage stage = ProbeStage::None;  ///< None: the folder takes a write
+        std::string reason;                   ///< the system's words, empty for None and DiskFull
+    };
+    /// Writes `size` bytes into a temporary file in `folder` (named as WriteFileAtomic names
+    /// its own), flushes them to disk and removes the file: a read-only folder or a full disk
+    /// shows here rather than at the first real write.
+    static ProbeResult ProbeWrite(const std::filesystem::path& folder, std::size_t size);
+
+    /// True for the name of a temporary file that a write of a process no longer running left
+    /// behind (".<name>.tmp-<pid>-<n>"); false for any other name and for this process's own.
+    static bool IsStrayTemp(std::string_view name);
 };
 
 }  // namespace engine

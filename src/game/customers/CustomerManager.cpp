@@ -33,8 +33,6 @@ const ICustomerConfig* Record(int sortId, const std::vector<ICustomerConfig>& dr
     return nullptr;
 }
 
-DataMap& Saved() { return GameData::Single().dataMap; }
-
 }  // namespace
 
 void CustomerManager::Awake() { Publish(); }
@@ -48,7 +46,7 @@ std::vector<ICustomerConfig> CustomerManager::DrawableCustomers() const {
 }
 
 void CustomerManager::Start() {
-    DataMap& data = Saved();
+    GameData& data = GameData::Single();
     const auto drawable = DrawableCustomers();
     if (ConfigInit::Instance)
         for (const ICustomerConfig& c : ConfigInit::Instance->CustomerConfigs())
@@ -56,28 +54,28 @@ void CustomerManager::Start() {
                 engine::Log::Error("顾客{}没有模板 {}，不会出现", c.sortId, TemplateKey(c));
 
     // 0 is the normal mark of a customer being replaced; anything else outside is damage.
-    nowSortID = std::clamp(data.custId, MinSortId, MaxSortId);
-    if (data.custId != 0 && data.custId != nowSortID)
-        engine::Log::Warning("存档的顾客custId={}超出范围，改为{}", data.custId, nowSortID);
+    nowSortID = std::clamp(data.CustId(), MinSortId, MaxSortId);
+    if (data.CustId() != 0 && data.CustId() != nowSortID)
+        engine::Log::Warning("存档的顾客custId={}超出范围，改为{}", data.CustId(), nowSortID);
     if (!Record(nowSortID, drawable) && !drawable.empty()) {
         engine::Log::Warning("存档的顾客custId={}不可用，改为{}", nowSortID, drawable.front().sortId);
         nowSortID = drawable.front().sortId;
-        data.custHunger = 0;
+        data.SetCustHunger(0);
     }
     // Serving the 15th customer unlocks index 16, which means "all unlocked".
-    const int maxIndex = std::clamp(data.customerMaxIndex, MinSortId, MaxSortId + 1);
-    if (maxIndex != data.customerMaxIndex) {
-        engine::Log::Warning("存档的customerMaxIndex={}超出范围，改为{}", data.customerMaxIndex, maxIndex);
-        data.customerMaxIndex = maxIndex;
+    const int maxIndex = std::clamp(data.CustMax(), MinSortId, MaxSortId + 1);
+    if (maxIndex != data.CustMax()) {
+        engine::Log::Warning("存档的customerMaxIndex={}超出范围，改为{}", data.CustMax(), maxIndex);
+        data.SetCustMax(maxIndex);
     }
-    data.custId = nowSortID;
+    data.SetCustId(nowSortID);
     CreateCustomer(false);
 }
 
 void CustomerManager::CreateCustomer(bool getNew) {
     GameCalls::Sound("Bell");
     if (getNew) GetRandomCustomer();
-    DataMap& data = Saved();
+    GameData& data = GameData::Single();
     const auto drawable = DrawableCustomers();
     const ICustomerConfig* record = Record(nowSortID, drawable);
     if (!record) {
@@ -86,11 +84,11 @@ void CustomerManager::CreateCustomer(bool getNew) {
         return;
     }
     customerConfig = *record;
-    if (data.custHunger == 0) data.custHunger = customerConfig.degree;
+    if (data.CustHunger() == 0) data.SetCustHunger(customerConfig.degree);
     if (getNew) {
-        data.custHunger = customerConfig.degree;
-        data.custId = nowSortID;
-        GameData::Single().SaveData();
+        data.SetCustHunger(customerConfig.degree);
+        data.SetCustId(nowSortID);
+        data.SaveData();
     }
 
     auto object = ResourceManager::Single().LoadObject(TemplateKey(customerConfig));
@@ -108,19 +106,19 @@ void CustomerManager::CreateCustomer(bool getNew) {
     } else {
         figure->AppearImmediately();
     }
-    figure->RefreshProgree(static_cast<float>(data.custHunger));
+    figure->RefreshProgree(static_cast<float>(data.CustHunger()));
 
     if (GameStatus::Instance) GameStatus::Instance->needHelp = customerConfig.type == 2;
     if (MainView::Instance) MainView::Instance->JustSetFeedIcon();
 }
 
 void CustomerManager::GetRandomCustomer() {
-    DataMap& data = Saved();
-    if (nowSortID == data.customerMaxIndex) ++data.customerMaxIndex;
+    GameData& data = GameData::Single();
+    if (nowSortID == data.CustMax()) data.SetCustMax(data.CustMax() + 1);
     std::vector<ICustomerConfig> candidates;
     int total = 0;
     for (const ICustomerConfig& c : DrawableCustomers()) {
-        if (c.sortId == nowSortID || c.sortId > data.customerMaxIndex) continue;
+        if (c.sortId == nowSortID || c.sortId > data.CustMax()) continue;
         candidates.push_back(c);
         total += std::max(c.weight, 0);
     }
@@ -174,10 +172,10 @@ void CustomerManager::ClickFeed() {
     if (RefuseWhenBusyOrNoMeat()) return;
     isBusy = true;
     GameData& game = GameData::Single();
-    FishData* meat = GetClosestMeat(game.dataMap.custHunger);
+    FishData* meat = GetClosestMeat(game.CustHunger());
     const int value = meat->value;
     game.RemoveMeat(*meat);
-    game.dataMap.custHunger -= value;
+    game.SetCustHunger(game.CustHunger() - value);
     GameCalls::Sound("Meat");
     auto self = RefTo(*this);
     ThrowTemplate(LoadFood(value), startFeed, customer ? customer->feedPos : engine::NodeRef{}, [self] {
@@ -185,7 +183,7 @@ void CustomerManager::ClickFeed() {
             m->FoodArrived([self] {
                 CustomerManager* m = self.Get();
                 if (!m) return;
-                if (Saved().custHunger <= 0) {
+                if (GameData::Single().CustHunger() <= 0) {
                     m->GetMoney(m->customerConfig.cash);
                 } else {
                     m->isBusy = false;
@@ -216,7 +214,7 @@ void CustomerManager::FeedWithAd() {
     }
     isBusy = true;
     game.RemoveMeat(game.FishMeats().front());
-    game.dataMap.custHunger = 0;
+    game.SetCustHunger(0);
     GameCalls::Sound("Meat");
     auto self = RefTo(*this);
     ThrowTemplate(LoadFood(4000), startFeed, customer ? customer->feedPos : engine::NodeRef{}, [self] {
@@ -233,7 +231,7 @@ void CustomerManager::FeedWithAd() {
 void CustomerManager::FoodArrived(std::function<void()> then) {
     if (Customer* c = customer.Get()) {
         c->GetFood();
-        c->RefreshProgree(static_cast<float>(Saved().custHunger));
+        c->RefreshProgree(static_cast<float>(GameData::Single().CustHunger()));
     }
     engine::Tweens::DelayedCall(DigestSeconds, std::move(then), true, RefTo(*this));
 }
@@ -268,9 +266,9 @@ void CustomerManager::GetMoney(int num) {
 void CustomerManager::GetNextCustomer() {
     isBusy = true;
     if (Customer* c = customer.Get()) c->OnLeave();
-    DataMap& data = Saved();
-    data.custId = 0;
-    data.custHunger = 0;
+    GameData& data = GameData::Single();
+    data.SetCustId(0);
+    data.SetCustHunger(0);
     auto self = RefTo(*this);
     engine::Tweens::DelayedCall(
         NextSeconds,

@@ -22,7 +22,7 @@ void RegisterCustomerState() {
         state["type"] = config.type;
         const Customer* figure = queue->customer.Get();
         state["name"] = figure ? figure->DisplayName() : std::string{};
-        state["hunger"] = GameData::Single().dataMap.custHunger;
+        state["hunger"] = GameData::Single().CustHunger();
         state["isBusy"] = queue->isBusy;
         const Tourist* guide = FishingLogic::Instance ? FishingLogic::Instance->tourist.Get() : nullptr;
         state["touristIndex"] = guide ? engine::Json(guide->nowIndex) : engine::Json(nullptr);

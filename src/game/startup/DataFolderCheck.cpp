@@ -1,17 +1,12 @@
 #include "startup/DataFolderCheck.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
-#include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/Preferences.h"
 
 namespace fs = std::filesystem;
@@ -21,35 +16,17 @@ namespace {
 // A probe as large as a typical save, written and flushed the way a save is: a full disk or a
 // read-only folder fails here rather than at the player's first save.
 std::string ProbeWrite(const fs::path& folder) {
-    const fs::path probe = folder / fmt::format(".write-probe.tmp-{}-0", ::getpid());
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fmt::format("无法在其中创建文件：{}", std::strerror(errno));
-    const std::string bytes(4096, 'k');
-    std::string reason;
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written != static_cast<ssize_t>(bytes.size())) {
-        reason = fmt::format("无法写入：{}", written < 0 ? std::strerror(errno) : "磁盘已满");
-    } else if (::fsync(fd) != 0) {
-        reason = fmt::format("无法写入磁盘：{}", std::strerror(errno));
+    using Stage = engine::FileIO::ProbeStage;
+    const auto probe = engine::FileIO::ProbeWrite(folder, 4096);
+    switch (probe.stage) {
+        case Stage::None: return {};
+        case Stage::Create: return "无法在其中创建文件：" + probe.reason;
+        case Stage::Write: return "无法写入：" + probe.reason;
+        case Stage::DiskFull: return "无法写入：磁盘已满";
+        case Stage::Flush: return "无法写入磁盘：" + probe.reason;
     }
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return reason;
+    return {};
 }
-
-// The pid in ".<name>.tmp-<pid>-<n>", or 0 when the name is not of that form.
-pid_t TempOwner(const std::string& name) {
-    const auto at = name.rfind(".tmp-");
-    if (name.empty() || name[0] != '.' || at == std::string::npos) return 0;
-    const char* first = name.data() + at + 5;
-    const char* last = name.data() + name.size();
-    pid_t pid = 0;
-    const auto [end, ec] = std::from_chars(first, last, pid);
-    if (ec != std::errc{} || end == last || *end != '-' || pid <= 0) return 0;
-    return pid;
-}
-
-bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -82,9 +59,8 @@ int DataFolderCheck::RemoveStrays() {
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        const pid_t owner = TempOwner(name);
         const bool pendingLink = name.size() > 8 && name.ends_with(".bak.tmp");
-        if (!pendingLink && (owner == 0 || Running(owner))) continue;
+        if (!pendingLink && !engine::FileIO::IsStrayTemp(name)) continue;
         std::error_code removeError;
         if (fs::remove(entry.path(), removeError)) {
             engine::Log::Info("已清理中断的保存留下的文件：{}", entry.path().string());

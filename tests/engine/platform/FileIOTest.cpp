@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 using engine::FileIO;
 
@@ -91,4 +94,44 @@ TEST(FileIO, ReadingAMissingFileIsNulloptWithTheReason) {
     EXPECT_EQ(FileIO::ReadFile(folder / "nothing.txt", &error), std::nullopt);
     EXPECT_NE(error.find("nothing.txt"), std::string::npos) << error;
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+}
+
+TEST(FileIO, AProbeWriteNamesWhereItStoppedAndLeavesNothing) {
+    TempFolder folder;
+    std::ofstream(folder / "file") << "a file, not a folder";
+    {
+        const auto probe = FileIO::ProbeWrite(folder.Path(), 4096);
+        EXPECT_EQ(probe.stage, FileIO::ProbeStage::None) << probe.reason;
+    }
+    {
+        const auto probe = FileIO::ProbeWrite(folder / "file", 4096);
+        EXPECT_EQ(probe.stage, FileIO::ProbeStage::Create);
+        EXPECT_NE(probe.reason, "");
+    }
+    {
+        FileSizeLimit limit(1000);
+        const auto probe = FileIO::ProbeWrite(folder.Path(), 4096);
+        EXPECT_EQ(probe.stage, FileIO::ProbeStage::Write);
+        EXPECT_EQ(probe.reason, std::strerror(EFBIG));
+    }
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "only the file that was there";
+}
+
+TEST(FileIO, OnlyTemporaryFilesOfEndedProcessesAreStray) {
+    const std::string mine = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool stray;
+    } cases[] = {
+        {".gamedata_local.dt.tmp-999999999-0", true},
+        {".prefs.json.tmp-999999999-3", true},
+        {".gamedata_local.dt.tmp-" + mine + "-7", false},  // this process may still be writing it
+        {".gamedata_local.dt.tmp-1-2", false},             // init never goes
+        {"notes.tmp-999999999-2", false},                  // not hidden: no write of ours
+        {".gamedata_local.dt.tmp-x-2", false},
+        {".gamedata_local.dt.tmp-999999999", false},
+        {".gamedata_local.dt.tmp--5-1", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileIO::IsStrayTemp(c.name), c.stray) << c.name;
 }
