@@ -13,18 +13,6 @@ namespace {
 constexpr const char* Args = "--seed 11 --clock \"2026-03-01 09:00:00\" --lang English";
 constexpr const char* ChineseArgs = "--seed 11 --clock \"2026-03-01 09:00:00\" --lang ChineseSimplified";
 
-// Labels under these paths are still written in Chinese only; remove an entry when its screen
-// follows the language.
-const std::vector<std::string> NotYetEnglish = {
-    "LoadingCanvas/",
-};
-
-bool NotYetDone(const std::string& path) {
-    for (const std::string& prefix : NotYetEnglish)
-        if (path.rfind(prefix, 0) == 0) return true;
-    return false;
-}
-
 // The language choice names each language in its own words.
 bool OwnName(const std::string& path) {
     const std::string chinese = "/ClickLanguage_1/Text";
@@ -53,7 +41,7 @@ std::vector<std::string> ChineseLabels(const std::string& answer) {
     const auto state = engine::Json::parse(answer.substr(3), nullptr, false);
     for (const auto& label : state["texts"]) {
         const std::string path = label["path"], text = label["text"];
-        if (HasCjk(text) && !NotYetDone(path) && !OwnName(path)) found.push_back(path + " = " + text);
+        if (HasCjk(text) && !OwnName(path)) found.push_back(path + " = " + text);
     }
     return found;
 }
@@ -107,44 +95,52 @@ DriverScript Walk() {
     return s;
 }
 
-}  // namespace
+// Later in the game: a guest with barnacles at the counter, the payment, a species to look at.
+DriverScript LaterWalk() {
+    DriverScript s;
+    s.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5");
+    s.Line("hold MainView/mainPanel/PressPlayerRight").Line("wait 4.5");
+    s.Line("release MainView/mainPanel/PressPlayerRight").Line("wait 0.5").Line("state texts", "barnacle guest");
+    s.Line("click MainView/mainPanel/action").Line("wait 1.5").Line("state texts", "barnacles");
+    for (int row = 0; row < 6; ++row) {
+        const std::string y = std::to_string(300 + row * 80);
+        s.Line("down 500 " + y);
+        for (int x = 500; x < 1500; x += 40) s.Line("move " + std::to_string(x) + " " + y);
+        s.Line("up 1480 " + y);
+    }
+    s.Line("wait 0.5").Line("state texts", "barnacles cleaned");
+    s.Line("click HelpView/**/ClickClose_done").Line("wait 2").Line("state texts", "payment");
+    s.Line("click Canvas/CoinRewardView/**/GetRewardClick").Line("wait 3").Line("state texts", "paid");
+    s.Line("click MainView/mainPanel/ClickAlbum").Line("wait 0.5");
+    s.Line("click Canvas/AlbumView/**/item_11001").Line("wait 0.5").Line("state texts", "species card");
+    s.Line("quit");
+    return s;
+}
 
-TEST(IntegrationEnglish, NoScreenShowsChineseToAnEnglishPlayer) {
-    GameSandbox sandbox;
-    const DriverScript script = Walk();
-    const auto run = sandbox.Run(script.Text(), Args);
+void ExpectNoChinese(const DriverScript& script, const GameRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
     for (const std::string& answer : run.answers) ASSERT_EQ(answer.rfind("ok", 0), 0u) << answer << run.log;
-    const std::vector<std::string> labels = {"deck",
-                                             "shop tab 0",
-                                             "shop tab 1",
-                                             "shop tab 2",
-                                             "shop tab 3",
-                                             "shop refusal",
-                                             "album tab 1",
-                                             "album tab 2",
-                                             "album tab 3",
-                                             "album tab 4",
-                                             "ClickInventory_0",
-                                             "ClickInventory_1",
-                                             "bait",
-                                             "settings",
-                                             "notice",
-                                             "casting",
-                                             "result",
-                                             "back on deck",
-                                             "at the table",
-                                             "scraping",
-                                             "at the counter",
-                                             "feeding without meat",
-                                             "next customer"};
-    for (const std::string& label : labels) {
+    for (const std::string& label : script.Labels()) {
         const std::vector<std::string> chinese = ChineseLabels(script.Answer(run, label));
         std::string listed;
         for (const std::string& line : chinese) listed += "\n  " + line;
         EXPECT_TRUE(chinese.empty()) << label << ":" << listed;
     }
+}
+
+}  // namespace
+
+TEST(IntegrationEnglish, NoScreenShowsChineseToAnEnglishPlayer) {
+    const DriverScript fresh = Walk();
+    ExpectNoChinese(fresh, GameSandbox().Run(fresh.Text(), Args));
+
+    GameSandbox later;
+    later.ImportRecord(R"({"dayTime":"2026-03-01","money":100,"bait":5,"custId":4,"customerMaxIndex":5,)"
+                       R"("custHunger":30,"unscaledFishes":[{"id":11001},{"id":11003}],)"
+                       R"("scaledFishes":[{"id":11001,"value":5}],"albums":[11001,11003]})");
+    const DriverScript script = LaterWalk();
+    ExpectNoChinese(script, later.Run(script.Text(), Args));
 }
 
 // The text of the first label at `path` in a `state texts` answer.

@@ -54,9 +54,25 @@ GameRun GameSandbox::Run(const std::string& script, const std::string& extraArgs
     return run;
 }
 
+void GameSandbox::ImportRecord(const std::string& json) const {
+    const auto tool = std::filesystem::path(KELPMOOR_EXECUTABLE).parent_path() / "kelpmoor-save";
+    const auto record = folder / "record.json";
+    std::ofstream(record) << json;
+    const std::string command = "'" + tool.string() + "' import '" + record.string() + "' '" +
+                                (dataDir / "gamedata_local.dt").string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 DriverScript& DriverScript::Line(const std::string& command, const std::string& label) {
     lines.emplace_back(command, label);
     return *this;
+}
+
+std::vector<std::string> DriverScript::Labels() const {
+    std::vector<std::string> labels;
+    for (const auto& [command, label] : lines)
+        if (!label.empty()) labels.push_back(label);
+    return labels;
 }
 
 std::string DriverScript::Text() const {

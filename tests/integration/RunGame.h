@@ -20,6 +20,8 @@ public:
     std::string Text() const;
     /// The lines that answer, one answer each, when the run goes to the end.
     std::size_t Lines() const;
+    /// The labels given, in script order.
+    std::vector<std::string> Labels() const;
     /// The answer to the line labelled `label`; empty (and a failed expectation) when the
     /// label is unknown or the run ended before that line.
     std::string Answer(const GameRun& run, const std::string& label) const;
@@ -37,6 +39,8 @@ public:
 
     /// `script` is fed as the driver file; `extraArgs` go on the command line as they are.
     GameRun Run(const std::string& script, const std::string& extraArgs = "") const;
+    /// Writes the record `json` as the local save, with the game's own save tool.
+    void ImportRecord(const std::string& json) const;
     const std::filesystem::path& DataDir() const { return dataDir; }
     const std::filesystem::path& Folder() const { return folder; }
 

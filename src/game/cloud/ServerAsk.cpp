@@ -8,6 +8,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Random.h"
+#include "localization/Localised.h"
 #include "ui/Tips.h"
 
 namespace {
@@ -118,7 +119,7 @@ void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(c
                 const auto config = ParseConfig(response.text);
                 if (!config) {
                     Failed("服务器配置解析错误");
-                    if (fail) fail("服务器配置解析错误");
+                    if (fail) fail(Localised("server_badconfig", "服务器配置解析错误"));
                     return;
                 }
                 const std::uint32_t key = GroupKey(openId, config->modnum);
@@ -137,7 +138,7 @@ void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(c
                 }
                 const std::string error = "服务器配置错误：" + std::to_string(key);
                 Failed(error);
-                if (fail) fail(error);
+                if (fail) fail(Localised("server_nogroup", "服务器配置错误：") + std::to_string(key));
             },
         .onError =
             [this, fail](const std::string& error) {
@@ -164,13 +165,13 @@ void ServerAsk::GetData(std::function<void(const std::string&)> success, std::fu
             const std::string error = "存档服务应答无法解析";
             engine::Log::Error("[GetData] {}", error);
             Failed(error);
-            if (fail) fail(error);
+            if (fail) fail(Localised("server_badanswer", error));
             return;
         }
         if (rsp.ret != 0) {
             const std::string error = "错误代码：" + std::to_string(rsp.ret);
             Failed(error);
-            if (fail) fail(error);
+            if (fail) fail(Localised("errorcode", "错误代码：") + std::to_string(rsp.ret));
             return;
         }
         if (success) success(rsp.msg);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
+#include "localization/Localised.h"
 #include "platform/DataCenter.h"
 #include "save/BagRules.h"
 #include "save/RecordLimits.h"
@@ -114,7 +115,7 @@ bool GameData::SaveData() {
     std::string error;
     const bool saved = file->Save(json, &error);
     DataCenter::PrefsSave();
-    if (!saved) GameCalls::Toast("进度未能保存：" + error);
+    if (!saved) GameCalls::Toast(Localised("savefailed", "进度未能保存：") + error);
     if (saved && onSaved) onSaved(json);
     return saved;
 }

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalTxt.h"
 #include "services/GameCalls.h"
 #include "ui/UiKit.h"
 
@@ -20,6 +21,7 @@ std::string DataErrorView::Message() const { return Shown() && errorTxt ? errorT
 
 DataErrorView& BuildDataErrorView(engine::Node& canvas) {
     const UiKit::PopupParts parts = UiKit::Popup(canvas, "DataErrorView", {1400, 760}, "游戏数据有误");
+    LocaliseAt(parts.anim, "title/Text", "dataerror_title");
     auto& view = parts.root.AddComponent<DataErrorView>();
     view.content = parts.content.Ref();
     view.anim = parts.anim.Ref();
@@ -28,8 +30,9 @@ DataErrorView& BuildDataErrorView(engine::Node& canvas) {
     view.errorTxt = &UiKit::Label(message, "errorTxt", "", 36);
     view.errorTxt->SetWrap(true);
     engine::Node& hint = UiKit::Box(parts.anim, "hint", {0.5f, 0}, {1220, 60}, {0, 190});
-    UiKit::Label(hint, "Text", "游戏文件已损坏，请重新安装游戏。", 32);
-    UiKit::ClickSound(UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 90}))
-        .onClick.Add([&view] { view.ClickQuit(); });
+    Localise(UiKit::Label(hint, "Text", "游戏文件已损坏，请重新安装游戏。", 32), "dataerror_hint");
+    auto& quit = UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 90});
+    LocaliseAt(quit.GetNode(), "Text", "quitgame");
+    UiKit::ClickSound(quit).onClick.Add([&view] { view.ClickQuit(); });
     return view;
 }

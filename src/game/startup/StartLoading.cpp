@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "localization/LocalInit.h"
+#include "localization/Localised.h"
 #include "save/GameData.h"
 #include "startup/DataFolderCheck.h"
 #include "tables/ConfigInit.h"
@@ -17,15 +18,15 @@ constexpr const char* kNoClient = "没有云存档客户端";
 constexpr const char* kRecordFailed = "获取云端存档失败，请重试!\n错误代码：";
 }  // namespace
 
-void StartLoading::Stage(float value, float seconds, const std::string& label) {
+void StartLoading::Stage(float value, float seconds, const char* key, const std::string& label) {
     engine::Log::Info("加载进度 {:.1f}：{}", value, label);
     if (showProgress) showProgress(value, seconds);
-    if (showLabel) showLabel(label);
+    if (showLabel) showLabel(Localised(key, label));
 }
 
 void StartLoading::Start() {
     if (!CheckDataFolder()) return;
-    Stage(0.1f, 0, "加载本地化..");
+    Stage(0.1f, 0, "stage_texts", "加载本地化..");
     auto self = RefTo(*this);
     if (!LocalInit::Instance) return LoadConfig();
     LocalInit::Instance->Init(
@@ -47,7 +48,8 @@ bool StartLoading::CheckDataFolder() {
         DataFolderCheck::RemoveStrays();
         return true;
     }
-    ShowDataProblem(fmt::format("存档文件夹无法使用，进度无法保存：\n{}\n原因：{}", problem.folder, problem.reason),
+    ShowDataProblem(LocalisedFormat("folderproblem", "存档文件夹无法使用，进度无法保存：\n{}\n原因：{}", problem.folder,
+                                    problem.reason),
                     &StartLoading::Start);
     return false;
 }
@@ -63,7 +65,7 @@ void StartLoading::ShowDataProblem(const std::string& mes, void (StartLoading::*
         [] {
             if (auto* app = engine::Application::Current()) app->Quit(1);
         },
-        "无法读写存档", "重试", "退出", true);
+        Localised("saveproblem_title", "无法读写存档"), Localised("retry", "重试"), Localised("quit", "退出"), true);
 }
 
 void StartLoading::StopOnDefect(const std::string& error) {
@@ -74,7 +76,7 @@ void StartLoading::StopOnDefect(const std::string& error) {
 }
 
 void StartLoading::LoadConfig() {
-    Stage(0.2f, kBarTween, "加载配置文件..");
+    Stage(0.2f, kBarTween, "stage_tables", "加载配置文件..");
     if (!ConfigInit::Instance) {
         engine::Log::Error("加载场景缺少 ConfigInit，无法加载配置文件");
         return;
@@ -88,17 +90,18 @@ void StartLoading::LoadConfig() {
 }
 
 void StartLoading::StartGame() {
-    Stage(0.4f, kBarTween, "正在登录..");
+    Stage(0.4f, kBarTween, "stage_login", "正在登录..");
     if (cloud.enabled && cloud.enabled()) return GetServerConfig();
     if (!GameData::Single().LoadData("local", "")) {
-        return ShowDataProblem("存档无法读取，未做任何改动：\n" + GameData::Single().LoadError(),
-                               &StartLoading::StartGame);
+        return ShowDataProblem(
+            Localised("recordunreadable", "存档无法读取，未做任何改动：\n") + GameData::Single().LoadError(),
+            &StartLoading::StartGame);
     }
     GoinGame();
 }
 
 void StartLoading::GoinGame() {
-    Stage(1.0f, kBarTween, "加载完成，进入游戏..");
+    Stage(1.0f, kBarTween, "stage_enter", "加载完成，进入游戏..");
     StartCoroutine(EnterMainScene());
 }
 
@@ -108,8 +111,8 @@ engine::Routine StartLoading::EnterMainScene() {
 }
 
 void StartLoading::GetServerConfig() {
-    Stage(0.6f, kBarTween, "获取服务器配置..");
-    if (!cloud.getConfigUrl) return ShowRetry(kNoClient, &StartLoading::GetServerConfig);
+    Stage(0.6f, kBarTween, "stage_server", "获取服务器配置..");
+    if (!cloud.getConfigUrl) return ShowRetry(Localised("noclient", kNoClient), &StartLoading::GetServerConfig);
     auto self = RefTo(*this);
     cloud.getConfigUrl(
         [self] {
@@ -121,20 +124,23 @@ void StartLoading::GetServerConfig() {
 }
 
 void StartLoading::GetGameData() {
-    Stage(0.8f, kBarTween, "获取游戏数据..");
-    if (!cloud.getData) return ShowRetry(std::string(kRecordFailed) + kNoClient, &StartLoading::GetGameData);
+    Stage(0.8f, kBarTween, "stage_record", "获取游戏数据..");
+    if (!cloud.getData)
+        return ShowRetry(Localised("recordfailed", kRecordFailed) + Localised("noclient", kNoClient),
+                         &StartLoading::GetGameData);
     auto self = RefTo(*this);
     cloud.getData(
         [self](const std::string& record) {
             if (!self) return;
             GameData& data = GameData::Single();
             if (!data.LoadData(self->cloud.openId ? self->cloud.openId() : std::string(), record))
-                return self->ShowDataProblem("存档无法读取，未做任何改动：\n" + data.LoadError(),
-                                             &StartLoading::GetGameData);
+                return self->ShowDataProblem(
+                    Localised("recordunreadable", "存档无法读取，未做任何改动：\n") + data.LoadError(),
+                    &StartLoading::GetGameData);
             self->GoinGame();
         },
         [self](const std::string& error) {
-            if (self) self->ShowRetry(kRecordFailed + error, &StartLoading::GetGameData);
+            if (self) self->ShowRetry(Localised("recordfailed", kRecordFailed) + error, &StartLoading::GetGameData);
         });
 }
 
@@ -147,5 +153,5 @@ void StartLoading::ShowRetry(const std::string& mes, void (StartLoading::*stage)
         [self, stage] {
             if (self) (self.Get()->*stage)();
         },
-        [] {}, "提示", "重试", "", false);
+        [] {}, Localised("notice", "提示"), Localised("retry", "重试"), "", false);
 }

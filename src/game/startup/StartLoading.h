@@ -71,7 +71,8 @@ public:
     void GetGameData();
 
 private:
-    void Stage(float value, float seconds, const std::string& label);
+    /// The log names the stage as written; the player reads it in the current language.
+    void Stage(float value, float seconds, const char* key, const std::string& label);
     /// The folder is usable (strays of interrupted saves swept), or the data dialog is open.
     bool CheckDataFolder();
     /// The dialog for a folder or file the game cannot use: retry runs `stage` again, quit ends
