@@ -130,7 +130,10 @@ TEST_F(CloudEndToEndTest, AServiceDownAtStartShowsTheRetryDialogAndRetryingAfter
         port = probe.Port();
         probe.Kill();
     }
-    DrivenGame game(DataDir(), CloudArgs(port));
+    // The dialog as a Chinese device shows it.
+    std::vector<std::string> args = CloudArgs(port);
+    args.insert(args.end(), {"--lang", "ChineseSimplified"});
+    DrivenGame game(DataDir(), args);
     Json s = game.FramesUntil(DialogOpen);
     ASSERT_TRUE(DialogOpen(s)) << s.dump();
     EXPECT_EQ(s["dialog"]["title"], "提示");

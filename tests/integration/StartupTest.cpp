@@ -41,7 +41,8 @@ TEST(IntegrationStartup, AFreshInstallReachesTheBoatThroughEveryStage) {
         .Line("until Scenery/Deck timeout 3", "boat reached")
         .Line("state", "boat")
         .Line("quit");
-    const auto run = sandbox.Run(script.Text());
+    // The stage labels as a Chinese device shows them.
+    const auto run = sandbox.Run(script.Text(), "--lang ChineseSimplified");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
 
