@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -35,10 +36,13 @@ struct Seen {
 class LoadingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The loading texts as a Chinese device shows them.
+        engine::SystemInfo::SetLanguageOverride(engine::SystemLanguage::ChineseSimplified);
         world.RegisterScene(LoadingSceneName, BuildLoadingScene);
         world.RegisterScene(StartLoading::MainScene, [](engine::Scene& s) { s.CreateRoot("MainMarker"); });
         world.LoadScene(0);
     }
+    void TearDown() override { engine::SystemInfo::SetLanguageOverride(std::nullopt); }
     // Steps one frame and notes what the loading screen shows after it; false once it is gone.
     bool Frame() {
         world.Step(1.0f / 60);

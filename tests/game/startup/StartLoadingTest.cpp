@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/platform/WallClock.h"
 #include "localization/LocalInit.h"
 #include "save/GameData.h"
@@ -31,6 +32,8 @@ struct Shown {
 class StartLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The stage labels as a Chinese device shows them.
+        engine::SystemInfo::SetLanguageOverride(engine::SystemLanguage::ChineseSimplified);
         world.RegisterScene("Loading", [this](engine::Scene& scene) {
             scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
             scene.CreateRoot("ConfigInit").AddComponent<ConfigInit>();
@@ -42,6 +45,7 @@ protected:
         world.RegisterScene(StartLoading::MainScene, [](engine::Scene&) {});
         world.LoadScene(0);
     }
+    void TearDown() override { engine::SystemInfo::SetLanguageOverride(std::nullopt); }
 
     FreshInstall install{std::filesystem::path(KELPMOOR_SOURCE_DIR) / "assets"};
     engine::World world;
