@@ -63,7 +63,8 @@ void UpgradeButton(engine::Node& card, ShopContent& content) {
     UiKit::ClickSound(button);
     LocaliseAt(button.GetNode(), "Text", "upgrade");
     auto* caption = button.GetNode().Find("Text")->GetComponent<engine::RectTransform>();
-    caption->Place({1, 0.5f}, {150, 110}, {-20, 0});
+    // Wide enough for the English caption, which is longer than the Chinese.
+    caption->Place({1, 0.5f}, {180, 110}, {-12, 0});
     engine::Node& price = UiKit::Box(button.GetNode(), "price", {0, 0.5f}, {260, 110}, {20, 0});
     UiKit::Picture(UiKit::Box(price, "coin", {0, 0.5f}, {72, 72}), "Image/ui/coin").SetPreserveAspect(true);
     auto& label = UiKit::MoneyLabel(UiKit::Box(price, "amount", {1, 0.5f}, {180, 110}), "priceLabel", "0", 50);
