@@ -23,6 +23,7 @@
 #include "scenes/LoadingState.h"
 #include "scraping/ScrapeTemplates.h"
 #include "scraping/ScrapeView.h"
+#include "ui/DisplaySettings.h"
 #include "ui/ViewState.h"
 
 void RegisterGame(engine::World& world) {
@@ -34,6 +35,7 @@ void RegisterGame(engine::World& world) {
     RegisterHookTemplates();
     RegisterScrapeTemplates();
     RegisterCustomerTemplates();
+    DisplaySettings::Single().Load();  // the preferences are open by now
     RegisterGameState();
     RegisterCloudState();
     RegisterFishState();

@@ -18,6 +18,16 @@ Registry& R() {
     return registry;
 }
 
+struct Sizing {
+    float uiScale = 1;
+    Vec2 minimum{};
+};
+
+Sizing& Z() {
+    static Sizing sizing;
+    return sizing;
+}
+
 bool HasCanvasAbove(const Node& node) {
     for (const Node* n = node.Parent(); n; n = n->Parent())
         if (n->GetComponent<Canvas>()) return true;
@@ -26,9 +36,24 @@ bool HasCanvasAbove(const Node& node) {
 
 }  // namespace
 
-float Canvas::Scale() { return static_cast<float>(Screen::Height()) / ReferenceHeight; }
+void Canvas::SetUiScale(float factor) { Z().uiScale = factor > 0 ? factor : 1; }
 
-Vec2 Canvas::Size() { return {static_cast<float>(Screen::Width()) / Scale(), ReferenceHeight}; }
+void Canvas::SetMinimumSize(Vec2 units) { Z().minimum = units; }
+
+float Canvas::EffectiveUiScale() {
+    const Sizing& z = Z();
+    if (z.uiScale <= 1) return z.uiScale;
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    float fit = z.uiScale;
+    if (z.minimum.x > 0 && h > 0) fit = std::min(fit, w / h * ReferenceHeight / z.minimum.x);
+    if (z.minimum.y > 0) fit = std::min(fit, ReferenceHeight / z.minimum.y);
+    // The reference size itself is never taken away: growth stops, it does not turn into shrinking.
+    return std::max(1.0f, fit);
+}
+
+float Canvas::Scale() { return static_cast<float>(Screen::Height()) / ReferenceHeight * EffectiveUiScale(); }
+
+Vec2 Canvas::Size() { return {static_cast<float>(Screen::Width()) / Scale(), ReferenceHeight / EffectiveUiScale()}; }
 
 Vec2 Canvas::CanvasToScreen(Vec2 c) {
     const float s = Scale();

@@ -1,7 +1,9 @@
 #pragma once
 // Root of a widget tree. The canvas is the reference 1920x1080 layout scaled to the window
 // height: one canvas unit is Screen::Height() / 1080 window pixels, and the canvas is as wide as
-// the window's aspect asks (1920 at 16:9, wider on a long phone). Canvas space: origin at the
+// the window's aspect asks (1920 at 16:9, wider on a long phone). A UI scale above 1 makes
+// every unit larger (the canvas then has fewer units), but never so large that the canvas gets
+// smaller than the layouts' minimum size; below 1 it makes units smaller. Canvas space: origin at the
 // bottom-left, x right, y up, in canvas units. Widgets are nodes below the canvas's node with a
 // RectTransform; canvases draw in ascending sortOrder, and the top one takes the pointer first.
 #include <vector>
@@ -21,6 +23,12 @@ public:
 
     /// Window pixels per canvas unit.
     static float Scale();
+    /// The player's interface size (1 = the reference), and the smallest canvas, in units,
+    /// that the layouts need; a scale above 1 stops where the canvas would get smaller.
+    static void SetUiScale(float factor);
+    static void SetMinimumSize(Vec2 units);
+    /// The scale in force after the minimum size: what Scale() multiplies the reference by.
+    static float EffectiveUiScale();
     /// Canvas size in canvas units for the current window.
     static Vec2 Size();
     static Vec2 CanvasToScreen(Vec2 canvasPoint);

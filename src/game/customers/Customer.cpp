@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "localization/LocalInit.h"
 #include "services/GameCalls.h"
+#include "ui/DisplaySettings.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ void Customer::RefreshProgree(float value) {
 
 void Customer::GetFood() {
     engine::Node* figure = customer.Get();
-    if (!figure) {
+    // Under calmer motion the customer eats without the bob; the sound stays.
+    if (!figure || DisplaySettings::Single().CalmMotion()) {
         GameCalls::Sound(autoEat);
         return;
     }

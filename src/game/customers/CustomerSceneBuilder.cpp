@@ -19,6 +19,7 @@
 #include "localization/LocalTxt.h"
 #include "scenes/SceneryLayout.h"
 #include "services/ResourceManager.h"
+#include "ui/IdleLoop.h"
 
 namespace {
 
@@ -71,10 +72,12 @@ engine::NodeRef BuildPose(engine::Node& guide, int index, const Pose& pose) {
     text.SetSortingLayer(L::Actors);
     text.SetSortingOrder(40);
     // A gentle bob, so the guide catches the eye without moving off its spot.
-    engine::Tweens::MoveY(figure, PoseSize / 2 + BobHeight, BobSeconds, engine::Space::Local)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetEase(engine::Ease::InOutSine)
-        .SetUpdate(true);
+    AddIdleLoop(figure, [](engine::Node& node) {
+        return engine::Tweens::MoveY(node, PoseSize / 2 + BobHeight, BobSeconds, engine::Space::Local)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutSine)
+            .SetUpdate(true);
+    });
     return part.Ref();
 }
 

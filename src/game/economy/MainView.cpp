@@ -17,6 +17,7 @@
 #include "startup/GameStatus.h"
 #include "tables/ConfigInit.h"
 #include "tables/GameConfig.h"
+#include "ui/DisplaySettings.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
@@ -88,7 +89,8 @@ void MainView::RefreshUI() {
     SetText(tCapAdCount, fmt::format("{}/{}", BagRules::ExpansionsOf(capacity), BagRules::MostExpansions));
     SetActive(btnDoubleBag, capacity < BagRules::CapacityCeiling);
     const std::string caption = LocalInit::Instance ? LocalInit::Instance->Get("maxdepth") : std::string{};
-    SetText(tMaxDepth, fmt::format("{}: <color=#E37D23>{}</color> m", caption, GameData::Single().MaxDepth()));
+    SetText(tMaxDepth, fmt::format("{}: <color={}>{}</color> m", caption, DisplaySettings::Single().DepthOnLight(),
+                                   GameData::Single().MaxDepth()));
 }
 
 void MainView::GoFishing(bool fishing) {

@@ -20,6 +20,8 @@
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
 #include "tables/GameConfig.h"
+#include "ui/DisplayRefresh.h"
+#include "ui/IdleLoop.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -253,10 +255,12 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     auto& icon = Icon(action.GetNode(), "actionIcon", "Image/ui/action_fish", {0.5f, 0.5f}, {150, 150}, {0, 8});
     action.GetNode().SetLocalScale({0, 0, 1});  // no action offered until the figure reaches a spot
     // The icon breathes, so the one button that matters draws the eye.
-    engine::Tweens::Scale(icon.GetNode(), 1.08f, 0.9f)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(true);
+    AddIdleLoop(icon.GetNode(), [](engine::Node& node) {
+        return engine::Tweens::Scale(node, 1.08f, 0.9f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetUpdate(true);
+    });
     // The pad's A presses this button; its mark shows only while a pad is connected.
     engine::Node& hint = UiKit::Box(action.GetNode(), "padHint", {1, 1}, {72, 72}, {6, 6});
     UiKit::Picture(hint, "Image/ui/round_secondary").SetRaycastTarget(false);
@@ -407,6 +411,7 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     keys.walkRight = RefTo(walkRight);
     keys.action = RefOf<engine::Button>(*root.Find("mainPanel/action"));
     keys.padHint = root.Find("mainPanel/action/padHint")->Ref();
+    OnDisplayChange(root, [&view] { view.RefreshUI(); });  // the depth's colour follows high contrast
     // The best-depth line is composed with its caption.
     OnLanguageChange(root, [&view] { view.RefreshUI(); });
     FirstFrame(view);

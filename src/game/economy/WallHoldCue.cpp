@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/HoldButton.h"
 #include "fishing/FishingLogic.h"
+#include "ui/DisplaySettings.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void WallHoldCue::LateUpdate() {
     untilShake -= dt;
     if (untilShake > 0) return;
     untilShake = ShakeEvery;
+    if (DisplaySettings::Single().CalmMotion()) return;  // the pulse alone tells of the wall
     if (engine::Camera* camera = logic->cameraWord.Get())
         engine::Tweens::ShakePosition(
             camera->GetNode(), {.duration = 0.15f, .strength = 0.08f, .vibrato = 6, .randomness = 30, .fadeOut = true});

@@ -13,6 +13,7 @@
 #include "save/GameData.h"
 #include "services/GameCalls.h"
 #include "startup/GameStatus.h"
+#include "ui/DisplaySettings.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void StopCast() {
 }
 void ShakeFishingCamera() {
     FishingLogic* logic = FishingLogic::Instance;
-    if (!logic || !logic->cameraWord) return;
+    if (!logic || !logic->cameraWord || DisplaySettings::Single().CalmMotion()) return;
     engine::Tweens::ShakePosition(
         logic->cameraWord->GetNode(),
         {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});

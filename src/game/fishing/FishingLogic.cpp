@@ -21,6 +21,7 @@
 #include "startup/GameStatus.h"
 #include "tables/ConfigInit.h"
 #include "tables/GameConfig.h"
+#include "ui/DisplaySettings.h"
 
 namespace {
 
@@ -288,7 +289,7 @@ void FishingLogic::AddFish(int fishId, int type) {
 
 void FishingLogic::DoShakeCamera() {
     engine::Camera* camera = cameraWord.Get();
-    if (!camera) return;
+    if (!camera || DisplaySettings::Single().CalmMotion()) return;
     engine::Tweens::ShakePosition(
         camera->GetNode(), {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
 }

@@ -13,6 +13,7 @@
 #include "save/GameData.h"
 #include "tables/ConfigInit.h"
 #include "tables/GameConfig.h"
+#include "ui/DisplaySettings.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ void SetShown(const engine::NodeRef& ref, bool shown) {
 
 std::string DepthLine(float maxDepth) {
     const std::string caption = LocalInit::Instance ? LocalInit::Instance->Get("maxdepth") : std::string();
-    return fmt::format("{}: <color=#F5D62E>{}</color> m", caption, static_cast<int>(maxDepth));
+    return fmt::format("{}: <color={}>{}</color> m", caption, DisplaySettings::Single().DepthOnDark(),
+                       static_cast<int>(maxDepth));
 }
 
 }  // namespace

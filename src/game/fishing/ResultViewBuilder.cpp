@@ -14,6 +14,7 @@
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
 #include "localization/LocalTxt.h"
+#include "ui/IdleLoop.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -104,10 +105,12 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     arrow.SetPreserveAspect(true);
     arrow.SetRaycastTarget(false);
     cue.SetLocalEulerAngles({0, 0, -90});
-    engine::Tweens::MoveY(cue, cue.LocalPosition().y - 12, 0.45f, engine::Space::Local)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(true);
+    AddIdleLoop(cue, [](engine::Node& node) {
+        return engine::Tweens::MoveY(node, node.LocalPosition().y - 12, 0.45f, engine::Space::Local)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetUpdate(true);
+    });
     cue.SetActive(false);
     view.moreCue = cue.Ref();
 

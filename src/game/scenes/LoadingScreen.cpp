@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/ResourceManager.h"
+#include "ui/IdleLoop.h"
 
 namespace {
 
@@ -118,10 +119,12 @@ void Fish(engine::Node& canvas) {
         fish.GetComponent<engine::RectTransform>()->Place({0.5f, 0}, {s.size, s.size}, {s.x, s.y});
         if (s.mirrored) fish.SetLocalScale({-1, 1, 1});
         Picture(fish, s.key).SetPreserveAspect(true);
-        engine::Tweens::MoveY(fish, s.y + 18, s.period, engine::Space::Local)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetUpdate(true);
+        AddIdleLoop(fish, [y = s.y, period = s.period](engine::Node& node) {
+            return engine::Tweens::MoveY(node, y + 18, period, engine::Space::Local)
+                .SetEase(engine::Ease::InOutSine)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetUpdate(true);
+        });
     }
     const float bubbles[][3] = {{-560, 420, 36}, {-540, 480, 24}, {180, 300, 30}, {200, 360, 20}, {720, 470, 28}};
     for (const auto& b : bubbles) {

@@ -11,6 +11,7 @@
 #include "scraping/KnifeMove.h"
 #include "scraping/ScrapeHost.h"
 #include "scraping/Thorns.h"
+#include "ui/DisplaySettings.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ void FishTileItem::Break(ScrapeHost& host) {
     switch (fishType) {
         case FishType::Urchin:
             ShowTip(Localised("brokevalue", BrokeValue));
-            if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(Broken);
+            if (auto* sprite = spriteRenderer.Get())
+                sprite->SetColor(DisplaySettings::Single().HighContrast() ? DisplaySettings::Single().BrokenPiece()
+                                                                          : Broken);
             host.PlaySoundCrack();
             break;
         case FishType::Scale:

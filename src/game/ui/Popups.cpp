@@ -12,6 +12,7 @@
 #include "localization/LanguageChoice.h"
 #include "localization/LocalTxt.h"
 #include "services/ResourceManager.h"
+#include "ui/DisplayRows.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
@@ -23,6 +24,10 @@ namespace {
 
 // Above every screen of both scenes.
 constexpr int TipsSortOrder = 1000;
+// The settings' rows from the top down: music, sound, language, then the display rows.
+constexpr float SettingsHeight = 900;
+constexpr float SettingsTop = 230;
+constexpr float SettingsStep = 120;
 
 engine::Text& Body(engine::Node& panel, const std::string& text, std::string key, engine::Vec2 size,
                    engine::Vec2 offset) {
@@ -124,14 +129,15 @@ engine::Node& BuildNotice(engine::Node& canvasRoot) {
 
 engine::Node& BuildSettingView(engine::Node& canvasRoot) {
     engine::World::BuildScope scope;
-    auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, 700}, "设置");
+    auto parts = UiKit::Popup(canvasRoot, "SettingView", {1000, SettingsHeight}, "设置");
     LocaliseAt(parts.anim, "title/Text", "settings_title");
     auto& view = UiKit::AttachView<SettingView>(parts);
-    view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "music", "ClickMusicSwitch", 50,
-                                  [&view](bool on) { view.ClickMusicSwitch(on); });
-    view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "sound", "ClickSoundSwitch", -90,
-                                  [&view](bool on) { view.ClickSoundSwitch(on); });
-    LanguageRow(parts.anim, -230);
+    view.musicSwitchs = SwitchRow(parts.anim, "music", "Image/ui/icon_music", "音乐", "music", "ClickMusicSwitch",
+                                  SettingsTop, [&view](bool on) { view.ClickMusicSwitch(on); });
+    view.soundSwitchs = SwitchRow(parts.anim, "sound", "Image/ui/icon_sound", "音效", "sound", "ClickSoundSwitch",
+                                  SettingsTop - SettingsStep, [&view](bool on) { view.ClickSoundSwitch(on); });
+    LanguageRow(parts.anim, SettingsTop - 2 * SettingsStep);
+    BuildDisplayRows(parts.anim, SettingsTop - 3 * SettingsStep, SettingsStep);
     auto& kefu = UiKit::SecondaryButton(parts.anim, "btnKefu", "联系客服", {0.5f, 0}, {360, 96}, {0, 30});
     LocaliseAt(kefu.GetNode(), "Text", "service");
     UiKit::ClickSound(kefu).onClick.Add([&view] { view.ClickService(); });

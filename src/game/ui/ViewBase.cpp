@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "services/GameCalls.h"
+#include "ui/DisplaySettings.h"
 
 void ViewBase::ShowWithoutAnim() {
     waiting = false;
@@ -33,7 +34,7 @@ void ViewBase::AnimPopupShow() {
     engine::Tweens::Kill(*panel);
     panel->SetLocalScale({PopupSmallScale, PopupSmallScale, 1});
     auto self = RefTo(*this);
-    engine::Tweens::Scale(*panel, {1, 1, 1}, PopupSeconds)
+    engine::Tweens::Scale(*panel, {1, 1, 1}, DisplaySettings::Single().Fade(PopupSeconds))
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true)
         .OnComplete([self] {
@@ -52,7 +53,7 @@ void ViewBase::AnimPopupHide(std::function<void()> action) {
     waiting = true;
     engine::Tweens::Kill(*panel);
     auto self = RefTo(*this);
-    engine::Tweens::Scale(*panel, {PopupSmallScale, PopupSmallScale, 1}, PopupSeconds)
+    engine::Tweens::Scale(*panel, {PopupSmallScale, PopupSmallScale, 1}, DisplaySettings::Single().Fade(PopupSeconds))
         .SetEase(engine::Ease::InBack)
         .SetUpdate(true)
         .OnComplete([self, action = std::move(action)] {
@@ -73,7 +74,7 @@ void ViewBase::AnimAlphaShow(std::function<void()> action) {
     ShowWithoutAnim();
     waiting = true;  // ShowWithoutAnim cleared it; the fade owns the view until it ends
     auto self = RefTo(*this);
-    engine::UiTweens::Fade(*group, 1, FadeSeconds)
+    engine::UiTweens::Fade(*group, 1, DisplaySettings::Single().Fade(FadeSeconds))
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
         .OnComplete([self, action = std::move(action)] {
@@ -93,7 +94,7 @@ void ViewBase::AnimAlphaHide(std::function<void()> action) {
     waiting = true;
     group->SetAlpha(1);
     auto self = RefTo(*this);
-    engine::UiTweens::Fade(*group, 0, FadeSeconds)
+    engine::UiTweens::Fade(*group, 0, DisplaySettings::Single().Fade(FadeSeconds))
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
         .OnComplete([self, action = std::move(action)] {

@@ -1,0 +1,18 @@
+#include "ui/DisplayRefresh.h"
+
+#include "engine/core/Node.h"
+#include "ui/DisplaySettings.h"
+
+void DisplayRefresh::Awake() {
+    listener = DisplaySettings::Single().changed.Add([this] {
+        if (refresh) refresh();
+    });
+}
+
+void DisplayRefresh::OnDestroy() { DisplaySettings::Single().changed.Remove(listener); }
+
+DisplayRefresh& OnDisplayChange(engine::Node& node, std::function<void()> refresh) {
+    auto& component = node.AddComponent<DisplayRefresh>();
+    component.refresh = std::move(refresh);
+    return component;
+}
