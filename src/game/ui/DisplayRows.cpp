@@ -24,8 +24,9 @@ engine::Node& Row(engine::Node& panel, const std::string& name, const std::strin
 }
 
 // The two looks of a switch, each a button that sets the opposite state (on first).
-std::array<engine::NodeRef, 2> Switch(engine::Node& row, const std::string& handler, std::function<void(bool)> click) {
-    engine::Node& looks = UiKit::Box(row, handler, {1, 0.5f}, {200, 100});
+std::array<engine::NodeRef, 2> Switch(engine::Node& row, const std::string& field, const std::string& handler,
+                                      std::function<void(bool)> click) {
+    engine::Node& looks = UiKit::Box(row, field, {1, 0.5f}, {200, 100});
     auto& on = UiKit::PictureButton(looks, handler + "_0", "Image/ui/toggle_on", {0.5f, 0.5f}, {200, 100});
     auto& off = UiKit::PictureButton(looks, handler + "_1", "Image/ui/toggle_off", {0.5f, 0.5f}, {200, 100});
     UiKit::ClickSound(on).onClick.Add([click] { click(false); });
@@ -89,8 +90,9 @@ DisplayRows& BuildDisplayRows(engine::Node& panel, float top, float step) {
     rows.scaleValue = engine::RefTo(value);
 
     engine::Node& calm = Row(root, "calmMotion", "平缓画面", "calmmotion", top - step);
-    rows.calmSwitchs = Switch(calm, "ClickCalmMotion", [&rows](bool on) { rows.ClickCalmMotion(on); });
+    rows.calmSwitchs = Switch(calm, "calmSwitchs", "ClickCalmMotion", [&rows](bool on) { rows.ClickCalmMotion(on); });
     engine::Node& contrast = Row(root, "highContrast", "高对比度", "highcontrast", top - 2 * step);
-    rows.contrastSwitchs = Switch(contrast, "ClickHighContrast", [&rows](bool on) { rows.ClickHighContrast(on); });
+    rows.contrastSwitchs =
+        Switch(contrast, "contrastSwitchs", "ClickHighContrast", [&rows](bool on) { rows.ClickHighContrast(on); });
     return rows;
 }
