@@ -23,14 +23,16 @@ engine::Json Parsed(const std::string& answer) {
     return engine::Json::parse(answer.substr(3), nullptr, false);
 }
 
-std::vector<Box> Boxes(const engine::Json& state, const char* kind) {
+std::vector<Box> BoxesOf(const engine::Json& list) {
     std::vector<Box> boxes;
-    for (const auto& w : state["hud"][kind]) {
+    for (const auto& w : list) {
         const auto& r = w["rect"];
         boxes.push_back({w["path"], r[0], r[1], r[2], r[3]});
     }
     return boxes;
 }
+
+std::vector<Box> Boxes(const engine::Json& state, const char* kind) { return BoxesOf(state["hud"][kind]); }
 
 std::vector<Box> Widgets(const engine::Json& state) { return Boxes(state, "widgets"); }
 
@@ -38,10 +40,10 @@ bool Overlap(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-void ExpectTidy(const engine::Json& state, const std::string& where, const std::vector<std::string>& mustShow) {
-    SCOPED_TRACE(where);
+// Every box inside the screen and clear of the others; each name of `mustShow` ends a box's path.
+void ExpectBoxesTidy(const std::vector<Box>& boxes, const engine::Json& state,
+                     const std::vector<std::string>& mustShow) {
     const float width = state["hud"]["screen"][0], height = state["hud"]["screen"][1];
-    const auto boxes = Widgets(state);
     for (const std::string& name : mustShow) {
         const bool shown = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
             return b.path.size() >= name.size() && b.path.compare(b.path.size() - name.size(), name.size(), name) == 0;
@@ -55,9 +57,21 @@ void ExpectTidy(const engine::Json& state, const std::string& where, const std::
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path;
     }
+}
+
+void ExpectTidy(const engine::Json& state, const std::string& where, const std::vector<std::string>& mustShow) {
+    SCOPED_TRACE(where);
+    const auto boxes = Widgets(state);
+    ExpectBoxesTidy(boxes, state, mustShow);
     for (const Box& label : Boxes(state, "labels"))
         for (const Box& widget : boxes)
             EXPECT_FALSE(Overlap(label, widget)) << "the world label " << label.path << " is behind " << widget.path;
+}
+
+// The widgets of the popup's panel.
+void ExpectPanelTidy(const engine::Json& state, const std::string& where, const std::vector<std::string>& mustShow) {
+    SCOPED_TRACE(where);
+    ExpectBoxesTidy(BoxesOf(state["hud"]["popup"]["widgets"]), state, mustShow);
 }
 
 }  // namespace
@@ -109,5 +123,78 @@ TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9
         EXPECT_TRUE(x > 0 && x < width && y > 0 && y < height) << "rod tip at " << x << "," << y;
         for (const Box& b : Widgets(atRod))
             EXPECT_FALSE(x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h) << "the rod tip is under " << b.path;
+    }
+}
+
+// At the smallest and the largest interface size, set in the settings popup as a player would, at
+// 4:3 and 21:9: the settings' rows and the HUD on deck, at the counter and during a cast stay on
+// screen and clear of each other; the size is still there after a restart.
+TEST(IntegrationHudLayout, AtTheSmallestAndLargestInterfaceSizeTheSettingsAndTheHudStayWhole) {
+    struct Case {
+        const char* size;
+        const char* button;
+        int clicks;
+        const char* shown;
+    };
+    const Case cases[] = {{"1024x768", "ClickUiScale_0", 1, "90%"},
+                          {"1024x768", "ClickUiScale_1", 5, "150%"},
+                          {"2520x1080", "ClickUiScale_0", 1, "90%"},
+                          {"2520x1080", "ClickUiScale_1", 5, "150%"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " at " + c.shown);
+        GameSandbox sandbox;
+        DriverScript script;
+        script.Line("until MainView/mainPanel/action timeout 5")
+            .Line("wait 0.5")
+            .Line("click MainView/**/ClickSetting")
+            .Line("wait 0.5");
+        for (int i = 0; i < c.clicks; ++i) script.Line(std::string("click Canvas/SettingView/**/uiScale/") + c.button);
+        script.Line("wait 0.5")
+            .Line("text Canvas/SettingView/**/uiScale/value/Text", "value")
+            .Line("state", "settings")
+            .Line("click Canvas/SettingView/**/Hide")
+            .Line("wait 0.5")
+            .Line("state", "at the rod")
+            .Line("hold MainView/mainPanel/PressPlayerRight")
+            .Line("wait 4")
+            .Line("release MainView/mainPanel/PressPlayerRight")
+            .Line("wait 0.5")
+            .Line("state", "at the counter")
+            .Line("hold MainView/mainPanel/PressPlayerLeft")
+            .Line("wait 4")
+            .Line("release MainView/mainPanel/PressPlayerLeft")
+            .Line("wait 0.5")
+            .Line("click MainView/mainPanel/action")
+            .Line("wait 0.5")
+            .Line("state", "casting")
+            .Line("quit");
+        const auto run = sandbox.Run(script.Text(), std::string("--seed 3 --size ") + c.size);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
+        EXPECT_EQ(script.Answer(run, "value"), std::string("ok ") + c.shown);
+
+        const auto settings = Parsed(script.Answer(run, "settings"));
+        EXPECT_EQ(settings["hud"]["popup"]["view"], "SettingView");
+        ExpectPanelTidy(settings, "the settings",
+                        {"music", "sound", "language", "uiScale", "calmMotion", "highContrast", "Hide"});
+        const float scale = settings["hud"]["uiScale"];
+        if (std::string(c.shown) == "90%") {
+            EXPECT_FLOAT_EQ(scale, 0.9f);
+        } else {
+            EXPECT_GE(scale, 1.0f);
+        }
+        ExpectTidy(Parsed(script.Answer(run, "at the rod")), "at the fishing spot",
+                   {"action", "ClickSetting", "ClickShop", "ClickBait"});
+        const auto atCounter = Parsed(script.Answer(run, "at the counter"));
+        EXPECT_EQ(atCounter["main"]["actionIndex"], 3);
+        ExpectTidy(atCounter, "at the counter", {"action", "feedWithAd"});
+        ExpectTidy(Parsed(script.Answer(run, "casting")), "during a cast", {"leftArrow", "rightArrow"});
+
+        DriverScript restart;
+        restart.Line("until MainView/mainPanel/action timeout 5").Line("state hud", "reloaded").Line("quit");
+        const auto again = sandbox.Run(restart.Text(), std::string("--size ") + c.size);
+        ASSERT_EQ(again.exitCode, 0) << again.log;
+        EXPECT_FLOAT_EQ(Parsed(restart.Answer(again, "reloaded"))["hud"]["uiScale"].get<float>(), scale)
+            << "the size is read at start";
     }
 }

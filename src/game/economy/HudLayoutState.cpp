@@ -10,6 +10,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "ui/ViewBase.h"
 
 namespace {
 
@@ -50,6 +51,15 @@ engine::Json WorldLabels(engine::Vec2 screen) {
     return out;
 }
 
+// The shown popup drawn last, whose panel is held to the same rules as the HUD's.
+ViewBase* TopPopup(const MainView* main) {
+    ViewBase* top = nullptr;
+    for (engine::Canvas* canvas : engine::Canvas::ActiveRoots())
+        for (ViewBase* popup : canvas->GetNode().GetComponentsInChildren<ViewBase>())
+            if (popup != main && popup->anim && popup->Shown()) top = popup;
+    return top;
+}
+
 }  // namespace
 
 void RegisterHudLayoutState() {
@@ -64,6 +74,12 @@ void RegisterHudLayoutState() {
         AddWidgets(widgets, view->fishPanel);
         state["widgets"] = std::move(widgets);
         state["labels"] = WorldLabels(size);
+        state["uiScale"] = engine::Canvas::EffectiveUiScale();
+        if (ViewBase* popup = TopPopup(view)) {
+            engine::Json panel = engine::Json::array();
+            AddWidgets(panel, popup->anim);
+            state["popup"] = {{"view", popup->GetNode().Name()}, {"widgets", std::move(panel)}};
+        }
         return state;
     });
 }

@@ -73,10 +73,10 @@ void DisplayRows::Refresh() {
 }
 
 DisplayRows& BuildDisplayRows(engine::Node& panel, float top, float step) {
-    engine::Node& root = UiKit::Box(panel, "display", {0.5f, 0.5f}, {0, 0});
-    auto& rows = root.AddComponent<DisplayRows>();
+    // On the panel itself, so the rows are its own widgets and it refreshes them as it opens.
+    auto& rows = panel.AddComponent<DisplayRows>();
 
-    engine::Node& scale = Row(root, "uiScale", "界面大小", "uiscale", top);
+    engine::Node& scale = Row(panel, "uiScale", "界面大小", "uiscale", top);
     const char* signs[2] = {"−", "+"};
     const float xs[2] = {-230, 0};
     for (int i = 0; i < 2; ++i) {
@@ -89,9 +89,9 @@ DisplayRows& BuildDisplayRows(engine::Node& panel, float top, float step) {
     auto& value = UiKit::Label(UiKit::Box(scale, "value", {1, 0.5f}, {130, 96}, {-100, 0}), "Text", "100%", 44);
     rows.scaleValue = engine::RefTo(value);
 
-    engine::Node& calm = Row(root, "calmMotion", "平缓画面", "calmmotion", top - step);
+    engine::Node& calm = Row(panel, "calmMotion", "平缓画面", "calmmotion", top - step);
     rows.calmSwitchs = Switch(calm, "calmSwitchs", "ClickCalmMotion", [&rows](bool on) { rows.ClickCalmMotion(on); });
-    engine::Node& contrast = Row(root, "highContrast", "高对比度", "highcontrast", top - 2 * step);
+    engine::Node& contrast = Row(panel, "highContrast", "高对比度", "highcontrast", top - 2 * step);
     rows.contrastSwitchs =
         Switch(contrast, "contrastSwitchs", "ClickHighContrast", [&rows](bool on) { rows.ClickHighContrast(on); });
     return rows;

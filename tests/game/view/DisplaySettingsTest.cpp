@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* Rows = "Canvas/SettingView/**/display/";
+constexpr const char* Rows = "Canvas/SettingView/**/";
 
 class DisplaySettingsTest : public PopupTest {
 protected:
