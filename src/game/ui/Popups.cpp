@@ -12,6 +12,7 @@
 #include "localization/LanguageChoice.h"
 #include "localization/LocalTxt.h"
 #include "services/ResourceManager.h"
+#include "ui/DialogKeys.h"
 #include "ui/DisplayRows.h"
 #include "ui/Notice.h"
 #include "ui/SettingView.h"
@@ -194,6 +195,7 @@ engine::Node& BuildTips() {
     tips.btnNo = RefTo(no);
     tips.btnOkTxt = captionOf(ok);
     tips.btnNoTxt = captionOf(no);
+    root.AddComponent<DialogKeys>().tips = RefTo(tips);
 
     // Last, so toasts stay readable over the dialog and the waiting indicator.
     engine::Node& toasts = root.CreateChild("toasts");
