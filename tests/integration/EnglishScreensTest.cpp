@@ -2,6 +2,7 @@
 // screen and popup, and no label on screen shows a Chinese character.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -179,4 +180,20 @@ TEST(IntegrationEnglish, TheSettingsSwitchTheOpenGameToEnglishAndTheNextStartKee
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_EQ(LabelAt(second.Answer(again, "restarted"), shop), "Shop");
     EXPECT_TRUE(ChineseLabels(second.Answer(again, "restarted")).empty());
+}
+
+TEST(IntegrationEnglish, AnUnknownStoredLanguageStartsInTheFirstColumnAndSaysSo) {
+    GameSandbox sandbox;
+    std::ofstream(sandbox.DataDir() / "prefs.json") << R"({"LanguageName": "Klingon"})";
+    DriverScript script;
+    script.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5");
+    script.Line("click MainView/**/ClickSetting").Line("wait 0.5").Line("state texts", "settings");
+    script.Line("quit");
+    // The device says English, but a stored choice is read first.
+    const auto run = sandbox.Run(script.Text(), Args);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("没有找到匹配的语言："), std::string::npos) << run.log;
+    const std::string settings = script.Answer(run, "settings");
+    EXPECT_EQ(LabelAt(settings, "MainView/mainPanel/ClickShop/caption/Text"), "商店");
+    EXPECT_EQ(LabelAt(settings, "Canvas/SettingView/content/anim/title/Text"), "设置");
 }
