@@ -50,6 +50,8 @@ constexpr float CounterX = 565;
 constexpr float BagRight = Margin + 18 + CounterSize.x + 40 + StockSize.x + 22 + 170;
 // Top of the row under the top row of buttons.
 constexpr float SecondRowTop = 24 + TopButton + 28;
+// How far the next-guest button steps left of the counter for a customer's name.
+constexpr float NameRoom = 90;
 // Below the customer's feet at the narrowest shape, above the action button.
 constexpr float UnderCustomerTop = 490;
 
@@ -286,11 +288,13 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
         RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
                     {0.5f, 1}, SideButton, {CounterX, -36}, "nextcustomer");
     Clicked(next, [&view] { view.ClickNextCustomer(); });
-    // Over the counter in the top row; where the top row is full, under it, still over the counter;
-    // where the customer's name stands there (the world is framed wider at 4:3), at the right
-    // edge under the customer, over the water.
+    // Over the counter in the top row, or a little to the left where a long customer's name
+    // reaches it; where the top row is full, under it, still over the counter; where the
+    // customer's name stands there too (the world is framed wider at 4:3), at the right edge
+    // under the customer, over the water.
     layout.flexible.push_back({next.GetNode().Ref(),
                                {{{0.5f, 1}, {CounterX, -36}},
+                                {{0.5f, 1}, {CounterX - NameRoom, -36}},
                                 {{0.5f, 1}, {CounterX, -SecondRowTop}},
                                 {{1, 1}, {-Margin, -SecondRowTop}},
                                 {{1, 1}, {-Margin, -UnderCustomerTop}}}});
