@@ -92,7 +92,8 @@ TEST_P(GameSound, IsACleanWav) {
 INSTANTIATE_TEST_SUITE_P(Names, GameSound,
                          testing::Values("AboveWater", "UnderWater", "HookSplashIn", "HookSplashOut", "ReelingDrop",
                                          "FishHit", "UIClick", "ShopOpen", "PopOff", "Crack", "scrape_1", "knife_1",
-                                         "Bell", "Meat", "Money_1", "cutomerCome", "customerEat", "WalkAwaySplash"));
+                                         "Bell", "Meat", "Money_1", "CoinClink", "cutomerCome", "customerEat",
+                                         "WalkAwaySplash"));
 
 TEST(GeneratedAssets, EffectsStartAndEndAtSilence) {
     for (const char* name : {"UIClick", "Bell", "Crack", "HookSplashIn", "Money_1"}) {

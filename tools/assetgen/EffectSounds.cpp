@@ -261,6 +261,25 @@ Buffer CatchChime(double seconds) {
     return b;
 }
 
+// One coin landing on the counter: a short, high double ping with a metallic overtone and a
+// tick of noise, short enough that a handful in a row reads as coins piling up.
+Buffer CoinClink(double seconds) {
+    double k = seconds / 0.18;
+    Buffer b;
+    for (int i = 0; i < 2; ++i) {
+        AddTone(b, {.start = 0.025 * i * k,
+                    .length = 0.15 * k,
+                    .freq = NoteHz(98 + 5 * i),  // D7, G7
+                    .amp = 0.28,
+                    .attack = 0.001,
+                    .decay = 0.045 * k,
+                    .partials = {{1, 1, 1}, {2.76, 0.45, 2.2}, {5.4, 0.2, 3.5}}});
+    }
+    AddNoise(b,
+             {.length = 0.03 * k, .amp = 0.1, .attack = 0.001, .decay = 0.01 * k, .freq = 8000, .q = 2, .seed = 131});
+    return b;
+}
+
 Buffer CustomerCome(double seconds) {
     double k = seconds / 0.8;
     Buffer b;
@@ -363,6 +382,7 @@ void AddEffectRecipes(RecipeTable& table) {
     table["bell"] = {1.4, false, -1.5, Bell};
     table["meat"] = {0.35, false, -1.5, Meat};
     table["money"] = {0.7, false, -2.0, Money};
+    table["coin_clink"] = {0.18, false, -3.0, CoinClink};
     table["catch_chime_1"] = {0.6, false, -2.5, CatchChime<1>};
     table["catch_chime_2"] = {0.6, false, -2.5, CatchChime<2>};
     table["catch_chime_3"] = {0.6, false, -2.5, CatchChime<3>};

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "collection/AlbumItem.h"
+#include "economy/CoinFlight.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -232,16 +233,16 @@ void AlbumView::ClickConform() {
     GameData& data = GameData::Single();
     const int reward = ConfigInit::Instance ? ConfigInit::Instance->GameConfig().AlbumReward(nowTypeIndex) : 0;
     engine::Log::Info("领取图鉴奖励：类型{} 金币{}", nowTypeIndex, reward);
+    // The claim and its money are saved together: quitting with the coin popup still open must
+    // not lose the reward. The popup shows it as paid (its coins bring it to the counter).
     data.Roles().push_back(nowTypeIndex);
+    if (reward > 0) {
+        if (showReward) CoinFlight::Hold(reward);
+        data.AddMoney(reward);
+    }
     data.SaveData();
     RefreshUI();
-    if (reward <= 0) return;
-    if (showReward) {
-        showReward(reward);
-    } else {
-        data.AddMoney(reward);
-        data.SaveData();
-    }
+    if (reward > 0 && showReward) showReward(reward);
 }
 
 void AlbumView::ClickClose() {

@@ -60,8 +60,8 @@ public:
     /// Copies of the templates, made beside them (inactive); set by the builder.
     std::function<engine::Node&(engine::Node& parent)> makeItem;
     std::function<engine::Node&(engine::Node& parent)> makeBox;
-    /// Pays a completed tab's reward (the coin reward popup); set by the scene. Without it the
-    /// money is added at once.
+    /// Shows a completed tab's reward, already paid and saved with the claim (the coin reward
+    /// popup, whose advertisement can triple it); set by the scene.
     std::function<void(int money)> showReward;
 
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/CoinFlight.h"
 #include "economy/CounterAnimation.h"
 #include "localization/LocalInit.h"
 #include "save/GameData.h"
@@ -44,7 +45,8 @@ void MoneyItem::RefreshUI(const std::any&) {
         label->SetText(LocalInit::Instance ? LocalInit::Instance->Get("Unlimited") : "Unlimited");
         return;
     }
-    const int v = ValueOf(mType);
+    // Money still flying to the counter as coins is counted as each coin lands.
+    const int v = ValueOf(mType) - (mType == GameConfig::MoneyType::Money ? CoinFlight::HeldMoney() : 0);
     if (v == number) return;
     CounterAnimation::Play(*this, *label, number, v, [self = RefTo(*this)](int value) {
         if (const MoneyItem* item = self.Get()) item->Write(value);

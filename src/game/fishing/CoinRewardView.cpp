@@ -1,22 +1,27 @@
 #include "fishing/CoinRewardView.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "economy/CoinFlight.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/WidgetLayout.h"
 #include "platform/AdsBridge.h"
 #include "save/GameData.h"
 
 void CoinRewardView::Awake() { Publish(); }
 
-void CoinRewardView::Show(int coinNum) {
+void CoinRewardView::Show(int coinNum, int paid) {
     currentReward = coinNum;
+    prepaid = std::clamp(paid, 0, coinNum);
     AnimPopupShow();
     SetReward(currentReward);
 }
 
 void CoinRewardView::GetRewardClick() {
     if (!Offering()) return;
-    GameData::Single().AddMoney(currentReward);
+    Pay(currentReward, coinNumText);
     Close();
     AdsBridge::Instance().ShowInterstitial(AdKeys::key1);
 }
@@ -29,7 +34,7 @@ void CoinRewardView::GetRewardX3Click() {
         [self] {
             CoinRewardView* view = self.Get();
             if (!view || !view->Offering()) return;
-            GameData::Single().AddMoney(3 * view->currentReward);
+            view->Pay(3 * view->currentReward, view->coinNumTextX3);
             view->Close();
         },
         nullptr);
@@ -56,6 +61,17 @@ void CoinRewardView::CountUp(engine::ComponentRef<engine::Text> label, int end) 
                           },
                           end, CountSeconds, self)
         .SetUpdate(true);
+}
+
+void CoinRewardView::Pay(int total, const engine::ComponentRef<engine::Text>& from) {
+    const int rest = total - prepaid;
+    prepaid = 0;
+    CoinFlight::Hold(rest);
+    if (rest != 0) GameData::Single().AddMoney(rest);
+    const engine::Text* label = from.Get();
+    const auto at = label ? engine::WidgetLayout::ScreenCenter(label->GetNode()) : std::nullopt;
+    if (CoinFlight* flight = CoinFlight::Instance)
+        flight->Fly(at ? std::vector{*at} : std::vector<engine::Vec2>{}, total);
 }
 
 bool CoinRewardView::Offering() const { return Shown() && !waiting; }

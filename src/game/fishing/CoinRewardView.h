@@ -23,6 +23,10 @@ public:
     int number = 0;
     /// The reward on offer.
     int currentReward = 0;
+    /// Of the reward on offer, what is already in the money: an album tab's reward is paid and
+    /// saved with the claim itself, so quitting with this popup open loses nothing; a claim
+    /// here adds only the rest.
+    int prepaid = 0;
 
     /// Advances the tutorial guide when it stands at step `index` (3 here: money earned).
     /// Bound by the scene; nothing happens while it is empty.
@@ -30,8 +34,9 @@ public:
 
     void Awake() override;
 
-    /// Offers `coinNum`: the popup grows and both amounts count up to it.
-    void Show(int coinNum);
+    /// Offers `coinNum`, of which `paid` is already in the money (and held off the money
+    /// counter until the claim's coins bring it): the popup grows and both amounts count up.
+    void Show(int coinNum, int paid = 0);
     /// The plain claim: pays the reward once, closes, then an interstitial advertisement.
     void GetRewardClick();
     /// The triple claim: a rewarded advertisement; when it grants, pays three times and closes.
@@ -47,4 +52,6 @@ private:
     /// Open and not growing or shrinking: a claim is taken only then, so a double tap, or a
     /// tap during the shrink, never pays twice.
     bool Offering() const;
+    /// Adds what `total` lacks beyond the prepaid part and sends `total` as coins from `from`.
+    void Pay(int total, const engine::ComponentRef<engine::Text>& from);
 };

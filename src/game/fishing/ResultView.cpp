@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "economy/CoinFlight.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/WidgetLayout.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/ResultItem.h"
 #include "localization/LocalInit.h"
@@ -43,8 +45,32 @@ void ResultView::Show() {
 void ResultView::Hide() { HideWithoutAnim(); }
 
 void ResultView::ClickClose() {
+    int sum = 0;
+    for (const auto& record : debris) sum += record.cash;
+    // Taken before the panel hides: the coins leave from the debris rows' money.
+    const std::vector<engine::Vec2> from = CoinSources();
+    CoinFlight::Hold(sum);
     Calculate();
     HideWithoutAnim();
+    if (CoinFlight* flight = CoinFlight::Instance) flight->Fly(from, sum);
+}
+
+std::vector<engine::Vec2> ResultView::CoinSources() const {
+    std::vector<engine::Vec2> points;
+    engine::Node* panel = anim.Get();
+    const auto box = panel ? engine::WidgetLayout::Of(*panel) : std::nullopt;
+    for (const auto& ref : objs) {
+        engine::Node* row = ref.Get();
+        const auto* filler = row ? row->GetComponent<ResultItem>() : nullptr;
+        const engine::Text* money = filler ? filler->moneyLabel.Get() : nullptr;
+        if (!money || !money->GetNode().ActiveInHierarchy()) continue;
+        const auto at = engine::WidgetLayout::ScreenCenter(money->GetNode());
+        // A row scrolled out of the list sends its coins from the panel's middle.
+        if (at && box && box->ScreenBounds().Contains(*at)) points.push_back(*at);
+    }
+    if (points.empty() && panel)
+        if (const auto centre = engine::WidgetLayout::ScreenCenter(*panel)) points.push_back(*centre);
+    return points;
 }
 
 void ResultView::Calculate() {

@@ -56,7 +56,8 @@ public:
     void Show();
     /// Hides at once, paying nothing.
     void Hide();
-    /// The close button: Calculate, then hides at once.
+    /// The close button: Calculate, then hides at once; the debris money flies to the money
+    /// counter as coins.
     void ClickClose();
     /// Adds the `cash` of every debris row to the money and saves, then forgets those rows, so
     /// a second close pays nothing.
@@ -64,6 +65,8 @@ public:
 
 private:
     engine::Routine Init();
+    /// Window points the payment's coins leave from: the money of the debris rows in view.
+    std::vector<engine::Vec2> CoinSources() const;
     /// Adds one filled row for `count` catches of species `id`; false when the species has no
     /// record (logged by the lookup).
     bool AddRow(int id, int count, bool isNew, int bestId);

@@ -7,6 +7,7 @@
 #include "customers/CustomerSceneBuilder.h"
 #include "economy/BaitView.h"
 #include "economy/BaitViewBuilder.h"
+#include "economy/CoinFlight.h"
 #include "economy/MainView.h"
 #include "economy/MainViewBuilder.h"
 #include "economy/ShopView.h"
@@ -121,9 +122,10 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildNotice(canvas);
     BuildSettingView(canvas);
     BuildShareView(canvas);
-    // Under the coin reward popup, which pays an album tab's reward over it.
+    // Under the coin reward popup, which shows an album tab's reward over it: already paid
+    // with the claim, so the popup's plain claim adds nothing more.
     BuildAlbumView(canvas).GetComponent<AlbumView>()->showReward = [](int money) {
-        if (CoinRewardView::Instance) CoinRewardView::Instance->Show(money);
+        if (CoinRewardView::Instance) CoinRewardView::Instance->Show(money, money);
     };
     BuildInventoryView(canvas);
     BuildResultView(canvas);
@@ -131,6 +133,7 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     BuildShopView(canvas);
     BuildBaitView(canvas);
     LinkMainView(BuildMainView(canvas));
+    BuildCoinFlight(&scene, scene.Find("MainView/mainPanel/money"));
     // The scraping scene space lives far from the boat, out of the boat camera's reach.
     engine::Node& scrapeParent = scene.CreateRoot("scrapeParent");
     scrapeParent.SetLocalPosition({ScrapeSpace.x, ScrapeSpace.y, 0});

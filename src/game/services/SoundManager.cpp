@@ -136,6 +136,7 @@ SoundManager& BuildSoundManager(engine::Node* parent) {
         group("customer", {{"Bell", 100},
                            {"Meat", 100},
                            {"Money_1", 100},
+                           {"CoinClink", 70},
                            {"cutomerCome", 100},
                            {"customerEat", 100},
                            {"WalkAwaySplash", 100}}),

@@ -196,6 +196,19 @@ TEST_F(AlbumTest, ACompletedTabIsClaimedOnceForItsReward) {
     EXPECT_EQ(rewards.size(), 1u) << "once per tab";
 }
 
+// The reward goes into the record with the claim, not when the coin popup is tapped: a player
+// who quits with the popup open keeps it.
+TEST_F(AlbumTest, ATabsRewardIsSavedWithItsClaim) {
+    Data().dataMap.albums = {13, 14, 15};
+    Data().dataMap.money = 40;
+    Open();
+    Click("Canvas/AlbumView/**/btnConform");
+    EXPECT_EQ(rewards, std::vector<int>{700}) << "the popup shows it";
+    const DataMap saved = Saved();
+    EXPECT_EQ(saved.roles, std::vector<int>{1});
+    EXPECT_EQ(saved.money, 740);
+}
+
 TEST_F(AlbumTest, AnEmptyTabCannotBeClaimed) {
     config->fishConfigs = {Species(15, 1, 1, 8)};
     Open();

@@ -30,19 +30,25 @@ TEST_F(CoinRewardViewTest, ClaimsPayOnceOrThreeTimesOnlyWhenTheAdvertisementGran
         int paid;
         bool closes;
         std::vector<std::string> ads;
+        /// Already in the money when the offer opens (an album tab's reward).
+        int prepaid = 0;
     };
     const Case cases[] = {
         {"plain claim", "GetRewardClick", FakeAds::Answer::Grant, 7, true, {"interstitial(key1)"}},
         {"triple claim granted", "GetRewardX3Click", FakeAds::Answer::Grant, 21, true, {"reward(key1)"}},
         {"triple claim failed", "GetRewardX3Click", FakeAds::Answer::Fail, 0, false, {"reward(key1)"}},
         {"triple claim closed early", "GetRewardX3Click", FakeAds::Answer::Silent, 0, false, {"reward(key1)"}},
+        {"prepaid, plain claim", "GetRewardClick", FakeAds::Answer::Grant, 7, true, {"interstitial(key1)"}, 7},
+        {"prepaid, triple claim", "GetRewardX3Click", FakeAds::Answer::Grant, 21, true, {"reward(key1)"}, 7},
+        {"prepaid, triple claim failed", "GetRewardX3Click", FakeAds::Answer::Fail, 7, false, {"reward(key1)"}, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameData::Single().dataMap.money = 50;
+        GameData::Single().dataMap.money = 50 + c.prepaid;
         ads.answer = c.answer;
         ads.calls.clear();
-        Offer(7);
+        View().Show(7, c.prepaid);
+        Frames(20);
         Click(std::string("Canvas/CoinRewardView/**/") + c.button);
         Frames(20);
         EXPECT_EQ(GameData::Single().Money(), 50 + c.paid);

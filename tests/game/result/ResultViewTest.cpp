@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/CoinFlight.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/WidgetLayout.h"
 #include "fishing/ResultItem.h"
 #include "game/result/ResultFixture.h"
 
@@ -144,6 +146,27 @@ TEST_F(ResultViewTest, ClosingPaysEachDebrisRowsCashOnceWhateverItsCount) {
         EXPECT_EQ(GameData::Single().Money(), 100 + c.paid) << "a second close pays nothing";
         EXPECT_EQ(SavedMoney(), 100 + c.paid) << "the payment is kept";
     }
+}
+
+TEST_F(ResultViewTest, TheDebrisMoneyFliesFromThePanelToTheCounterAsCoins) {
+    CoinFlight& flight = BuildCoinFlight(nullptr, nullptr);
+    GameData::Single().dataMap.money = 100;
+    Caught({{Boot, 3}}, {{Bottle, 2}});
+    ShowResult();
+    const engine::Rect panel = engine::WidgetLayout::Of(*View().anim.Get())->ScreenBounds();
+    Click("Canvas/ResultView/**/btnOK");
+    EXPECT_EQ(GameData::Single().Money(), 165) << "paid at once";
+    EXPECT_EQ(CoinFlight::HeldMoney(), 65) << "the counter waits for the coins";
+    EXPECT_EQ(flight.Flying(), CoinFlight::MaxCoins);
+    Frames(1);
+    const engine::Node* coin = flight.GetNode().Find("coin");
+    ASSERT_NE(coin, nullptr);
+    const auto at = engine::WidgetLayout::ScreenCenter(*coin);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(panel.Contains(*at)) << "a coin leaves from the panel, at " << at->x << "," << at->y;
+    Frames(120);
+    EXPECT_EQ(flight.Flying(), 0);
+    EXPECT_EQ(CoinFlight::HeldMoney(), 0);
 }
 
 TEST_F(ResultViewTest, ASecondShowingListsOnlyItsOwnCast) {
