@@ -9,8 +9,12 @@
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "fishing/DanglingCatch.h"
 #include "fishing/FishingLogic.h"
+#include "fishing/HitPips.h"
+#include "fishing/Hook.h"
 #include "save/GameData.h"
+#include "scenes/Bubbles.h"
 #include "services/GameCalls.h"
 #include "startup/GameStatus.h"
 #include "ui/DisplaySettings.h"
@@ -33,6 +37,13 @@ void ShakeFishingCamera() {
         logic->cameraWord->GetNode(),
         {.duration = 0.2f, .strength = 0.3f, .vibrato = 2, .randomness = 15, .fadeOut = true});
 }
+// What the player sees of a catch: bubbles burst where it was struck, and its picture snaps
+// to the hook and hangs there for the rest of the cast.
+void ShowCatch(const FishBase& fish) {
+    if (engine::Node* water = fish.GetNode().Parent()) BurstBubbles(*water, fish.GetNode().Position());
+    FishingLogic* logic = FishingLogic::Instance;
+    if (Hook* hook = logic ? logic->hook.Get() : nullptr) DanglingCatch::Hang(*hook, fish);
+}
 std::optional<float> CameraRigY() {
     const FishingLogic* logic = FishingLogic::Instance;
     if (!logic || !logic->cameraFollow) return std::nullopt;
@@ -53,6 +64,7 @@ void FishBase::OnHitFish(int damage) {
     StopCoroutine(hitRoutine);
     hitRoutine = StartCoroutine(HitColor());
     health -= damage;
+    HitPips::AfterBlow(*this, damage);
     if (health <= 0) {
         OnCaptureFish();
         return;
@@ -75,6 +87,7 @@ void FishBase::OnCaptureFish() {
     if (fishCollider) fishCollider->SetEnabled(false);
     inited = false;
     if (fishConfig) ReportCatch(fishConfig->id, fishConfig->type);
+    ShowCatch(*this);
     // Cuts a running flash short: the catch stays lit as it goes.
     StopAllCoroutines();
 

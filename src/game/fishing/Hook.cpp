@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Tweens.h"
 #include "fishing/FishBase.h"
 #include "services/SoundManager.h"
 
@@ -54,4 +55,21 @@ void Hook::OnTriggerEnter2D(engine::Collider2D& other) {
     FishBase* fish = other.GetNode().GetComponent<FishBase>();
     if (!fish || !hookConfig) return;
     fish->OnHitFish(hookConfig->damage);
+    Jolt();
+}
+
+void Hook::Jolt() {
+    engine::Node* node = picture.Get();
+    if (!node) return;
+    engine::Tweens::Kill(*node);
+    node->SetLocalEulerAngles({0, 0, 0});
+    node->SetLocalScale({1, 1, 1});
+    const float step = JoltSeconds / 4;
+    engine::Tweens::Sequence(*node)
+        .Append(engine::Tweens::Rotate(*node, {0, 0, -22}, step, engine::RotateMode::Fast, engine::Space::Local))
+        .Join(engine::Tweens::Scale(*node, 1.3f, step))
+        .Append(engine::Tweens::Rotate(*node, {0, 0, 14}, step, engine::RotateMode::Fast, engine::Space::Local))
+        .Append(engine::Tweens::Rotate(*node, {0, 0, 0}, 2 * step, engine::RotateMode::Fast, engine::Space::Local)
+                    .SetEase(engine::Ease::OutBack))
+        .Join(engine::Tweens::Scale(*node, 1.0f, 2 * step));
 }

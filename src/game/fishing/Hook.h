@@ -30,6 +30,10 @@ public:
     /// The hook level record, set by the cast right after the hook is made; its `damage` is
     /// dealt per touch. Owned by ConfigInit; nullptr strikes nothing.
     const IHookConfig* hookConfig = nullptr;
+    /// The hook's picture (a child); jolted by every blow. May be empty.
+    engine::NodeRef picture;
+    /// Seconds of the jolt.
+    static constexpr float JoltSeconds = 0.2f;
 
     void Awake() override;
 
@@ -42,8 +46,11 @@ public:
     /// hook has no source yet.
     void AudioStatu(bool play);
 
-    /// One blow per touch: a shape tagged "Fish" whose node carries a FishBase.
+    /// One blow per touch: a shape tagged "Fish" whose node carries a FishBase; the hook's
+    /// picture jolts.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// The jolt of a blow: the picture kicks aside and swells, then settles.
+    void Jolt();
 
 private:
     /// What AudioStatu(true) restores: full level until the reel sound sets its own.

@@ -34,7 +34,9 @@ constexpr engine::Color LineColour{0.22f, 0.18f, 0.14f, 0.85f};
 constexpr float LineWidth = 0.06f;
 
 void Build(engine::Node& root, LazyPicture& picture) {
-    auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+    // On a child of its own, so a blow can jolt the picture while the cast moves the hook.
+    engine::Node& drawn = root.CreateChild("picture");
+    auto& renderer = drawn.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(picture.Get());
     renderer.SetSize(PictureSize);
     renderer.SetSortingLayer(SceneryLayout::Actors);
@@ -73,6 +75,7 @@ void Build(engine::Node& root, LazyPicture& picture) {
     hook.hookTrail = RefTo(trail);
     hook.hookLine = RefTo(line);
     hook.rayPoint = ray.Ref();
+    hook.picture = drawn.Ref();
     // Left empty on purpose: the reel-in takes the source on the hook's node.
 }
 

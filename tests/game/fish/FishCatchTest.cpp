@@ -7,9 +7,12 @@
 #include "FishFixture.h"
 #include "engine/render/Camera.h"
 #include "fishing/CameraFollow.h"
+#include "fishing/DanglingCatch.h"
 #include "fishing/Debris.h"
 #include "fishing/FishMove.h"
 #include "fishing/FishingLogic.h"
+#include "fishing/HitPips.h"
+#include "fishing/Hook.h"
 #include "game/Sandbox.h"
 #include "save/GameData.h"
 #include "startup/GameStatus.h"
@@ -80,6 +83,100 @@ TEST_F(FishCatchTest, ACaptureShakesTheWorldCameraAndPutsItBack) {
     }
     EXPECT_GT(furthest, 0.01f);
     EXPECT_EQ(camera->GetNode().LocalPosition(), home);
+}
+
+TEST_F(FishCatchTest, CreaturesTakingSeveralBlowsShowTheBlowsLeftOverThem) {
+    struct Case {
+        int hp, damage;
+        /// Pips in all and full after the first blow; 0 pips: one blow catches it.
+        int pips, full;
+    };
+    const Case cases[] = {{3, 1, 3, 2}, {3, 2, 2, 1}, {4, 4, 0, 0}, {1, 0, 0, 0}, {30, 1, HitPips::MaxPips, 10}};
+    rig->SetPosition({0, -17, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << " hp, blows of " << c.damage);
+        IFishConfig tough = fish;
+        tough.hp = c.hp;
+        FishMove& f = Make<FishMove>(tough, {0, -17, 0});
+        f.OnHitFish(c.damage);
+        Frames(1);
+        const HitPips* pips = parent->GetComponentInChildren<HitPips>();
+        if (c.pips == 0) {
+            EXPECT_EQ(pips, nullptr);
+        } else {
+            ASSERT_NE(pips, nullptr);
+            EXPECT_EQ(pips->Count(), c.pips);
+            EXPECT_EQ(pips->Full(), c.full);
+            EXPECT_NEAR(pips->GetNode().Position().x, f.GetNode().Position().x, 1e-4f);
+            EXPECT_GT(pips->GetNode().Position().y, f.GetNode().Position().y) << "over the creature";
+        }
+        world.Destroy(f.GetNode());
+        Frames(2);
+        EXPECT_EQ(parent->GetComponentInChildren<HitPips>(), nullptr) << "they go with the creature";
+    }
+}
+
+TEST_F(FishCatchTest, ThePipsEmptyBlowByBlowAndGoWithTheCatch) {
+    rig->SetPosition({0, -17, 0});
+    IFishConfig tough = fish;
+    tough.hp = 3;
+    FishMove& f = Make<FishMove>(tough, {0, -17, 0});
+    std::vector<int> full;
+    for (int blow = 0; blow < 3; ++blow) {
+        f.OnHitFish(1);
+        Frames(1);
+        const HitPips* pips = parent->GetComponentInChildren<HitPips>();
+        full.push_back(pips ? pips->Full() : -1);
+    }
+    EXPECT_EQ(full, (std::vector<int>{2, 1, 0}));
+    Frames(30);
+    EXPECT_EQ(parent->GetComponentInChildren<HitPips>(), nullptr);
+}
+
+TEST_F(FishCatchTest, ACatchHangsUnderTheHookAndBurstsBubblesWhereItWasStruck) {
+    rig->SetPosition({0, -17, 0});
+    engine::Node& hookNode = world.CreateNode("hook");
+    hookNode.SetPosition({2, -15, 0});
+    logic->hook = RefTo(hookNode.AddComponent<Hook>());
+    Make<FishMove>(fish, {-3, -18, 0}).OnHitFish(1);
+    Make<FishMove>(fish, {4, -19, 0}).OnHitFish(1);
+    EXPECT_NE(parent->Find("bubbleBurst"), nullptr);
+    Frames(1);
+    EXPECT_EQ(DanglingCatch::Count(*logic->hook.Get()), 2);
+    const auto pictureOf = [&](int slot) {
+        for (engine::Node* child : hookNode.Children())
+            if (auto* hanging = child->GetComponent<DanglingCatch>(); hanging && hanging->slot == slot)
+                return hanging->picture.Get();
+        return static_cast<engine::Node*>(nullptr);
+    };
+    ASSERT_NE(pictureOf(0), nullptr);
+    EXPECT_LT(pictureOf(0)->Position().x, 0.0f) << "it starts where it was struck";
+    Frames(20);
+    for (int slot : {0, 1}) {
+        const engine::Vec3 at = pictureOf(slot)->Position();
+        EXPECT_NEAR(at.x, 2, 0.8f) << slot;
+        EXPECT_LT(at.y, -15) << "under the hook";
+    }
+    // Reeled in: the hook points up at the rod tip, the catch still hangs below it and swings.
+    status->isTakeBack = true;
+    hookNode.SetLocalEulerAngles({0, 0, 170});
+    float lowest = 0, highest = -100, left = 10, right = -10;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        const engine::Vec3 at = pictureOf(0)->Position();
+        lowest = std::min(lowest, at.y);
+        highest = std::max(highest, at.y);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+    }
+    EXPECT_LT(highest, -15) << "below the hook whatever way it points";
+    EXPECT_GT(right - left, 0.3f) << "swinging";
+    Frames(30);
+    EXPECT_EQ(parent->Find("bubbleBurst"), nullptr) << "the burst is over";
+    const engine::NodeRef hanging = pictureOf(0)->Ref();
+    world.Destroy(hookNode);
+    Frames(1);
+    EXPECT_EQ(hanging.Get(), nullptr) << "the catch goes with the hook";
 }
 
 TEST_F(FishCatchTest, TheCaptureThatFillsTheBagEndsTheCast) {

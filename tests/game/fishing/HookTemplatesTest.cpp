@@ -55,7 +55,8 @@ TEST_F(HookTemplatesTest, EveryTierOfTheShippedTableHasABoundHook) {
         const auto* source = node->GetComponent<engine::AudioSource>();
         ASSERT_NE(source, nullptr);
         EXPECT_FALSE(source->PlayOnAwake());
-        EXPECT_NE(node->GetComponent<engine::SpriteRenderer>(), nullptr);
+        ASSERT_NE(node->Find("picture"), nullptr);
+        EXPECT_NE(node->Find("picture")->GetComponent<engine::SpriteRenderer>(), nullptr);
     }
     EXPECT_FALSE(engine::Prefabs::Has("prefab/hook/hook_5")) << "the shipped table has four tiers";
 }

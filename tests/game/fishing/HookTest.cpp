@@ -71,6 +71,21 @@ TEST_F(HookTest, EachTouchDealsOneBlowOfTheHooksDamage) {
     }
 }
 
+TEST_F(HookTest, ABlowJoltsThePictureAndLeavesTheHookWhereTheCastPutIt) {
+    CountingFish* fish = Creature<CountingFish>("Fish");
+    engine::Node* picture = hook->picture.Get();
+    ASSERT_NE(picture, nullptr);
+    const engine::Vec3 at = hook->GetNode().Position();
+    fish->GetNode().SetPosition({0.3f, 0.2f, 0});
+    Frames(4);
+    ASSERT_EQ(fish->blows.size(), 1u);
+    EXPECT_NE(picture->LocalEulerAngles().z, 0.0f) << "the picture kicks aside";
+    EXPECT_EQ(hook->GetNode().Position(), at);
+    Frames(static_cast<int>(Hook::JoltSeconds * 60) + 2);
+    EXPECT_NEAR(picture->LocalEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(picture->LocalScale().x, 1.0f, 1e-3f);
+}
+
 TEST_F(HookTest, OnlyCreaturesTaggedFishAreStruck) {
     CountingFish* untagged = Creature<CountingFish>("Wall");
     struct Plain : engine::Component {};
