@@ -116,10 +116,12 @@ void BindCustomerLinks(engine::Scene& scene) {
     if (auto* reward = Find<CoinRewardView>(scene, "Canvas/CoinRewardView")) reward->touristSetIndex = TouristStep;
     auto* view = Find<MainView>(scene, "MainView");
     if (!view) return;
-    // The name and hunger over the customer's head stay readable: the widgets give way.
+    // The feed bubble over the feeding spot and the name and hunger over the customer's head
+    // stay readable: the widgets give way.
+    const engine::Node* bubble = scene.Find("Scenery/Deck/feedBubble");
     if (auto* layout = view->GetNode().GetComponent<HudLayout>())
-        layout->worldObstacles = [] {
-            std::vector<engine::NodeRef> over;
+        layout->worldObstacles = [feed = bubble ? bubble->Ref() : engine::NodeRef{}] {
+            std::vector<engine::NodeRef> over{feed};
             const Customer* who = CustomerManager::Instance ? CustomerManager::Instance->customer.Get() : nullptr;
             if (!who) return over;
             if (const auto* name = who->textName.Get()) over.push_back(name->GetNode().Ref());
