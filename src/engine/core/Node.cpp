@@ -4,6 +4,7 @@
 
 #include "engine/core/Invariant.h"
 #include "engine/core/World.h"
+#include "engine/physics/detail/ShapeWatch.h"
 
 namespace engine {
 
@@ -62,6 +63,11 @@ Node* Node::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<Node*>(cur);
+}
+
+void Node::SetLayer(int value) {
+    layer = value < 0 ? 0 : (value > 31 ? 31 : value);
+    if (shapes) detail::ShapesChanged(shapes);
 }
 
 void Node::SetActive(bool value) {
@@ -133,6 +139,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
 void Node::MarkDirty() {
     if (worldDirty) return;  // invariant: a dirty node's descendants are dirty too
     worldDirty = true;
+    if (shapes) detail::ShapesChanged(shapes);
     for (auto* c : childView) c->MarkDirty();
 }
 
@@ -196,6 +203,7 @@ void Node::MarkDestroyed() {
     if (destroyed) return;
     destroyed = true;
     life->target = nullptr;
+    if (shapes) detail::ShapesChanged(shapes);  // they stop taking part at once
     for (auto& c : components) {
         c->destroyed = true;
         c->life->target = nullptr;

@@ -13,6 +13,10 @@
 namespace engine {
 
 class Scene;
+namespace detail {
+class PhysicsWorld;
+struct ColliderEntry;
+}  // namespace detail
 
 class Node {
 public:
@@ -30,7 +34,7 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
     /// Physics/render layer 0..31.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value < 0 ? 0 : (value > 31 ? 31 : value); }
+    void SetLayer(int value);
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -123,6 +127,7 @@ private:
     friend class World;
     friend class Scene;
     friend class Component;
+    friend class detail::PhysicsWorld;
     explicit Node(std::string name, Scene* scene);
 
     template <typename T>
@@ -158,6 +163,9 @@ private:
     Vec3 localScale{1, 1, 1};
     mutable Mat34 world;
     mutable bool worldDirty = true;
+    // The physics world's records of this node's shapes, told when it moves; while it has
+    // shapes, a clean world matrix means they are up to date.
+    detail::ColliderEntry* shapes = nullptr;
 };
 
 template <typename T>

@@ -9,6 +9,7 @@
 #include "engine/core/PathPattern.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/ShapeWatch.h"
 #include "engine/tween/detail/TweenManager.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ void World::Destroy(Component& component) {
     if (component.destroyed) return;
     component.destroyed = true;
     component.life->target = nullptr;
+    if (component.node && component.node->shapes) detail::ShapesChanged(component.node->shapes);
     destroyComponents.push_back(&component);
 }
 

@@ -17,6 +17,12 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     if (auto* world = detail::PhysicsWorld::Find()) world->BodyChanged(*this, before);
 }
 
+void Rigidbody2D::SetCollisionDetection(CollisionDetectionMode2D value) {
+    if (detection == value) return;
+    detection = value;
+    if (auto* world = detail::PhysicsWorld::Find()) world->DetectionChanged(*this);
+}
+
 void Rigidbody2D::SetGravityScale(float value) {
     gravityScale = value;
     if (body) body->SetGravityScale(value);

@@ -33,7 +33,7 @@ public:
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
     CollisionDetectionMode2D CollisionDetection() const { return detection; }
-    void SetCollisionDetection(CollisionDetectionMode2D value) { detection = value; }
+    void SetCollisionDetection(CollisionDetectionMode2D value);
     /// World units per second (dynamic bodies only; zero otherwise).
     Vec2 Velocity() const;
     void SetVelocity(Vec2 value);

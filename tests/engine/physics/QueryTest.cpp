@@ -87,6 +87,59 @@ TEST_F(RaycastTest, DisabledShapesAreNotHit) {
     EXPECT_EQ(hit.node->Name(), "wallFar");
 }
 
+TEST_F(RaycastTest, EachChangeToAShapeThatStoodStillReachesTheNextRayAtOnce) {
+    // Each case: a wall two levels below a holder, 2 units along a ray of its own, and a far
+    // wall behind it; after frames without change, one change and then a ray with no frame between.
+    struct Case {
+        const char* label;
+        void (*change)(Node& holder, Node& wall);
+        const char* hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {"holder moved nearer",
+         [](Node& h, Node&) {
+             h.Translate({-1, 0, 0});
+         },
+         "held", 0.5f},
+        {"holder moved away",
+         [](Node& h, Node&) {
+             h.Translate({0, 5, 0});
+         },
+         "far", 4.5f},
+        {"holder scaled",
+         [](Node& h, Node&) {
+             h.SetLocalScale({0.5f, 1, 1});
+         },
+         "held", 0.75f},
+        {"wall to a layer the ray skips", [](Node&, Node& w) { w.SetLayer(9); }, "far", 4.5f},
+        {"holder deactivated", [](Node& h, Node&) { h.SetActive(false); }, "far", 4.5f},
+        {"holder destroyed", [](Node& h, Node&) { World::Get().Destroy(h); }, "far", 4.5f},
+        {"shape destroyed", [](Node&, Node& w) { World::Get().Destroy(*w.GetComponent<Collider2D>()); }, "far", 4.5f},
+        {"shape disabled", [](Node&, Node& w) { w.GetComponent<Collider2D>()->SetEnabled(false); }, "far", 4.5f},
+    };
+    std::vector<std::pair<Node*, Node*>> made;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const float y = 10.0f * static_cast<float>(i + 1);
+        Node& holder = world.CreateNode("holder");
+        holder.SetPosition({0, y, 0});
+        Node& wall = holder.CreateChild("arm").CreateChild("held");
+        wall.SetLocalPosition({2, 0, 0});
+        wall.AddComponent<BoxCollider2D>();
+        Box("far", {5, y}, {1, 1}, Moves::NoBody);
+        made.emplace_back(&holder, &wall);
+    }
+    Frames(3);
+    for (std::size_t i = 0; i < std::size(cases); ++i) cases[i].change(*made[i].first, *made[i].second);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        const RaycastHit2D hit = Physics2D::Raycast({0, 10.0f * static_cast<float>(i + 1)}, {1, 0}, 10, 1);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.node->Name(), cases[i].hit);
+        EXPECT_NEAR(hit.distance, cases[i].distance, 1e-4f);
+    }
+}
+
 namespace {
 
 struct ClosestCase {

@@ -18,6 +18,7 @@ class Node;
 namespace engine::detail {
 
 struct ColliderEntry;
+class PhysicsWorld;
 
 struct ShapeProxy {
     std::unique_ptr<b2Shape> shape;
@@ -30,6 +31,10 @@ struct ColliderEntry {
     const Node* node = nullptr;  // the collider's node, kept here so pair finding stays in the entries
     uint32_t serial = 0;         // order in which shapes began taking part; ties and sorting
     int slot = -1;               // index in the physics world's registry
+    PhysicsWorld* world = nullptr;
+    ColliderEntry* nextOnNode = nullptr;  // the node's next shape
+    bool queued = false;                  // waits for the next sync
+    bool inStep = false;                  // synced since the last step
 
     std::vector<ShapeProxy> parts;  // empty unless built
     bool built = false;             // parts are in the tree of `layer`

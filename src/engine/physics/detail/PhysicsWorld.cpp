@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/ShapeWatch.h"
 
 namespace engine::detail {
 namespace {
@@ -65,6 +66,10 @@ float Thinnest(const ColliderEntry& e) {
 
 }  // namespace
 
+void ShapesChanged(ColliderEntry* first) {
+    for (ColliderEntry* e = first; e; e = e->nextOnNode) e->world->Queue(*e);
+}
+
 PhysicsWorld* PhysicsWorld::Find() { return World::Exists() ? &World::Get().Physics() : nullptr; }
 
 PhysicsWorld& PhysicsWorld::Get() { return World::Get().Physics(); }
@@ -78,7 +83,10 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& e : entries) e->collider->entry = nullptr;
+    for (auto& e : entries) {
+        e->collider->entry = nullptr;
+        e->collider->GetNode().shapes = nullptr;
+    }
     for (auto* rb : rigidbodies) {
         rb->body = nullptr;
         rb->slot = -1;
@@ -104,18 +112,43 @@ void PhysicsWorld::Activate(Collider2D& collider) {
         e->node = &collider.GetNode();
         e->serial = nextSerial++;
         e->slot = static_cast<int>(entries.size());
+        e->world = this;
+        Node& node = collider.GetNode();
+        e->nextOnNode = node.shapes;
+        node.shapes = e;
         entries.push_back(std::move(owned));
         collider.entry = e;
     }
     e->shapeDirty = true;
     e->bodyDirty = true;
+    Queue(*e);
 }
 
 void PhysicsWorld::Deactivate(Collider2D& collider) {
     if (ColliderEntry* e = EntryOf(collider)) {
         ++e->generation;
         Teardown(*e);
+        Queue(*e);
     }
+}
+
+void PhysicsWorld::Queue(ColliderEntry& e) {
+    if (e.queued) return;
+    e.queued = true;
+    queue.push_back(e.slot);
+}
+
+ColliderEntry* PhysicsWorld::Listed(int slot, bool ColliderEntry::*flag) const {
+    if (slot >= static_cast<int>(entries.size())) return nullptr;
+    ColliderEntry* e = entries[static_cast<std::size_t>(slot)].get();
+    return e->*flag ? e : nullptr;
+}
+
+void PhysicsWorld::Unlink(ColliderEntry& e) {
+    ColliderEntry** link = &e.collider->GetNode().shapes;
+    while (*link && *link != &e) link = &(*link)->nextOnNode;
+    if (*link) *link = e.nextOnNode;
+    e.nextOnNode = nullptr;
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
@@ -123,11 +156,17 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     if (!e) return;
     contacts.Forget(*e);
     Teardown(*e);
+    Unlink(*e);
     const std::size_t slot = static_cast<std::size_t>(e->slot);
     collider.entry = nullptr;
     if (slot + 1 != entries.size()) {
         entries[slot] = std::move(entries.back());
-        entries[slot]->slot = static_cast<int>(slot);
+        ColliderEntry& moved = *entries[slot];
+        moved.slot = static_cast<int>(slot);
+        // The lists name it by its old slot, which is about to go: name it by the new one too.
+        if (moved.queued) queue.push_back(moved.slot);
+        if (moved.inStep) synced.push_back(moved.slot);
+        if (moved.moved) movedSlots.push_back(moved.slot);
     }
     entries.pop_back();
 }
@@ -136,6 +175,7 @@ void PhysicsWorld::ShapeChanged(Collider2D& collider) {
     if (ColliderEntry* e = EntryOf(collider)) {
         e->shapeDirty = true;
         e->problemLogged = false;
+        Queue(*e);
     }
 }
 
@@ -164,6 +204,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool nodeAlive) {
             e->fixtures.clear();
             e->fixtureBody = nullptr;
             e->shapeDirty = true;
+            Queue(*e);
         }
         bodies->DestroyBody(rb.body);
         rb.body = nullptr;
@@ -187,9 +228,16 @@ void PhysicsWorld::BodyChanged(Rigidbody2D& rb, RigidbodyType2D before) {
     MarkSubtree(rb.GetNode());
 }
 
+void PhysicsWorld::DetectionChanged(Rigidbody2D& rb) {
+    if (rb.slot >= 0) MarkSubtree(rb.GetNode());
+}
+
 void PhysicsWorld::MarkSubtree(Node& node) {
     for (auto* c : node.GetComponentsInChildren<Collider2D>(true))
-        if (ColliderEntry* e = EntryOf(*c)) e->bodyDirty = true;
+        if (ColliderEntry* e = EntryOf(*c)) {
+            e->bodyDirty = true;
+            Queue(*e);
+        }
 }
 
 void PhysicsWorld::RefreshBody(ColliderEntry& e) {
@@ -202,7 +250,17 @@ void PhysicsWorld::RefreshBody(ColliderEntry& e) {
 }
 
 void PhysicsWorld::SyncAll() {
-    for (std::size_t i = 0; i < entries.size(); ++i) Sync(*entries[i]);
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        ColliderEntry* e = Listed(queue[i], &ColliderEntry::queued);
+        if (!e) continue;
+        e->queued = false;
+        Sync(*e);
+        if (!e->inStep) {
+            e->inStep = true;
+            synced.push_back(e->slot);
+        }
+    }
+    queue.clear();
 }
 
 void PhysicsWorld::Sync(ColliderEntry& e) {
@@ -417,14 +475,27 @@ void PhysicsWorld::Step(float dt) {
         bodies->Step(0, 1, 1);  // flushes Box2D's moved-proxy buffer of moved solid shapes
         solidsMoved = false;
     }
-    for (auto& e : entries) e->moved = e->fresh || e->relayered || (e->built && !SamePlace(e->xf, e->stepXf));
+    // Only the shapes synced since the last step can have moved; those that moved then and
+    // have not been synced since hold still now.
+    for (int slot : movedSlots)
+        if (ColliderEntry* e = Listed(slot, &ColliderEntry::moved); e && !e->inStep) e->moved = false;
+    movedSlots.clear();
+    stepping.clear();
+    for (int slot : synced)
+        if (ColliderEntry* e = Listed(slot, &ColliderEntry::inStep)) {
+            e->inStep = false;
+            stepping.push_back(e);
+        }
+    synced.clear();
+    for (ColliderEntry* e : stepping) e->moved = e->fresh || e->relayered || (e->built && !SamePlace(e->xf, e->stepXf));
     contacts.BeginStep();
     FindTouchingPairs();
     contacts.EndStep();
-    for (auto& e : entries) {
+    for (ColliderEntry* e : stepping) {
         e->stepXf = e->xf;
         e->fresh = false;
         e->relayered = false;
+        if (e->moved) movedSlots.push_back(e->slot);
     }
     contacts.Dispatch();
 }
@@ -444,13 +515,17 @@ void PhysicsWorld::FindTouchingPairs() {
             if (!self->trigger && !other->trigger) return true;
             if (self->node == other->node) return true;
             if (self->attached && self->attached == other->attached) return true;
-            candidates->push_back({TriggerContacts::Key(*self, *other), self, other});
+            // The older shape first, so a pair is tested the same way whichever side found it.
+            if (self->serial < other->serial)
+                candidates->push_back({TriggerContacts::Key(*self, *other), self, other});
+            else
+                candidates->push_back({TriggerContacts::Key(*self, *other), other, self});
             return true;
         }
     };
     const std::uint32_t populated = Populated(~0u);
-    for (auto& owned : entries) {
-        ColliderEntry& e = *owned;
+    for (ColliderEntry* moved : stepping) {
+        ColliderEntry& e = *moved;
         if (!e.moved || !e.built) continue;
         // Layers this one ignores are never walked.
         const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);

@@ -35,6 +35,8 @@ public:
     void Deactivate(Collider2D& collider);
     void Unregister(Collider2D& collider);
     void ShapeChanged(Collider2D& collider);
+    /// `e` takes part in the next sync (its node moved, changed layer or is going away).
+    void Queue(ColliderEntry& e);
 
     // Bodies.
     void AddBody(Rigidbody2D& body);
@@ -42,8 +44,10 @@ public:
     void RemoveBody(Rigidbody2D& body, bool nodeAlive);
     /// After SetBodyType; `before` is the type it had.
     void BodyChanged(Rigidbody2D& body, RigidbodyType2D before);
+    void DetectionChanged(Rigidbody2D& body);
 
-    /// Brings every shape up to its node's placement (done before each step and each query).
+    /// Brings every shape up to its node's placement (done before each step and each query);
+    /// only the queued ones can have changed.
     void SyncAll();
     /// One physics step: bodies, then trigger contacts, then their callbacks.
     void Step(float dt);
@@ -73,6 +77,10 @@ private:
     /// Layers among `mask` whose trees hold at least one shape.
     std::uint32_t Populated(std::uint32_t mask) const;
     void MarkSubtree(Node& node);
+    void Unlink(ColliderEntry& e);
+    /// The entry in `slot` when its flag is set: lists of slots may hold a slot twice, or one
+    /// whose entry left, after an entry moved into the slot of one that was freed.
+    ColliderEntry* Listed(int slot, bool ColliderEntry::*flag) const;
     void SimulateBodies(float dt);
     void FindTouchingPairs();
     enum class Touch { None, Overlap, Swept };
@@ -93,7 +101,11 @@ private:
         ColliderEntry* a;
         ColliderEntry* b;
     };
-    std::vector<Candidate> candidates;  // pairs whose boxes meet in this step
+    std::vector<Candidate> candidates;     // pairs whose boxes meet in this step
+    std::vector<int> queue;                // slots of entries to sync (flag `queued`)
+    std::vector<int> synced;               // slots of entries synced since the last step (`inStep`)
+    std::vector<int> movedSlots;           // slots of entries that moved in the last step (`moved`)
+    std::vector<ColliderEntry*> stepping;  // this step's synced entries
     uint32_t nextSerial = 1;
     bool solidsMoved = false;  // Box2D holds moved solid shapes that its next step must look at
 };
