@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-asan/ with --sanitize).
+# Configures and builds into build/ (or build-asan/ with --sanitize: clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets included). Further arguments go to cmake --build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
 flags=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags+=(-DKELPMOOR_SANITIZE=ON -DKELPMOOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  flags+=(-DCMAKE_CXX_COMPILER=clang++ -DKELPMOOR_SANITIZE=ON -DKELPMOOR_FUZZ=ON -DKELPMOOR_BENCH=OFF
+    -DCMAKE_BUILD_TYPE=Debug)
   shift
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
