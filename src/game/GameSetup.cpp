@@ -59,5 +59,19 @@ engine::GallerySamples GameGallerySamples() {
         .richText = "获得 <color=#F5D62E>1.2K</color> 金币，深度 <color=#E37D23>120</color> 米",
         .scrollingTexture = "Image/scene/water",
         .scrollingUv = {0, 0.85f, 2, 0.15f},  // the turquoise top of the water column
+        .skin = {.panel = "Image/ui/panel",
+                 .panelBorder = {48, 48, 48, 48},
+                 .primaryButton = "Image/ui/button_primary",
+                 .secondaryButton = "Image/ui/button_secondary",
+                 .holdArrow = "Image/ui/arrow_left",
+                 .sliderTrack = "Image/ui/slider_track",
+                 .sliderKnob = "Image/ui/slider_knob",
+                 .barFrame = "Image/ui/bar_frame",
+                 .barBorder = {16, 16, 16, 16},
+                 .horizontalFill = "Image/ui/bar_fill_green",
+                 .verticalFill = "Image/ui/bar_fill_gold",
+                 .radialFill = "Image/ui/coin",
+                 .ink = engine::Color::Hex(0x4A2C12),
+                 .background = engine::Color::Hex(0xBFEFF5)},
     };
 }

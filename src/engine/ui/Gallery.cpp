@@ -35,9 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Color Brown = Color::Hex(0x4A2C12);
-constexpr SliceBorder PanelBorder{48, 48, 48, 48};
-
 // Runs a function every frame: the gallery's live labels and animations.
 class Ticker : public Component {
 public:
@@ -71,7 +68,7 @@ Node& Box(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 of
     return n;
 }
 
-Text& Label(Node& parent, const std::string& name, const std::string& text, int size, Color colour = Brown) {
+Text& Label(Node& parent, const std::string& name, const std::string& text, int size, Color colour) {
     Node& n = parent.CreateChild(name);
     n.AddComponent<RectTransform>().Stretch();
     auto& t = n.AddComponent<Text>();
@@ -85,22 +82,22 @@ Image& Picture(Node& node, const std::string& key, ImageType type = ImageType::S
     auto& img = node.AddComponent<Image>();
     img.SetSprite(Resources::Load<Sprite>(key));
     img.SetType(type);
-    if (type == ImageType::Sliced) img.SetBorder(PanelBorder);
     return img;
 }
 
-Node& Panel(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset) {
+Node& Panel(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset, const GallerySkin& skin) {
     Node& n = Box(parent, name, anchor, size, offset);
-    Picture(n, "Image/ui/panel", ImageType::Sliced);
+    Picture(n, skin.panel, ImageType::Sliced).SetBorder(skin.panelBorder);
     return n;
 }
 
-// `look`: "primary" (orange) or "secondary" (sea blue).
-Button& TextButton(Node& parent, const std::string& name, const std::string& caption, Vec2 size, const char* look) {
+// `look`: the skin's primary or secondary button picture.
+Button& TextButton(Node& parent, const std::string& name, const std::string& caption, Vec2 size,
+                   const std::string& look, const GallerySkin& skin) {
     Node& n = parent.CreateChild(name);
     n.AddComponent<RectTransform>().SetSizeDelta(size);
-    Picture(n, std::string("Image/ui/button_") + look, ImageType::Sliced);
-    Label(n, "Text", caption, 34, Color::White()).SetOutline(2, Brown);
+    Picture(n, look, ImageType::Sliced).SetBorder(skin.panelBorder);
+    Label(n, "Text", caption, 34, Color::White()).SetOutline(2, skin.ink);
     return n.AddComponent<Button>();
 }
 
@@ -120,51 +117,52 @@ Node& ScrollList(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, 
 }
 
 void BuildControls(Node& canvas, const GallerySamples& samples) {
-    Node& panel = Panel(canvas, "controls", {0, 0.5f}, {700, 1040}, {20, 0});
+    const GallerySkin& skin = samples.skin;
+    Node& panel = Panel(canvas, "controls", {0, 0.5f}, {700, 1040}, {20, 0}, skin);
     Node& column = Box(panel, "column", {0.5f, 1}, {620, 1000}, {0, -24});
     auto& layout = column.AddComponent<VerticalLayout>();
     layout.SetSpacing(14);
     layout.SetFitHeight(false);
 
-    Label(Box(column, "title", {0.5f, 0.5f}, {620, 60}), "Text", "控件 Widgets", 44);
+    Label(Box(column, "title", {0.5f, 0.5f}, {620, 60}), "Text", "控件 Widgets", 44, skin.ink);
 
     // Button with a click counter.
     Node& row1 = Box(column, "buttons", {0.5f, 0.5f}, {620, 90});
-    Button& click = TextButton(row1, "btnClick", "点击 Click", {300, 90}, "primary");
+    Button& click = TextButton(row1, "btnClick", "点击 Click", {300, 90}, skin.primaryButton, skin);
     click.GetNode().GetComponent<RectTransform>()->Place({0, 0.5f}, {300, 90});
-    Text& clicks = Label(Box(row1, "clicks", {1, 0.5f}, {300, 90}), "Text", "0", 36);
+    Text& clicks = Label(Box(row1, "clicks", {1, 0.5f}, {300, 90}), "Text", "0", 36, skin.ink);
     auto count = std::make_shared<int>(0);
     click.onClick.Add([count, &clicks] { clicks.SetText(fmt::format("点击 {} 次", ++*count)); });
 
     // Hold button that reports its state.
     Node& row2 = Box(column, "hold", {0.5f, 0.5f}, {620, 90});
     Node& holdNode = Box(row2, "PressLeft", {0, 0.5f}, {90, 90});
-    Picture(holdNode, "Image/ui/arrow_left");
+    Picture(holdNode, skin.holdArrow);
     auto& hold = holdNode.AddComponent<HoldButton>();
-    Text& holdLabel = Label(Box(row2, "state", {1, 0.5f}, {500, 90}), "Text", "按住箭头 Hold", 32);
+    Text& holdLabel = Label(Box(row2, "state", {1, 0.5f}, {500, 90}), "Text", "按住箭头 Hold", 32, skin.ink);
     hold.onHold.Add([&holdLabel](bool down) { holdLabel.SetText(down ? "按住中 Holding" : "松开 Released"); });
 
     // Slider driving three fill bars.
     Node& sliderNode = Box(column, "slider", {0.5f, 0.5f}, {560, 48});
-    Picture(sliderNode, "Image/ui/slider_track");
+    Picture(sliderNode, skin.sliderTrack);
     auto& slider = sliderNode.AddComponent<Slider>();
     Node& knob = Box(sliderNode, "handle", {0, 0.5f}, {64, 64});
     knob.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-    Picture(knob, "Image/ui/slider_knob");
+    Picture(knob, skin.sliderKnob);
     slider.SetHandleRect(&knob);
     slider.SetValue(0.6f);
 
     Node& bars = Box(column, "fills", {0.5f, 0.5f}, {620, 150});
     Node& hbar = Box(bars, "horizontal", {0, 0.5f}, {300, 40}, {0, 30});
-    Picture(hbar, "Image/ui/bar_frame", ImageType::Sliced).SetBorder({16, 16, 16, 16});
+    Picture(hbar, skin.barFrame, ImageType::Sliced).SetBorder(skin.barBorder);
     Node& hfillNode = Box(hbar, "fill", {0.5f, 0.5f}, {0, 0});
     hfillNode.GetComponent<RectTransform>()->Stretch(6);
-    Image& hfill = Picture(hfillNode, "Image/ui/bar_fill_green", ImageType::Filled);
+    Image& hfill = Picture(hfillNode, skin.horizontalFill, ImageType::Filled);
     Node& vbarNode = Box(bars, "vertical", {0.5f, 0.5f}, {50, 140}, {60, 0});
-    Image& vfill = Picture(vbarNode, "Image/ui/bar_fill_gold", ImageType::Filled);
+    Image& vfill = Picture(vbarNode, skin.verticalFill, ImageType::Filled);
     vfill.SetFillMethod(FillMethod::Vertical);
     Node& radialNode = Box(bars, "radial", {1, 0.5f}, {140, 140});
-    Image& radial = Picture(radialNode, "Image/ui/coin", ImageType::Filled);
+    Image& radial = Picture(radialNode, skin.radialFill, ImageType::Filled);
     radial.SetFillMethod(FillMethod::Radial360);
     radial.SetFillOrigin(2);
     auto showValue = [&hfill, &vfill, &radial](float v) {
@@ -177,15 +175,15 @@ void BuildControls(Node& canvas, const GallerySamples& samples) {
 
     // Opacity group faded in and out by a button.
     Node& fadeRow = Box(column, "fade", {0.5f, 0.5f}, {620, 110});
-    Button& fadeButton = TextButton(fadeRow, "btnFade", "淡入淡出 Fade", {300, 90}, "secondary");
+    Button& fadeButton = TextButton(fadeRow, "btnFade", "淡入淡出 Fade", {300, 90}, skin.secondaryButton, skin);
     fadeButton.GetNode().GetComponent<RectTransform>()->Place({0, 0.5f}, {300, 90});
-    Node& faded = Panel(fadeRow, "group", {1, 0.5f}, {280, 110}, {});
+    Node& faded = Panel(fadeRow, "group", {1, 0.5f}, {280, 110}, {}, skin);
     auto& group = faded.AddComponent<CanvasGroup>();
-    Label(faded, "Text", "透明组 Group", 30);
+    Label(faded, "Text", "透明组 Group", 30, skin.ink);
     fadeButton.onClick.Add(
         [&group] { UiTweens::Fade(group, group.Alpha() > 0.5f ? 0.1f : 1.0f, 0.4f).SetUpdate(true); });
 
-    Label(Box(column, "rich", {0.5f, 0.5f}, {620, 90}), "Text", samples.richText, 34);
+    Label(Box(column, "rich", {0.5f, 0.5f}, {620, 90}), "Text", samples.richText, 34, skin.ink);
 
     // The same picture in colour and grey.
     Node& pair = Box(column, "materials", {0.5f, 0.5f}, {620, 150});
@@ -210,18 +208,18 @@ void BuildControls(Node& canvas, const GallerySamples& samples) {
     });
 }
 
-void BuildPictures(Node& canvas) {
-    Node& panel = Panel(canvas, "pictures", {1, 0.5f}, {760, 1040}, {-20, 0});
+void BuildPictures(Node& canvas, const GallerySkin& skin) {
+    Node& panel = Panel(canvas, "pictures", {1, 0.5f}, {760, 1040}, {-20, 0}, skin);
     const auto keys = KeysUnder("Image", {".png"});
     Label(Box(panel, "title", {0.5f, 1}, {700, 60}, {0, -20}), "Text", fmt::format("图片 Pictures ({})", keys.size()),
-          40);
+          40, skin.ink);
     Node& content = ScrollList(panel, "scroll", {0.5f, 0}, {700, 920}, {0, 24});
     auto& grid = content.AddComponent<GridLayout>();
     grid.SetCellSize({128, 128});
     grid.SetSpacing({10, 10});
     grid.SetPadding({8, 8, 8, 8});
     for (const std::string& key : keys) {
-        // Node names cannot hold "/": "Image/ui/panel" becomes "ui_panel".
+        // Node names cannot hold "/": "Image/a/b" becomes "a_b".
         std::string name = key.substr(key.find('/') + 1);
         std::replace(name.begin(), name.end(), '/', '_');
         Node& cell = content.CreateChild(name);
@@ -230,14 +228,14 @@ void BuildPictures(Node& canvas) {
     }
 }
 
-void BuildSounds(Node& canvas) {
-    Node& panel = Panel(canvas, "sounds", {0.5f, 0.5f}, {400, 1040}, {-10, 0});
-    Label(Box(panel, "title", {0.5f, 1}, {360, 60}, {0, -20}), "Text", "声音 Sounds", 40);
+void BuildSounds(Node& canvas, const GallerySkin& skin) {
+    Node& panel = Panel(canvas, "sounds", {0.5f, 0.5f}, {400, 1040}, {-10, 0}, skin);
+    Label(Box(panel, "title", {0.5f, 1}, {360, 60}, {0, -20}), "Text", "声音 Sounds", 40, skin.ink);
     Node& content = ScrollList(panel, "scroll", {0.5f, 0}, {360, 920}, {0, 24});
     content.AddComponent<VerticalLayout>().SetPadding({10, 10, 10, 10});
     for (const std::string& key : KeysUnder("Audio", {".wav", ".ogg"})) {
         const std::string name = fs::path(key).filename().string();
-        Button& b = TextButton(content, name, name, {0, 80}, "secondary");
+        Button& b = TextButton(content, name, name, {0, 80}, skin.secondaryButton, skin);
         b.onClick.Add([key] { Audio::PlayOneShot(Resources::Load<AudioClip>(key)); });
     }
 }
@@ -249,10 +247,10 @@ void BuildGalleryScene(Scene& scene, const GallerySamples& samples) {
     root.AddComponent<Canvas>();
     Node& background = root.CreateChild("background");
     background.AddComponent<RectTransform>().Stretch();
-    background.AddComponent<Image>().SetColor(Color::Hex(0xBFEFF5));
+    background.AddComponent<Image>().SetColor(samples.skin.background);
     BuildControls(root, samples);
-    BuildSounds(root);
-    BuildPictures(root);
+    BuildSounds(root, samples.skin);
+    BuildPictures(root, samples.skin);
 }
 
 }  // namespace engine

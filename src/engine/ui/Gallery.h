@@ -6,8 +6,27 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
+
+/// The pictures and colours the gallery's widgets are drawn with: resource keys of the game's art.
+struct GallerySkin {
+    std::string panel;  ///< sliced panel behind each column
+    SliceBorder panelBorder{};
+    std::string primaryButton;    ///< sliced
+    std::string secondaryButton;  ///< sliced
+    std::string holdArrow;
+    std::string sliderTrack;
+    std::string sliderKnob;
+    std::string barFrame;  ///< sliced
+    SliceBorder barBorder{};
+    std::string horizontalFill;
+    std::string verticalFill;
+    std::string radialFill;
+    Color ink;  ///< outline of button captions
+    Color background;
+};
 
 /// The game's own content in the gallery, so the toolkit names none of it.
 struct GallerySamples {
@@ -18,6 +37,7 @@ struct GallerySamples {
     /// Resource key of the texture whose UV rectangle scrolls, and the rectangle it starts at.
     std::string scrollingTexture;
     Rect scrollingUv{0, 0, 1, 1};
+    GallerySkin skin;
 };
 
 void BuildGalleryScene(Scene& scene, const GallerySamples& samples);
