@@ -68,6 +68,23 @@ void ExpectTidy(const engine::Json& state, const std::string& where, const std::
             EXPECT_FALSE(Overlap(label, widget)) << "the world label " << label.path << " is behind " << widget.path;
 }
 
+// From the rod to the counter ("at the counter") and back, then a cast ("casting").
+void WalkToTheCounterAndCast(DriverScript& script) {
+    script.Line("hold MainView/mainPanel/PressPlayerRight")
+        .Line("wait 4")
+        .Line("release MainView/mainPanel/PressPlayerRight")
+        .Line("wait 0.5")
+        .Line("state", "at the counter")
+        .Line("hold MainView/mainPanel/PressPlayerLeft")
+        .Line("wait 4")
+        .Line("release MainView/mainPanel/PressPlayerLeft")
+        .Line("wait 0.5")
+        .Line("click MainView/mainPanel/action")
+        .Line("wait 0.5")
+        .Line("state", "casting")
+        .Line("quit");
+}
+
 // The widgets of the popup's panel.
 void ExpectPanelTidy(const engine::Json& state, const std::string& where, const std::vector<std::string>& mustShow) {
     SCOPED_TRACE(where);
@@ -84,20 +101,8 @@ TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9
         script.Line("until MainView/mainPanel/action timeout 5")
             .Line("wait 0.5")
             .Line("state", "at the rod")
-            .Line("node Scenery/Deck/Rod/rodTip", "rod tip")
-            .Line("hold MainView/mainPanel/PressPlayerRight")
-            .Line("wait 4")
-            .Line("release MainView/mainPanel/PressPlayerRight")
-            .Line("wait 0.5")
-            .Line("state", "at the counter")
-            .Line("hold MainView/mainPanel/PressPlayerLeft")
-            .Line("wait 4")
-            .Line("release MainView/mainPanel/PressPlayerLeft")
-            .Line("wait 0.5")
-            .Line("click MainView/mainPanel/action")
-            .Line("wait 0.5")
-            .Line("state", "casting")
-            .Line("quit");
+            .Line("node Scenery/Deck/Rod/rodTip", "rod tip");
+        WalkToTheCounterAndCast(script);
         const auto run = sandbox.Run(script.Text(), std::string("--seed 3 --size ") + size);
         ASSERT_EQ(run.exitCode, 0) << run.log;
         ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;
@@ -154,20 +159,8 @@ TEST(IntegrationHudLayout, AtTheSmallestAndLargestInterfaceSizeTheSettingsAndThe
             .Line("state", "settings")
             .Line("click Canvas/SettingView/**/Hide")
             .Line("wait 0.5")
-            .Line("state", "at the rod")
-            .Line("hold MainView/mainPanel/PressPlayerRight")
-            .Line("wait 4")
-            .Line("release MainView/mainPanel/PressPlayerRight")
-            .Line("wait 0.5")
-            .Line("state", "at the counter")
-            .Line("hold MainView/mainPanel/PressPlayerLeft")
-            .Line("wait 4")
-            .Line("release MainView/mainPanel/PressPlayerLeft")
-            .Line("wait 0.5")
-            .Line("click MainView/mainPanel/action")
-            .Line("wait 0.5")
-            .Line("state", "casting")
-            .Line("quit");
+            .Line("state", "at the rod");
+        WalkToTheCounterAndCast(script);
         const auto run = sandbox.Run(script.Text(), std::string("--seed 3 --size ") + c.size);
         ASSERT_EQ(run.exitCode, 0) << run.log;
         ASSERT_EQ(run.answers.size(), script.Lines()) << run.log;

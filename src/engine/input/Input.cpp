@@ -287,26 +287,15 @@ void Input::QueueWheel(float notches) {
 }
 
 void Input::QueuePadDevice(int device, bool connected) {
-    Queued q{Queued::Kind::PadDevice};
-    q.device = device;
-    q.down = connected;
-    S().queue.push_back(q);
+    S().queue.push_back(Queued{.kind = Queued::Kind::PadDevice, .down = connected, .device = device});
 }
 
 void Input::QueuePadButton(int device, int code, bool down) {
-    Queued q{Queued::Kind::PadButton};
-    q.device = device;
-    q.code = code;
-    q.down = down;
-    S().queue.push_back(q);
+    S().queue.push_back(Queued{.kind = Queued::Kind::PadButton, .code = code, .down = down, .device = device});
 }
 
 void Input::QueuePadAxis(int device, int code, float value) {
-    Queued q{Queued::Kind::PadAxis};
-    q.device = device;
-    q.code = code;
-    q.wheel = value;
-    S().queue.push_back(q);
+    S().queue.push_back(Queued{.kind = Queued::Kind::PadAxis, .code = code, .wheel = value, .device = device});
 }
 
 void Input::ApplyQueued() {
