@@ -46,6 +46,10 @@ void DesktopControls::Update() {
         return;
     }
     ViewBase* popup = TopPopup();
+    if (!popup && focusOn) {
+        focus.Clear();
+        focusOn = {};
+    }
     const Tips* tips = Tips::single();
     const bool dialog = tips && tips->DialogOpen();
     UpdateDirections(popup || dialog);
@@ -60,14 +64,45 @@ void DesktopControls::Update() {
     }
 }
 
+engine::Vec2 DesktopControls::Aim() {
+    struct Way {
+        const char* key;
+        const char* pad;
+        const char* axis;
+        float sign;
+        engine::Vec2 step;
+    };
+    static const Way ways[4] = {{"Left", "dpleft", "leftx", -1, {-1, 0}},
+                                {"Right", "dpright", "leftx", 1, {1, 0}},
+                                {"Up", "dpup", "lefty", -1, {0, -1}},
+                                {"Down", "dpdown", "lefty", 1, {0, 1}}};
+    engine::Vec2 aim;
+    for (int i = 0; i < 4; ++i) {
+        const Way& w = ways[i];
+        const bool pad = engine::Input::GetPadButton(w.pad) ||
+                         engine::Input::GetPadAxis(w.axis) * w.sign >= ControlInput::StickThreshold;
+        if (engine::Input::GetKeyDown(w.key) || (pad && !padAimed[i])) aim = w.step;
+        padAimed[i] = pad;
+    }
+    return aim;
+}
+
 void DesktopControls::PopupKeys(ViewBase& popup) {
+    if (focusOn.Get() != &popup) {
+        focus.Clear();
+        focusOn = engine::RefTo(popup);
+    }
+    const engine::Vec2 aim = Aim();
     // A popup still growing or shrinking answers no key, as it answers no tap on its buttons.
     if (popup.waiting) return;
+    if (aim.x != 0 || aim.y != 0) focus.Step(popup, aim);
     engine::Button* button = nullptr;
-    if (ControlInput::ClosePressed())
+    if (ControlInput::ClosePressed()) {
         button = KeyButton(popup, KeyShortcut::Role::Close);
-    else if (ControlInput::ConfirmPressed())
-        button = KeyButton(popup, KeyShortcut::Role::Confirm);
+    } else if (ControlInput::ConfirmPressed()) {
+        button = focus.Lit(popup);
+        if (!button) button = KeyButton(popup, KeyShortcut::Role::Confirm);
+    }
     if (button) button->onClick();
 }
 

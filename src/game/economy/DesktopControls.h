@@ -10,6 +10,9 @@
 //   Escape (B)            the top popup's button marked Role::Close, or its close button
 //                         "ClickClose" / "Hide"; a popup without one ignores it
 //
+// On a popup the arrows (d-pad, left stick) light its buttons one by one and confirm presses the
+// lit one (see PopupFocus); with none lit, confirm presses the marked button.
+//
 // While a popup or the dialog is open only its own keys act; while the advertisement overlay
 // shows nothing does. Of two directions held at once the later one wins; letting go of it
 // hands the hold back to the other. While a pad is connected the action button shows the pad's
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "economy/KeyShortcut.h"
+#include "economy/PopupFocus.h"
 #include "engine/core/Component.h"
 #include "engine/core/NodeRef.h"
 #include "engine/ui/Button.h"
@@ -56,6 +60,8 @@ private:
     void Press(const Side& side);
     void ReleaseHeld();
     void PopupKeys(ViewBase& popup);
+    /// The focus step asked this frame, or {0, 0}.
+    engine::Vec2 Aim();
 
     Side sides[2] = {
         {-1, &DesktopControls::steerLeft, &DesktopControls::walkLeft},
@@ -63,6 +69,10 @@ private:
     };
     /// Whether the pad held each side last frame: a stick has no press of its own.
     bool padHeld[2] = {};
+    /// The same for the four aims of the focus on a popup: left, right, up, down.
+    bool padAimed[4] = {};
+    PopupFocus focus;
+    engine::ComponentRef<ViewBase> focusOn;
     /// Sides whose key is down, in the order they went down; the last one holds its arrow.
     std::vector<const Side*> down;
     engine::ComponentRef<engine::HoldButton> held;

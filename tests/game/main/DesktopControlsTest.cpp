@@ -13,6 +13,8 @@
 #include "game/main/MainViewFixture.h"
 #include "platform/SimulatedAdHost.h"
 #include "ui/Notice.h"
+#include "ui/Popups.h"
+#include "ui/SettingView.h"
 
 TEST_F(MainViewTest, DesktopKeysHoldTheArrowsOfThePanelShown) {
     Build();
@@ -316,4 +318,36 @@ TEST_F(PadControlsTest, UnpluggingThePadMidWalkStopsTheFigure) {
     EXPECT_EQ(player->direction, 1);
     Plug(false);
     EXPECT_EQ(player->direction, 0);
+}
+
+// Without a mouse every button of a popup is reachable: the arrows (or the d-pad) light its
+// buttons in turn, and confirm presses the lit one as a tap would.
+TEST_F(PadControlsTest, TheArrowsLightAPopupsButtonsAndConfirmPressesTheLitOne) {
+    BuildSettingView(*canvas);
+    Build();
+    Plug(true);
+    SettingView::Instance->Show();
+    Frames(15);
+    ASSERT_TRUE(SettingView::Instance->isMusicOn);
+    Key("Down", true);
+    Key("Down", false);
+    const engine::Node* light = world.FindPath("Canvas/SettingView/**/keyFocus");
+    ASSERT_NE(light, nullptr) << "the first button is lit";
+    EXPECT_TRUE(light->ActiveInHierarchy());
+    const int clicks = Clicks();
+    Key("Space", true);
+    Key("Space", false);
+    EXPECT_FALSE(SettingView::Instance->isMusicOn) << "the lit music switch was pressed";
+    EXPECT_EQ(Clicks() - clicks, 1);
+
+    // The d-pad steps down to the sound switch; A presses it.
+    Button("dpdown", true);
+    Button("dpdown", false);
+    Button("a", true);
+    Button("a", false);
+    EXPECT_FALSE(SettingView::Instance->isSoundOn);
+    Key("Escape", true);
+    Key("Escape", false);
+    Frames(15);
+    EXPECT_FALSE(SettingView::Instance->Shown());
 }
