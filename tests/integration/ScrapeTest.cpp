@@ -73,7 +73,7 @@ TEST(IntegrationScrape, AFreshInstallScrapesItsFirstCatchIntoPerfectMeatThatSurv
     const int pieces = open["scrape"]["pieces"]["total"];
     EXPECT_GT(pieces, 50);
     // Where the pieces are, in window pixels: one spot for each piece left, all on the board.
-    const auto spots = open["scrape"]["spots"];
+    const auto spots = open["scrape"]["board"]["spots"];
     ASSERT_EQ(spots.size(), open["scrape"]["pieces"]["left"].get<std::size_t>());
     for (const auto& spot : spots) {
         EXPECT_TRUE(spot[0] >= 232 && spot[0] <= 960 && spot[1] >= 0 && spot[1] <= 720) << spot;
@@ -81,7 +81,7 @@ TEST(IntegrationScrape, AFreshInstallScrapesItsFirstCatchIntoPerfectMeatThatSurv
 
     const auto scraped = StateOf(run.answers[n - 5]);
     EXPECT_EQ(scraped["scrape"]["pieces"]["left"], 0);
-    EXPECT_TRUE(scraped["scrape"]["spots"].empty());
+    EXPECT_TRUE(scraped["scrape"]["board"]["spots"].empty());
     EXPECT_EQ(scraped["scrape"]["pieces"]["broken"], 0) << "slow strokes break nothing";
     EXPECT_TRUE(scraped["scrape"]["actioned"].get<bool>());
     const float full = scraped["scrape"]["everyScaleValue"].get<float>() * static_cast<float>(pieces);

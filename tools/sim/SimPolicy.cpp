@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,38 +117,68 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
 // What the board shows: whether the policy's share is off, and where the pieces left are.
 struct Board {
     bool done = true;
-    engine::Json spots;
+    engine::Json board;  ///< {pixelsPerUnit, spots}
 };
 
-// Knife strokes left to right (the direction that scrapes) across the board of a 1280x720
-// window, at the policy's speed: one stroke along each row of 40 pixels that still holds
-// pieces, from just left of its first piece to just past its last, until the board is done or
-// three passes are spent.
+// One left-to-right stroke (the direction that scrapes) along row `y`, window pixels.
+struct Stroke {
+    int y, from, to;
+};
+
+// Where the blade reaches, in world units: the blade is 1.3 high and 0.7 wide, and a stroke
+// only scrapes a piece it reaches from the piece's left.
+constexpr double Reach = 0.5;   // above and below the stroke's row, inside the blade
+constexpr double Lead = 1.2;    // left of a row's first piece, where the stroke starts
+constexpr double Follow = 0.6;  // right of its last
+constexpr double Stride = 0.6;  // most the knife moves in one frame, so it meets every piece from the left
+
+// Rows that pass every piece left once, top to bottom: the highest piece not yet covered opens a
+// row whose blade covers every piece within 2 x Reach below it. Inside the board of a 1280x720
+// window, between the fish list and the buttons.
+std::vector<Stroke> Rows(const engine::Json& board) {
+    constexpr int Top = 60, Bottom = 660, Left = 232, Right = 960;
+    const double scale = Get(board, "pixelsPerUnit", 72.0);
+    const auto& spots = At(board, "spots");
+    std::vector<std::pair<int, int>> left;  // (y, x)
+    if (spots.is_array())
+        for (const auto& spot : spots) left.emplace_back(spot[1].get<int>(), spot[0].get<int>());
+    std::sort(left.begin(), left.end());
+    const int reach = std::max(1, static_cast<int>(Reach * scale));
+    std::vector<Stroke> rows;
+    for (std::size_t i = 0; i < left.size();) {
+        const int y = std::clamp(left[i].first + reach, Top, Bottom);
+        int from = Right, to = Left;
+        for (; i < left.size() && left[i].first <= y + reach; ++i) {
+            from = std::min(from, left[i].second - static_cast<int>(Lead * scale));
+            to = std::max(to, left[i].second + static_cast<int>(Follow * scale));
+        }
+        from = std::max(from, Left), to = std::min(to, Right);
+        if (from < to) rows.push_back({y, from, to});
+    }
+    return rows;
+}
+
+// Knife strokes at the policy's speed along the rows that still hold pieces, until the board is
+// done or three passes are spent.
 template <typename Read>
 void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
-    constexpr int Top = 60, Bottom = 660, Row = 40, Left = 232, Right = 960, Lead = 80, Follow = 40;
-    const int step = std::max(4, static_cast<int>(policy.strokeSpeed * policy.frameTime));  // pixels a frame
     Board board = read();
-    for (int pass = 0; pass < 3; ++pass)
-        for (int y = Top; y <= Bottom; y += Row) {
-            if (board.done) return;
-            int from = Right, to = Left;
-            if (board.spots.is_array())
-                for (const auto& spot : board.spots) {
-                    const int sx = spot[0].get<int>(), sy = spot[1].get<int>();
-                    if (sy <= y - Row / 2 || sy > y + Row / 2) continue;
-                    from = std::min(from, sx - Lead), to = std::max(to, sx + Follow);
-                }
-            from = std::max(from, Left), to = std::min(to, Right);
-            if (from >= to) continue;
+    for (int pass = 0; pass < 3 && !board.done; ++pass)
+        for (const Stroke& row : Rows(board.board)) {
+            // Pixels a frame, and the frame time that keeps the stroke at the policy's speed.
+            const double scale = Get(board.board, "pixelsPerUnit", 72.0);
+            const double step = std::max(4.0, std::min(policy.strokeSpeed * policy.frameTime, Stride * scale));
             game.SetStep(policy.frameTime);
-            game.Do(fmt::format("down {} {}", from, y));
-            Idle(game, policy, 0.4);  // a pause, so the jump to the press point is not a stroke
-            game.SetStep(policy.frameTime);
-            int x = from;
-            for (; x < to; x += step) game.Do(fmt::format("move {} {}", x, y));
-            game.Do(fmt::format("up {} {}", std::min(x, Right), y));
+            game.Do(fmt::format("down {} {}", row.from, row.y));
+            // One still frame longer than the knife's speed memory, so the jump to the press
+            // point does not count as a fast stroke.
+            game.Wait(0.3, 0.3);
+            game.SetStep(step / policy.strokeSpeed);
+            double x = row.from;
+            for (; x < row.to; x += step) game.Do(fmt::format("move {} {}", std::lround(x), row.y));
+            game.Do(fmt::format("up {} {}", std::lround(std::min<double>(x, row.to)), row.y));
             board = read();
+            if (board.done) return;
         }
 }
 
@@ -156,14 +188,14 @@ Board FishBoard(SimSession& game, const SimPolicy& policy) {
     const auto& pieces = At(scrape, "pieces");
     const int total = Get(pieces, "total", 0);
     const int off = total - Get(pieces, "left", 0);
-    return {total <= 0 || off >= policy.share * total - 0.5, At(scrape, "spots")};
+    return {total <= 0 || off >= policy.share * total - 0.5, At(scrape, "board")};
 }
 
 // The barnacle board: done when the customer is clean enough for the policy's share.
 Board BarnacleBoard(SimSession& game, const SimPolicy& policy) {
     const engine::Json customer = At(game.State("customer"), "customer");
     const auto& share = At(customer, "barnacleShare");
-    return {!share.is_number() || share.get<double>() >= policy.share * 100 - 0.5, At(customer, "barnacleSpots")};
+    return {!share.is_number() || share.get<double>() >= policy.share * 100 - 0.5, At(customer, "barnacleBoard")};
 }
 
 // At the table: every fish in the bag becomes meat (while the meat stock has room).
@@ -247,13 +279,12 @@ bool WatchBaitAd(SimSession& game, const SimPolicy& policy) {
 }
 
 // In the shop, buys the cheapest next level among the four pieces of equipment while money
-// allows; with advertisements, one level it cannot afford is paid by watching one. Returns the
-// levels bought.
-int Shop(SimSession& game, const SimPolicy& policy) {
+// allows; with advertisements, while `adUpgrades` lasts, a level it cannot afford is paid by
+// watching one. Returns the levels bought.
+int Shop(SimSession& game, const SimPolicy& policy, int& adUpgrades) {
     if (!Press(game, "MainView/**/ClickShop")) return 0;
     Idle(game, policy, 0.5);
     int bought = 0;
-    bool adUsed = false;
     for (int guard = 0; guard < 20; ++guard) {
         int best = -1, bestPrice = 0;
         for (int tab = 0; tab < 4; ++tab) {
@@ -267,12 +298,12 @@ int Shop(SimSession& game, const SimPolicy& policy) {
         if (best < 0) break;
         const int money = Get(Data(game.State("data")), "money", 0);
         const bool affordable = money >= bestPrice;
-        if (!affordable && (!policy.ads || adUsed)) break;
+        if (!affordable && (!policy.ads || adUpgrades <= 0)) break;
         Press(game, fmt::format("**/ShopView/**/tabButtons_{}", best));
         Idle(game, policy, 0.2);
         Press(game, "**/ShopView/**/upgradeButton");
         Idle(game, policy, 0.5);
-        adUsed = adUsed || !affordable;
+        if (!affordable) --adUpgrades;
         ++bought;
     }
     Press(game, "**/ShopView/**/Hide");
@@ -283,10 +314,12 @@ int Shop(SimSession& game, const SimPolicy& policy) {
 }  // namespace
 
 std::string PlaySitting(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
-    for (int round = 0; round < 50; ++round) {
+    int adUpgrades = policy.adUpgradesPerSitting;
+    for (int cast = 0;; ++cast) {
         Scrape(game, policy, totals);
         Serve(game, policy, totals);
-        Shop(game, policy);
+        Shop(game, policy, adUpgrades);
+        if (cast >= policy.castsPerSitting) break;
         const engine::Json state = game.State("data bait");
         const auto& data = Data(state);
         const bool bagFull = Count(state, "unscaledFishes") >= Get(data, "bagCapacity", 10);

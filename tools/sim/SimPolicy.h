@@ -14,6 +14,10 @@ struct SimPolicy {
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
     double frameTime = 0.05;    ///< the game's seconds per frame, to turn the stroke speed into moves
     double idleStep = 0.25;     ///< longest frame while only menus, tweens and walks run
+    int castsPerSitting = 10;   ///< the player stops then, even with bait left (ads make it unlimited)
+    /// Levels bought with an advertisement a sitting (ads policy). The shop offers one for every
+    /// level the player cannot afford, without a daily limit.
+    int adUpgradesPerSitting = 1;
 };
 
 /// Running totals the sitting adds to.

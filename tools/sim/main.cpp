@@ -76,13 +76,17 @@ SimDay DayOf(int seed, int day, const engine::Json& data, const SimTotals& total
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Kelpmoor headless with a scripted player and reports the progression."};
-    int days = 7, seeds = 1, sittings = 3;
+    int days = 7, seeds = 1, sittings = 3, casts = 10, adUpgrades = 1;
     std::string policyName = "no-ads", tables, csvOut = "sim.csv", pngOut = "sim.png";
     double skill = 1.0;
     float frameTime = 0.05f;
     app.add_option("--days", days, "in-game days to play")->check(CLI::Range(1, 3650));
     app.add_option("--seeds", seeds, "seeds 1..N, one player each")->check(CLI::Range(1, 1000));
     app.add_option("--sittings", sittings, "sittings a day (bait recovers between them)")->check(CLI::Range(1, 24));
+    app.add_option("--casts", casts, "most casts a sitting (bait runs out sooner without advertisements)")
+        ->check(CLI::Range(1, 100));
+    app.add_option("--ad-upgrades", adUpgrades, "levels bought with an advertisement a sitting (ads policy)")
+        ->check(CLI::Range(0, 100));
     app.add_option("--policy", policyName, "no-ads or ads")->check(CLI::IsMember({"no-ads", "ads"}));
     app.add_option("--skill", skill, "0..1: share of pieces scraped; also the stroke care (1 = never too fast)")
         ->check(CLI::Range(0.0, 1.0));
@@ -116,6 +120,8 @@ int main(int argc, char** argv) {
     // A careless player strokes fast enough to break pieces; a careful one never does.
     policy.strokeSpeed = 1000 + (1.0 - skill) * 4000;
     policy.frameTime = frameTime;
+    policy.castsPerSitting = casts;
+    policy.adUpgradesPerSitting = adUpgrades;
 
     engine::Log::SetQuiet(true);
     const auto started = std::chrono::steady_clock::now();

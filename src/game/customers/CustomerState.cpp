@@ -29,7 +29,7 @@ void RegisterCustomerState() {
         const HelpView* help = HelpView::Instance;
         const bool cleaning = help && help->Shown();
         state["barnacleShare"] = cleaning ? engine::Json(help->CleanedShare()) : engine::Json(nullptr);
-        state["barnacleSpots"] =
+        state["barnacleBoard"] =
             cleaning ? PieceSpots(help->nowCustomerObj.Get(), help->scrapeWord.Get()) : engine::Json(nullptr);
         return state;
     });

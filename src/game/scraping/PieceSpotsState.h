@@ -6,6 +6,7 @@
 class ScrapeItem;
 class ScrapeWord;
 
-/// [[x, y], ...] in window pixels (origin top-left, y down) of the unbroken pieces still on
-/// `model`, as the scraping camera of `space` shows them; empty without a model or camera.
+/// {"pixelsPerUnit": window pixels per world unit of the scraping camera of `space`, "spots":
+/// [[x, y], ...] window pixels (origin top-left, y down) of the unbroken pieces still on
+/// `model`}; the spots are empty without a model or camera.
 engine::Json PieceSpots(const ScrapeItem* model, const ScrapeWord* space);

@@ -1,8 +1,8 @@
 // The driver's "scrape" state: the scraping screen as a tester reads it. Null without a screen.
 //   open, species (the selected id or null), currentScaleValue, everyScaleValue, actioned,
 //   waiting, pieces {total, left, removed, broken}, knife {world [x,y], screen [x,y], speed,
-//   leftToRight, moving, following} or null, list (species ids in list order), spots (window
-//   pixels [x,y] of the pieces still on the model).
+//   leftToRight, moving, following} or null, list (species ids in list order), board
+//   {pixelsPerUnit, spots: window pixels [x,y] of the pieces still on the model}.
 #include "engine/core/Node.h"
 #include "engine/driver/Driver.h"
 #include "scraping/FishTileItem.h"
@@ -64,7 +64,7 @@ engine::Json ScrapeState() {
     for (const auto& entry : view->fishItems)
         if (const FishItemUI* item = entry.Get()) list.push_back(item->fishConfig.id);
     json["list"] = list;
-    json["spots"] = PieceSpots(view->nowFishObj.Get(), view->scrapeWord.Get());
+    json["board"] = PieceSpots(view->nowFishObj.Get(), view->scrapeWord.Get());
     return json;
 }
 
