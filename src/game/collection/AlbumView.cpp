@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "collection/AlbumItem.h"
+#include "collection/StarsBarLayout.h"
 #include "economy/CoinFlight.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -189,6 +190,7 @@ void AlbumView::RefreshStars() {
             });
         }
     }
+    StarsBarLayout::Unclutter(boxs);
 }
 
 void AlbumView::ClickBox(const IStarRewardConfig& reward, engine::Node& target) {

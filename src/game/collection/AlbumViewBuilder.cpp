@@ -48,7 +48,7 @@ void Tabs(engine::Node& panel, AlbumView& view) {
                      ResourceManager::Single().LoadSprite("Image/ui/tab_selected")};
 }
 
-// A star box: the chest, greyed until its stars are reached, its condition under it.
+// A star box: the chest, greyed until its stars are reached, its condition on it.
 engine::Node& MakeBox(engine::Node& parent) {
     engine::World::BuildScope scope;
     engine::Node& box = UiKit::Box(parent, "boxItem", {0.5f, 0.5f}, {BoxSize, BoxSize});
@@ -60,7 +60,10 @@ engine::Node& MakeBox(engine::Node& parent) {
     chest.SetPreserveAspect(true);
     UiKit::Greyable(chest);
     UiKit::ClickSound(box.AddComponent<engine::Button>());
-    auto& label = UiKit::Label(UiKit::Box(box, "condition", {0.5f, 0}, {120, 40}, {0, -40}), "text", "", 32);
+    // A direct child, where the view looks for it, on the chest's front: under the chest the
+    // species list would cover it.
+    auto& label = UiKit::Label(box, "text", "", 32);
+    label.GetNode().GetComponent<engine::RectTransform>()->Place({0.5f, 0}, {120, 40}, {0, 4});
     label.SetOutline(2, engine::Color::White());
     label.SetRaycastTarget(false);
     return box;

@@ -14,8 +14,8 @@ class FishBase;
 class HitPips : public engine::Component {
 public:
     /// World units of a pip and between pip centres.
-    static constexpr float PipSize = 0.34f;
-    static constexpr float Spacing = 0.42f;
+    static constexpr float PipSize = 0.5f;
+    static constexpr float Spacing = 0.58f;
     /// Seconds the pips stay after the latest blow.
     static constexpr float LingerSeconds = 2.5f;
     /// Most pips drawn; a creature taking more blows shows its share of them.

@@ -2,6 +2,8 @@
 // popup and the claim of a completed tab.
 #include <gtest/gtest.h>
 
+#include "engine/ui/WidgetLayout.h"
+
 #include <algorithm>
 
 #include "collection/AlbumItem.h"
@@ -112,6 +114,30 @@ TEST_F(AlbumTest, TheStarBarPlacesEachBoxAtItsCondition) {
     EXPECT_FLOAT_EQ(BoxGrey(1), 0.0f);
     EXPECT_FLOAT_EQ(BoxGrey(2), 0.0f);
     EXPECT_FLOAT_EQ(BoxGrey(3), 1.0f);
+}
+
+// The shipped conditions crowd the bar's start (3 and 8 stars of 94): no box may cover another,
+// and each keeps its place on the bar.
+TEST_F(AlbumTest, CrowdedBoxesStayApartAndKeepTheirPlaces) {
+    const int conditions[] = {3, 8, 15, 25, 35, 50, 65, 80, 94};
+    config->starRewardConfigs.clear();
+    for (int i = 0; i < 9; ++i) config->starRewardConfigs.push_back(Box(i + 1, conditions[i], {{101, 10}}));
+    Open();
+    std::vector<engine::Rect> drawn;
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NEAR(BoxX(i + 1), conditions[i] / 94.0f - 0.5f, 1e-5f) << conditions[i];
+        engine::Node* box = world.FindPath("Canvas/AlbumView/**/box_" + std::to_string(i + 1));
+        drawn.push_back(engine::WidgetLayout::Of(*box)->ScreenBounds());
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const engine::Rect& a = drawn[i];
+            const engine::Rect& b = drawn[j];
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << "the boxes of " << conditions[i] << " and " << conditions[j] << " overlap";
+        }
+    Click("Canvas/AlbumView/**/box_2");
+    EXPECT_TRUE(View().albumPropBox->GetNode().ActiveSelf()) << "a lifted box still answers a tap";
 }
 
 TEST_F(AlbumTest, AReachedBoxPaysOnceAndThenShowsItsContents) {
