@@ -1,7 +1,9 @@
 #pragma once
 // A picture in memory (an RGBA surface) and its copy on the current SDL renderer. The GPU copy
 // and the grey copy are made on first draw, so pictures can be loaded before a window exists
-// (game logic tests) and survive a renderer being replaced.
+// (game logic tests) and survive a renderer being replaced. A picture read from a file knows
+// its size from the file's header and decodes its pixels when they are first wanted: a headless
+// run that never draws a fish never holds its pixels.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +17,8 @@ class Texture {
 public:
     /// Takes ownership of `surface` (converted to RGBA32 when needed). Null for a null surface.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
-    /// Decodes a PNG file; on failure nullptr and `error` names the file and the reason.
+    /// A PNG file, checked (signature, header, end) but not yet decoded; on failure nullptr and
+    /// `error` names the file and the reason.
     static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, std::string& error);
 
     Texture(const Texture&) = delete;
@@ -25,8 +28,9 @@ public:
     const std::string& Name() const { return name; }
     int Width() const;
     int Height() const;
-    /// The pixels (RGBA32), owned by this texture. Do not free.
-    SDL_Surface* Surface() const { return surface; }
+    /// The pixels (RGBA32), owned by this texture, decoded on first use. Do not free. Pixels
+    /// that fail to decode are logged once and read as transparent.
+    SDL_Surface* Surface() const;
 
     /// The texture on the current renderer, uploaded on first use; nullptr without a renderer.
     SDL_Texture* Get();
@@ -35,10 +39,13 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(std::filesystem::path file, int width, int height);
     SDL_Texture* Upload(SDL_Surface* pixels);
     void Release();
 
-    SDL_Surface* surface = nullptr;
+    mutable SDL_Surface* surface = nullptr;
+    std::filesystem::path file;  // where the pixels are, until decoded
+    int width = 0, height = 0;
     std::string name;
     SDL_Texture* colour = nullptr;
     SDL_Texture* grey = nullptr;
