@@ -220,9 +220,9 @@ void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
         totals.qualities.push_back(Get(meat[i], "value", 0));
 }
 
-// Claims a customer's payment: tripled through an advertisement with the ads policy.
-void Claim(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
-    const int before = Get(Data(game.State("data")), "money", 0);
+// Claims a customer's payment: tripled through an advertisement with the ads policy. The payment
+// is in the record as soon as the popup shows, so `before` is the money from before the feeding.
+void Claim(SimSession& game, const SimPolicy& policy, SimTotals& totals, int before) {
     Press(game, policy.ads ? "**/CoinRewardView/**/GetRewardX3Click" : "**/CoinRewardView/**/GetRewardClick");
     Idle(game, policy, 1.5);
     totals.earned += Get(Data(game.State("data")), "money", 0) - before;
@@ -231,10 +231,12 @@ void Claim(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
 // At the counter: feed the meat piece by piece until the stock or the customer runs out; a
 // customer in barnacles is cleaned on the barnacle screen instead.
 void Serve(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
+    int moneyBeforeFeeding = Get(Data(game.State("data")), "money", 0);
     for (int guard = 0; guard < 80; ++guard) {
         engine::Json state = game.State("views customer main data");
         if (Shown(state, "CoinRewardView")) {
-            Claim(game, policy, totals);
+            Claim(game, policy, totals, moneyBeforeFeeding);
+            moneyBeforeFeeding = Get(Data(game.State("data")), "money", 0);
             Idle(game, policy, 3);  // the next customer walks in
             continue;
         }
@@ -246,14 +248,12 @@ void Serve(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
         state = game.State("views customer main data");
         if (Get(At(state, "main"), "actionIndex", 0) == 4) {
             if (!policy.scrape) return;
-            const int before = Get(Data(state), "money", 0);
             Press(game, "MainView/mainPanel/action");
             Idle(game, policy, 1);
             if (!Shown(game.State("views"), "HelpView")) return;
             Strokes(game, policy, [&] { return BarnacleBoard(game, policy); });
             Press(game, "HelpView/**/ClickClose");
-            Idle(game, policy, 1.5);
-            totals.earned += Get(Data(game.State("data")), "money", 0) - before;
+            Idle(game, policy, 1.5);  // the payment's popup is claimed above
             continue;
         }
         if (Count(state, "scaledFishes") == 0) return;

@@ -258,7 +258,12 @@ void CustomerManager::GetMoney(int num) {
     GameCalls::Sound("Money_1");
     auto self = RefTo(*this);
     ThrowTemplate("prefab/other/money", customer ? customer->feedPos : engine::NodeRef{}, startFeed, [self, num] {
-        if (CoinRewardView::Instance) CoinRewardView::Instance->Show(num);
+        // Paid and saved before the popup offers it, so quitting with the popup open keeps the
+        // money; the popup's plain claim then adds nothing more, the tripled one twice more.
+        GameData& data = GameData::Single();
+        data.AddMoney(num);
+        data.SaveData();
+        if (CoinRewardView::Instance) CoinRewardView::Instance->Show(num, num);
         if (CustomerManager* m = self.Get()) m->GetNextCustomer();
     });
 }

@@ -71,6 +71,7 @@ TEST_F(CustomerManagerTest, OverfeedingPaysTheCashOnceThenTheNextCustomerWalksIn
     UntilIdle();
     queue->ClickFeed();  // 15 against 5 left: the hunger goes to -10
     EXPECT_EQ(Payment(), 10);
+    EXPECT_EQ(Reloaded().money, 10) << "paid and saved while the popup still offers it: quitting keeps it";
     EXPECT_EQ(MeatLeft(), (std::vector<int>{15}));
     // The customer leaves, the next one is drawn: sort 1 was the newest, so 2 unlocks and comes.
     UntilIdle();
