@@ -1,7 +1,9 @@
 #include "scenes/DataErrorView.h"
 
+#include "economy/ControlInput.h"
 #include "engine/app/Application.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalTxt.h"
 #include "services/GameCalls.h"
@@ -15,6 +17,11 @@ void DataErrorView::Show(const std::string& mes) {
 
 void DataErrorView::ClickQuit() {
     if (auto* app = engine::Application::Current()) app->Quit(1);
+}
+
+void DataErrorView::Update() {
+    if (!Shown() || !(ControlInput::ConfirmPressed() || ControlInput::ClosePressed())) return;
+    if (engine::Button* quit = btnQuit.Get()) quit->onClick();
 }
 
 std::string DataErrorView::Message() const { return Shown() && errorTxt ? errorTxt->GetText() : std::string{}; }
@@ -34,5 +41,6 @@ DataErrorView& BuildDataErrorView(engine::Node& canvas) {
     auto& quit = UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 90});
     LocaliseAt(quit.GetNode(), "Text", "quitgame");
     UiKit::ClickSound(quit).onClick.Add([&view] { view.ClickQuit(); });
+    view.btnQuit = RefTo(quit);
     return view;
 }

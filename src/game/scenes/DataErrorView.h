@@ -1,11 +1,14 @@
 #pragma once
 // The loading screen's stop sign for defective shipped data: a popup naming the file, line,
-// column and reason, and the one way out, "退出游戏". Nothing under it takes input.
+// column and reason, and the one way out, "退出游戏", which confirm or close (keys or pad) press
+// as a tap would. Nothing under it takes input.
 #include <string>
 
+#include "engine/core/NodeRef.h"
 #include "ui/ViewBase.h"
 
 namespace engine {
+class Button;
 class Node;
 class Text;
 }  // namespace engine
@@ -14,6 +17,8 @@ class DataErrorView : public ViewBase {
 public:
     /// The label that holds the message ("errorTxt").
     engine::Text* errorTxt = nullptr;
+    /// The quit button ("btnQuit").
+    engine::ComponentRef<engine::Button> btnQuit;
 
     /// Grows in over the loading screen with `mes` and a sound.
     void Show(const std::string& mes);
@@ -21,6 +26,8 @@ public:
     void ClickQuit();
     /// The message shown, empty while hidden.
     std::string Message() const;
+
+    void Update() override;
 };
 
 /// Builds "DataErrorView" (hidden) under `canvas`.

@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/startup/FreshInstall.h"
 #include "scenes/DataErrorView.h"
@@ -93,7 +96,19 @@ TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason)
     const std::string shown = view->Message();
     EXPECT_NE(shown.find((assets / "csv/HookConfig.txt").string() + " line "), std::string::npos) << shown;
     EXPECT_NE(shown.find("column 3: 'x' is not an integer"), std::string::npos) << shown;
-    EXPECT_NE(world.FindPath("StartLoading/DataErrorView/**/btnQuit"), nullptr);
+    // Keys and pad press the very quit button a tap would.
+    engine::InputSystem input;
+    auto* quit = world.FindPath("StartLoading/DataErrorView/**/btnQuit")->GetComponent<engine::Button>();
+    ASSERT_NE(quit, nullptr);
+    int presses = 0;
+    quit->onClick.Add([&presses] { ++presses; });
+    for (const char* key : {"Return", "Escape"}) {
+        engine::Input::QueueKey(key, true);
+        Frames(1);
+        engine::Input::QueueKey(key, false);
+        Frames(1);
+    }
+    EXPECT_EQ(presses, 2);
     engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
     ResourceManager::Single().Dispose();
 }
