@@ -8,28 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
-#include "GameSetup.h"
-#include "economy/MainView.h"
-#include "engine/app/Application.h"
-#include "engine/app/DriverWiring.h"
-#include "engine/audio/Audio.h"
+#include "SimSession.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/driver/Driver.h"
-#include "engine/input/InputSystem.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/WallClock.h"
-#include "engine/render/Renderer.h"
-#include "engine/tilemap/Tile.h"
-#include "engine/ui/UiSystem.h"
-#include "platform/SDK.h"
 #include "save/GameData.h"
 #include "services/ResourceManager.h"
 
@@ -79,57 +63,26 @@ struct Scratch {
     ~Scratch() { fs::remove_all(folder); }
 };
 
-// The game, started headless to the deck.
+// The game, started headless to the deck through the simulator's session, at the window's
+// frame time.
 struct Game {
-    engine::World world;
-    engine::Renderer renderer;
-    std::optional<engine::InputSystem> input;
-    std::optional<engine::UiSystem> ui;
-    std::optional<engine::Application> app;
-    std::optional<engine::Driver> driver;
-    std::string error;
+    SimSession session;
 
-    explicit Game(const Scratch& scratch) {
-        engine::WallClock::SetSimulated(engine::WallClock::ParseClock("2026-03-01 09:00:00"));
-        engine::Random::Seed(11);
-        engine::Resources::SetRoot(scratch.assets);
-        ResourceManager::Single().Dispose();  // the tables of the last run's root are cached
-        engine::AppFolders::SetPersistentDataPath(scratch.data);
-        GameData::Single().dataMap = DataMap{};
-        GameData::Single().dataPath.clear();
-        engine::Preferences::Open(scratch.data / engine::Preferences::DefaultFileName);
-        engine::Audio::Init();
-        if (!renderer.Init({.headless = true, .width = 1280, .height = 720}, error)) return;
-        engine::Tile::RegisterLoader();
-        input.emplace();
-        ui.emplace();
-        RegisterGame(world);
-        app.emplace(engine::AppSettings{.headless = true});
-        SetAdsMode("none");
-        SetDebugCommands(false);
-        world.LoadScene(0);
-        driver.emplace(*app, engine::MakeDriverHooks());
-        if (!Ok("until MainView/mainPanel/action timeout 30")) error = "the game did not reach the deck";
+    explicit Game(const Scratch& scratch) : session(Settings(scratch), "2026-03-01 09:00:00") {
         // Bait and room for as many casts as a run takes.
         GameData::Single().dataMap.bait = 1'000'000;
         GameData::Single().dataMap.bagCapacity = 1'000'000;
     }
-    ~Game() {
-        driver.reset();
-        app.reset();
-        ui.reset();
-        input.reset();
-        engine::Driver::ClearStateFields();
-        engine::Audio::Shutdown();
+    static SimSettings Settings(const Scratch& scratch) {
+        ResourceManager::Single().Dispose();  // the tables of the last run's root are cached
+        return {.dataDir = scratch.data, .assets = scratch.assets, .seed = 11, .fixedDt = 1.0f / 60};
     }
-    bool Ok(const std::string& command) { return driver->Execute(command).value_or("ok").rfind("ok", 0) == 0; }
-    bool Casting() const {
-        const engine::Node* result = world.FindPath("Canvas/ResultView/content");
+    bool Ok(const std::string& command) { return session.Ok(command); }
+    bool Casting() {
+        const engine::Node* result = session.World().FindPath("Canvas/ResultView/content");
         return !(result && result->ActiveInHierarchy());
     }
-    bool Fishing() {
-        return driver->Execute("state status").value_or("").find("\"isFishing\":true") != std::string::npos;
-    }
+    bool Fishing() { return session.Do("state status").find("\"isFishing\":true") != std::string::npos; }
     // From the deck or a finished cast's result: the next cast, a second into its sinking.
     bool Cast() {
         if (!Casting() && !(Ok("until Canvas/ResultView/**/btnOK timeout 10") &&
@@ -141,14 +94,12 @@ struct Game {
 };
 
 void BM_RealCast(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetQuiet(std::getenv("BENCH_LOG") == nullptr);
     const int multiplier = static_cast<int>(state.range(0));
     Scratch scratch(multiplier);
     Game game(scratch);
-    if (!game.error.empty() || !game.Cast()) {
-        state.SkipWithError(game.error.empty() ? "the cast did not start" : game.error.c_str());
+    if (!game.session.ok() || !game.Cast()) {
+        state.SkipWithError(game.session.ok() ? "the cast did not start" : game.session.Error().c_str());
         return;
     }
     int casts = 1;
@@ -164,7 +115,8 @@ void BM_RealCast(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["casts"] = casts;
-    if (const engine::Node* fish = game.world.FindPath("**/fishParent")) state.counters["fish"] = fish->ChildCount();
+    if (const engine::Node* fish = game.session.World().FindPath("**/fishParent"))
+        state.counters["fish"] = fish->ChildCount();
     state.counters["population"] = multiplier;
 }
 BENCHMARK(BM_RealCast)->ArgName("population")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);

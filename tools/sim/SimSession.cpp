@@ -78,6 +78,8 @@ SimSession::~SimSession() {
     engine::Audio::Shutdown();
 }
 
+engine::World& SimSession::World() { return parts->world; }
+
 std::string SimSession::Do(const std::string& command) {
     if (!parts || !parts->driver) return "error: no game";
     return parts->driver->Execute(command).value_or("ok");

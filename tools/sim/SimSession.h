@@ -9,6 +9,10 @@
 
 #include "engine/platform/Json.h"
 
+namespace engine {
+class World;
+}
+
 struct SimSettings {
     std::filesystem::path dataDir;  ///< the player's save folder; kept across sittings
     std::filesystem::path assets;   ///< assets root the game reads
@@ -42,6 +46,8 @@ public:
     void SetStep(double seconds);
     /// Game seconds since start.
     double Clock();
+    /// The game's world, for a reader that must look without a driver command (a benchmark).
+    engine::World& World();
 
 private:
     struct Parts;
