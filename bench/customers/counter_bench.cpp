@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/ShippedTable.h"
 #include "customers/CustomerManager.h"
 #include "customers/CustomerTemplates.h"
 #include "engine/core/Log.h"
@@ -37,12 +38,6 @@
 namespace {
 
 constexpr float Frame = 1.0f / 60;
-
-template <typename Parse>
-auto Shipped(const char* key, Parse parse) {
-    const auto text = ResourceManager::Single().LoadTextAsset(key);
-    return parse(text ? text->text : std::string{}, key).Value();
-}
 
 // The queue with the shipped tables and templates, its saved customer `sortId` restored.
 void BuildCounter(engine::Scene& scene, int sortId) {

@@ -8,6 +8,7 @@
 
 #include "collection/AlbumView.h"
 #include "collection/AlbumViewBuilder.h"
+#include "common/ShippedTable.h"
 #include "economy/MoneyItem.h"
 #include "economy/MoneyItemMax.h"
 #include "engine/core/Log.h"
@@ -28,12 +29,6 @@
 namespace {
 
 constexpr float Frame = 1.0f / 60;
-
-template <typename Parse>
-auto Shipped(const char* key, Parse parse) {
-    const auto text = ResourceManager::Single().LoadTextAsset(key);
-    return parse(text ? text->text : std::string{}, key).Value();
-}
 
 void BuildAlbum(engine::Scene& scene) {
     engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
