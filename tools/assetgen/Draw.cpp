@@ -49,6 +49,14 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radi
     }
 }
 
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {

@@ -33,6 +33,9 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double blur, double drop,
                 double opacity);
 
+/// Adds an axis-aligned ellipse centred on (cx, cy) with radii rx, ry to the current path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 /// Adds a star with `points` tips to the current path.
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
 

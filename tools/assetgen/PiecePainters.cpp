@@ -160,11 +160,7 @@ void Barnacle(cairo_t* cr, int w, int h, const PainterParams& p) {
     Colour shell = p.Shade("colour", Rgb{0xE4, 0xDD, 0xCF});
     double s = std::min(w, h), cx = w / 2.0, cy = h * 0.56;
     SetSource(cr, WithAlpha(Colour{0, 0, 0}, 0.22));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy + s * 0.3);
-    cairo_scale(cr, s * 0.42, s * 0.1);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, cx, cy + s * 0.3, s * 0.42, s * 0.1);
     cairo_fill(cr);
     int plates = 6;
     for (int i = 0; i < plates; ++i) {
@@ -185,18 +181,10 @@ void Barnacle(cairo_t* cr, int w, int h, const PainterParams& p) {
         cairo_stroke(cr);
     }
     SetSource(cr, Darker(shell, 0.2));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - s * 0.22);
-    cairo_scale(cr, s * 0.17, s * 0.07);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, cx, cy - s * 0.22, s * 0.17, s * 0.07);
     cairo_fill(cr);
     SetSource(cr, ToColour(Rgb{0x3B, 0x2E, 0x2A}));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - s * 0.22);
-    cairo_scale(cr, s * 0.11, s * 0.04);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, cx, cy - s * 0.22, s * 0.11, s * 0.04);
     cairo_fill(cr);
 }
 

@@ -178,18 +178,10 @@ void Wall(cairo_t* cr, int w, int h, const PainterParams& p) {
         for (double wrap : {-1.0, 0.0, 1.0}) {
             double y = sy + wrap * h;
             SetSource(cr, WithAlpha(Darker(c, 0.4), 0.5));
-            cairo_save(cr);
-            cairo_translate(cr, sx, y + r * 0.12);
-            cairo_scale(cr, r, r * 0.75);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
+            EllipsePath(cr, sx, y + r * 0.12, r, r * 0.75);
             cairo_fill(cr);
             SetSource(cr, c);
-            cairo_save(cr);
-            cairo_translate(cr, sx, y);
-            cairo_scale(cr, r, r * 0.7);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
+            EllipsePath(cr, sx, y, r, r * 0.7);
             cairo_fill(cr);
         }
     }
@@ -238,18 +230,10 @@ void Rock(cairo_t* cr, int w, int h, const PainterParams& p) {
     cairo_close_path(cr);
     cairo_clip(cr);
     SetSource(cr, Colour{1, 1, 1, 0.12});
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.3, h * 0.22);
-    cairo_scale(cr, w * 0.55, h * 0.2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, w * 0.3, h * 0.22, w * 0.55, h * 0.2);
     cairo_fill(cr);
     SetSource(cr, Colour{0.35, 0.62, 0.45, 0.55});
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.25, h * 0.08);
-    cairo_scale(cr, w * 0.4, h * 0.07);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, w * 0.25, h * 0.08, w * 0.4, h * 0.07);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -314,11 +298,7 @@ void RockPool(cairo_t* cr, int w, int h, const PainterParams&) {
         if (!rim && rnd.Next() < 0.7) continue;
         Colour c = Mix(ToColour(Rgb{0x8A, 0x8F, 0x92}), ToColour(Rgb{0xC9, 0xB8, 0x9A}), rnd.Next());
         SetSource(cr, WithAlpha(c, 0.85));
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, r * 1.3, r);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
+        EllipsePath(cr, x, y, r * 1.3, r);
         cairo_fill(cr);
     }
     SetSource(cr, Colour{1, 1, 1, 0.12});

@@ -80,11 +80,7 @@ void RoundButton(cairo_t* cr, int w, int h, const PainterParams& p) {
     cairo_arc(cr, cx, cy, r - s * 0.02, 0, 2 * kPi);
     cairo_stroke(cr);
     SetSource(cr, WithAlpha(Colour{1, 1, 1}, 0.3));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy - r * 0.45);
-    cairo_scale(cr, r * 0.6, r * 0.28);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, cx, cy - r * 0.45, r * 0.6, r * 0.28);
     cairo_fill(cr);
 }
 
@@ -242,11 +238,7 @@ void Chest(cairo_t* cr, int w, int h, const PainterParams& p) {
     Colour wood = ToColour(Rgb{0xB5, 0x6A, 0x2E});
     Colour band = ToColour(Rgb{0xF2, 0xB8, 0x32});
     SetSource(cr, WithAlpha(Colour{0, 0, 0}, 0.18));
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, bodyY + bodyH + s * 0.03);
-    cairo_scale(cr, bw * 0.55, s * 0.05);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, w / 2.0, bodyY + bodyH + s * 0.03, bw * 0.55, s * 0.05);
     cairo_fill(cr);
     if (open) {
         // Lid swung back, the inside glowing with coins.
@@ -406,11 +398,7 @@ void Ribbon(cairo_t* cr, int w, int h, const PainterParams& p) {
 void Unknown(cairo_t* cr, int w, int h, const PainterParams&) {
     double s = std::min(w, h), cx = w / 2.0, cy = h / 2.0;
     SetSource(cr, Colour{0.16, 0.23, 0.36, 0.85});
-    cairo_save(cr);
-    cairo_translate(cr, cx - s * 0.05, cy);
-    cairo_scale(cr, s * 0.32, s * 0.2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    EllipsePath(cr, cx - s * 0.05, cy, s * 0.32, s * 0.2);
     cairo_fill(cr);
     cairo_move_to(cr, cx + s * 0.22, cy);
     cairo_line_to(cr, cx + s * 0.44, cy - s * 0.17);
