@@ -3,7 +3,8 @@
 // (cameras, sorting, transforms, passes); BM_RawSdlFrame issues the same SDL calls from a
 // precomputed list on the same renderer, the floor the engine is measured against. Before timing,
 // both frames are read back and compared: a pixel that differs by more than one step in a channel
-// fails the benchmark, so the engine really draws the same content.
+// (beyond a few rotated-edge pixels on a GPU) fails the benchmark, so the engine really draws the
+// same content.
 // Software renderer: SDL_VIDEODRIVER=dummy. OpenGL: a display, SDL_VIDEODRIVER=x11 and
 // SDL_RENDER_DRIVER=opengl.
 #include <SDL.h>
@@ -185,19 +186,27 @@ struct BenchScene {
         return pixels;
     }
 
-    // Empty when the engine's frame and the floor's agree within a rounding step everywhere.
+    // Empty when the engine's frame and the floor's agree within a rounding step, but for a few
+    // edge pixels: a GPU rasterises a rotated quad's edge from the engine's matrix and from SDL's
+    // own rotation a hair apart. Any pixel far off, or more than a handful, is different content.
     std::string FrameDifference() {
         renderer.DrawFrame();
         const auto engineFrame = ReadFrame();
         DrawFloor();
         const auto floorFrame = ReadFrame();
+        constexpr int RoundingStep = 1, EdgeStep = 16;
+        const std::size_t edgeAllowance = engineFrame.size() / 100000;  // 0.001 % of the channels
+        std::size_t edges = 0;
         for (std::size_t i = 0; i < engineFrame.size(); ++i) {
-            if (std::abs(engineFrame[i] - floorFrame[i]) <= 1) continue;
+            const int step = std::abs(engineFrame[i] - floorFrame[i]);
+            if (step <= RoundingStep) continue;
+            if (step <= EdgeStep && ++edges <= edgeAllowance) continue;
             const std::size_t pixel = i / 4, at = pixel * 4;
-            char text[160];
-            std::snprintf(text, sizeof text, "pixel (%zu, %zu): engine %d,%d,%d,%d, floor %d,%d,%d,%d", pixel % Width,
-                          pixel / Width, engineFrame[at], engineFrame[at + 1], engineFrame[at + 2], engineFrame[at + 3],
-                          floorFrame[at], floorFrame[at + 1], floorFrame[at + 2], floorFrame[at + 3]);
+            char text[200];
+            std::snprintf(text, sizeof text, "pixel (%zu, %zu): engine %d,%d,%d,%d, floor %d,%d,%d,%d (%zu edge steps)",
+                          pixel % Width, pixel / Width, engineFrame[at], engineFrame[at + 1], engineFrame[at + 2],
+                          engineFrame[at + 3], floorFrame[at], floorFrame[at + 1], floorFrame[at + 2],
+                          floorFrame[at + 3], edges);
             return text;
         }
         return {};
