@@ -2,12 +2,14 @@
 // screen and popup, and no label on screen shows a Chinese character.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "RunGame.h"
 #include "engine/platform/Json.h"
+#include "game/localization/CjkText.h"
 
 namespace {
 
@@ -18,21 +20,6 @@ constexpr const char* ChineseArgs = "--seed 11 --clock \"2026-03-01 09:00:00\" -
 bool OwnName(const std::string& path) {
     const std::string chinese = "/ClickLanguage_1/Text";
     return path.size() > chinese.size() && path.compare(path.size() - chinese.size(), chinese.size(), chinese) == 0;
-}
-
-// Han, kana, CJK punctuation and full-width forms: what an English screen must not show.
-bool HasCjk(const std::string& utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-        if (n == 3 && i + 2 < utf8.size()) {
-            const unsigned code = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
-                                  (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
-            if ((code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) return true;
-        }
-        i += n;
-    }
-    return false;
 }
 
 // Every Chinese label of one `state texts` answer, as "path = text".
@@ -142,6 +129,18 @@ TEST(IntegrationEnglish, NoScreenShowsChineseToAnEnglishPlayer) {
                        R"("scaledFishes":[{"id":11001,"value":5}],"albums":[11001,11003]})");
     const DriverScript script = LaterWalk();
     ExpectNoChinese(script, later.Run(script.Text(), Args));
+}
+
+TEST(IntegrationEnglish, AStartThatCannotUseTheDataFolderSaysSoInEnglish) {
+    GameSandbox sandbox;
+    std::filesystem::remove(sandbox.DataDir());
+    std::ofstream(sandbox.DataDir()) << "a file, not a folder";
+    DriverScript script;
+    script.Line("until Tips/dialogObj/panel/btnOk timeout 5").Line("state texts", "dialog").Line("quit");
+    const GameRun run = sandbox.Run(script.Text(), Args);
+    ExpectNoChinese(script, run);
+    EXPECT_NE(script.Answer(run, "dialog").find("Reason: It's a file, not a folder"), std::string::npos)
+        << script.Answer(run, "dialog");
 }
 
 // The text of the first label at `path` in a `state texts` answer.

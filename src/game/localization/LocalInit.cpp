@@ -26,6 +26,8 @@ void LocalInit::Init(std::function<void()> action, std::function<void(const std:
         return;
     }
     PickColumn();
+    // Labels that showed before the table was read (the loading screen's) take its texts now.
+    actionRefresh();
     if (initBack) initBack();
     engine::Log::Info("本地加载完成");
 }

@@ -27,7 +27,8 @@ void LocalTxt::OnEnable() {
     if (!local) return;
     Unregister();
     refreshId = local->actionRefresh.Add([this] { SetText(); });
-    if (language != local->language) SetText();
+    // Before start-up has read the table the authored text stays; Init refreshes the label.
+    if (language != local->language && !local->maps.empty()) SetText();
 }
 
 void LocalTxt::OnDisable() { Unregister(); }

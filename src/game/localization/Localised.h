@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// The text of `key` in the current language; `written` when there is no table or it lacks
 /// the key in every column.
@@ -25,4 +26,21 @@ std::string LocalisedFormat(std::string_view key, std::string_view written, cons
         LogBadLocalisedFormat(key, format);
         return fmt::format(fmt::runtime(written), args...);
     }
+}
+
+/// A message the code composes for the player from a reason: the log keeps it as written,
+/// the player reads `shown`, in the current language.
+struct LocalisedMessage {
+    std::string written;
+    std::string shown;
+
+    /// Words that read the same in every language: a system's error text, a parser's reason.
+    static LocalisedMessage Same(std::string text) { return {text, std::move(text)}; }
+    bool Empty() const { return written.empty(); }
+};
+
+/// LocalisedFormat(key, written, args...) shown, fmt::format(written, args...) written.
+template <typename... Args>
+LocalisedMessage LocaliseMessage(std::string_view key, std::string_view written, const Args&... args) {
+    return {fmt::format(fmt::runtime(written), args...), LocalisedFormat(key, written, args...)};
 }

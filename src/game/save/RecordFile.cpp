@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
+#include "localization/Localised.h"
 #include "platform/DataCenter.h"
 
 namespace fs = std::filesystem;
@@ -90,17 +91,20 @@ void RecordFile::KeepBackup() {
 }
 
 bool RecordFile::Save(const std::string& json, std::string* error) {
-    std::string reason;
+    LocalisedMessage reason;
     if (blocked) {
-        reason = DataCenter::FilePath(fileName).string() + ": 存档无法读取，为免覆盖而不保存";
+        reason = LocaliseMessage("saveblocked", "{}: 存档无法读取，为免覆盖而不保存",
+                                 DataCenter::FilePath(fileName).string());
     } else {
         if (mainIsGood && DataCenter::IsFileExist(fileName)) KeepBackup();
-        if (DataCenter::SaveFileData(fileName, json, true, &reason)) {
+        std::string system;
+        if (DataCenter::SaveFileData(fileName, json, true, &system)) {
             mainIsGood = true;
             return true;
         }
+        reason = LocalisedMessage::Same(std::move(system));
     }
-    engine::Log::Error("保存数据失败：{}", reason);
-    if (error) *error = std::move(reason);
+    engine::Log::Error("保存数据失败：{}", reason.written);
+    if (error) *error = std::move(reason.shown);
     return false;
 }

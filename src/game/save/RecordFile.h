@@ -35,7 +35,7 @@ public:
     /// No file at all is not an error: an empty result.
     Loaded Load();
     /// Writes `json` encrypted. False when the write failed or the last Load found an
-    /// unreadable file (`error` says why, also logged); the old file stays.
+    /// unreadable file (`error` says why in the player's language, also logged); the old file stays.
     bool Save(const std::string& json, std::string* error = nullptr);
 
     const std::string& FileName() const { return fileName; }

@@ -15,20 +15,24 @@ namespace {
 
 // A probe as large as a typical save, written and flushed the way a save is: a full disk or a
 // read-only folder fails here rather than at the player's first save.
-std::string ProbeWrite(const fs::path& folder) {
+LocalisedMessage ProbeWrite(const fs::path& folder) {
     using Stage = engine::FileIO::ProbeStage;
     const auto probe = engine::FileIO::ProbeWrite(folder, 4096);
     switch (probe.stage) {
         case Stage::None: return {};
-        case Stage::Create: return "无法在其中创建文件：" + probe.reason;
-        case Stage::Write: return "无法写入：" + probe.reason;
-        case Stage::DiskFull: return "无法写入：磁盘已满";
-        case Stage::Flush: return "无法写入磁盘：" + probe.reason;
+        case Stage::Create: return LocaliseMessage("folder_nocreate", "无法在其中创建文件：{}", probe.reason);
+        case Stage::Write: return LocaliseMessage("folder_nowrite", "无法写入：{}", probe.reason);
+        case Stage::DiskFull: return LocaliseMessage("folder_diskfull", "无法写入：磁盘已满");
+        case Stage::Flush: return LocaliseMessage("folder_noflush", "无法写入磁盘：{}", probe.reason);
     }
     return {};
 }
 
 }  // namespace
+
+void DataFolderCheck::ReopenPreferences() {
+    if (!engine::Preferences::OpenError().empty()) engine::Preferences::Open(engine::Preferences::File());
+}
 
 DataFolderCheck::Problem DataFolderCheck::Check() {
     const fs::path folder = engine::AppFolders::PersistentDataPath();
@@ -36,20 +40,18 @@ DataFolderCheck::Problem DataFolderCheck::Check() {
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (ec) {
-        problem.reason = "无法访问：" + ec.message();
+        problem.reason = LocaliseMessage("folder_noaccess", "无法访问：{}", ec.message());
     } else if (!fs::is_directory(status)) {
-        problem.reason = "这不是一个文件夹";
+        problem.reason = LocaliseMessage("folder_notfolder", "这不是一个文件夹");
     } else if (fs::directory_iterator(folder, ec); ec) {
-        problem.reason = "无法读取：" + ec.message();
+        problem.reason = LocaliseMessage("folder_noread", "无法读取：{}", ec.message());
     } else {
         problem.reason = ProbeWrite(folder);
     }
-    if (problem.reason.empty() && !engine::Preferences::OpenError().empty()) {
-        engine::Preferences::Open(engine::Preferences::File());
-        if (!engine::Preferences::OpenError().empty())
-            problem.reason = "设置文件无法读取：" + engine::Preferences::OpenError();
-    }
-    if (!problem.reason.empty()) engine::Log::Error("存档文件夹无法使用：{}：{}", problem.folder, problem.reason);
+    if (problem.reason.Empty() && !engine::Preferences::OpenError().empty())
+        problem.reason = LocaliseMessage("folder_badprefs", "设置文件无法读取：{}", engine::Preferences::OpenError());
+    if (!problem.reason.Empty())
+        engine::Log::Error("存档文件夹无法使用：{}：{}", problem.folder, problem.reason.written);
     return problem;
 }
 

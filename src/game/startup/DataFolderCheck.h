@@ -4,15 +4,19 @@
 // sweeps what interrupted saves leave behind. Main thread only.
 #include <string>
 
+#include "localization/Localised.h"
+
 class DataFolderCheck {
 public:
     struct Problem {
-        std::string folder;  ///< the data folder's path
-        std::string reason;  ///< what is wrong, with the system's words
+        std::string folder;       ///< the data folder's path
+        LocalisedMessage reason;  ///< what is wrong, with the system's words
     };
 
-    /// Empty `reason` when the folder is usable. Opens the preferences file again when the
-    /// last open could not read it, so a retry after the player fixed the folder picks it up.
+    /// Opens the preferences file again when the last open could not read it, so a retry
+    /// after the player fixed the folder picks up the stored settings (the language first).
+    static void ReopenPreferences();
+    /// Empty `reason` when the folder is usable; an unreadable preferences file is a reason.
     static Problem Check();
 
     /// Removes temporary files of saves that a crash or kill cut short (".<name>.tmp-<pid>-<n>"

@@ -25,31 +25,36 @@ void StartLoading::Stage(float value, float seconds, const char* key, const std:
 }
 
 void StartLoading::Start() {
-    if (!CheckDataFolder()) return;
-    Stage(0.1f, 0, "stage_texts", "加载本地化..");
+    // The texts come first, so every message of start-up, the data folder's included, reads in
+    // the player's language: the table ships with the game and needs nothing of the data folder.
+    DataFolderCheck::ReopenPreferences();
     auto self = RefTo(*this);
-    if (!LocalInit::Instance) return LoadConfig();
+    if (!LocalInit::Instance) return TextsLoaded();
     LocalInit::Instance->Init(
         [self] {
-            if (self) self->LoadConfig();
+            if (self) self->TextsLoaded();
         },
-        OnDefect());
+        [self](const std::string& error) {
+            if (!self) return;
+            // There is no table to say it in another language.
+            self->Stage(0.1f, 0, "stage_texts", "加载本地化..");
+            self->StopOnDefect(LocalisedMessage::Same(error));
+        });
 }
 
-std::function<void(const std::string&)> StartLoading::OnDefect() {
-    return [self = RefTo(*this)](const std::string& error) {
-        if (self) self->StopOnDefect(error);
-    };
+void StartLoading::TextsLoaded() {
+    Stage(0.1f, 0, "stage_texts", "加载本地化..");
+    if (CheckDataFolder()) LoadConfig();
 }
 
 bool StartLoading::CheckDataFolder() {
     const DataFolderCheck::Problem problem = DataFolderCheck::Check();
-    if (problem.reason.empty()) {
+    if (problem.reason.Empty()) {
         DataFolderCheck::RemoveStrays();
         return true;
     }
     ShowDataProblem(LocalisedFormat("folderproblem", "存档文件夹无法使用，进度无法保存：\n{}\n原因：{}", problem.folder,
-                                    problem.reason),
+                                    problem.reason.shown),
                     &StartLoading::Start);
     return false;
 }
@@ -68,9 +73,9 @@ void StartLoading::ShowDataProblem(const std::string& mes, void (StartLoading::*
         Localised("saveproblem_title", "无法读写存档"), Localised("retry", "重试"), Localised("quit", "退出"), true);
 }
 
-void StartLoading::StopOnDefect(const std::string& error) {
-    engine::Log::Error("游戏数据有误，启动中止：{}", error);
-    if (showError) showError(error);
+void StartLoading::StopOnDefect(const LocalisedMessage& error) {
+    engine::Log::Error("游戏数据有误，启动中止：{}", error.written);
+    if (showError) showError(error.shown);
     auto* app = engine::Application::Current();
     if (app && app->Headless()) app->Quit(1);
 }
@@ -86,7 +91,9 @@ void StartLoading::LoadConfig() {
         [self] {
             if (self) self->StartGame();
         },
-        OnDefect());
+        [self](const LocalisedMessage& error) {
+            if (self) self->StopOnDefect(error);
+        });
 }
 
 void StartLoading::StartGame() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "localization/Localised.h"
 
 class StartLoading : public engine::Component {
 public:
@@ -54,7 +55,8 @@ public:
     /// Shows the defective-data error with its message. Optional.
     std::function<void(const std::string& mes)> showError;
 
-    /// The first stage: the data folder check, localisation, then LoadConfig.
+    /// The first stage: localisation (a stored language is read when the preferences can be),
+    /// the data folder check, then LoadConfig.
     void Start() override;
     /// Configuration tables, then StartGame.
     void LoadConfig();
@@ -73,15 +75,15 @@ public:
 private:
     /// The log names the stage as written; the player reads it in the current language.
     void Stage(float value, float seconds, const char* key, const std::string& label);
+    /// The texts are read: the first stage's label, then the data folder check.
+    void TextsLoaded();
     /// The folder is usable (strays of interrupted saves swept), or the data dialog is open.
     bool CheckDataFolder();
     /// The dialog for a folder or file the game cannot use: retry runs `stage` again, quit ends
     /// the game with exit code 1.
     void ShowDataProblem(const std::string& mes, void (StartLoading::*stage)());
     /// Shipped data is defective: the error view, and headless an exit with code 1.
-    void StopOnDefect(const std::string& error);
-    /// StopOnDefect as a loader's failure callback (nothing once this screen is gone).
-    std::function<void(const std::string&)> OnDefect();
+    void StopOnDefect(const LocalisedMessage& error);
     /// Confirming the dialog runs `stage` again from its beginning.
     void ShowRetry(const std::string& mes, void (StartLoading::*stage)());
     engine::Routine EnterMainScene();

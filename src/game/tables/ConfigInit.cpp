@@ -45,7 +45,7 @@ void ConfigInit::Awake() {
     PublishSurviving();
 }
 
-void ConfigInit::Init(std::function<void()> call, std::function<void(const std::string& error)> fail) {
+void ConfigInit::Init(std::function<void()> call, std::function<void(const LocalisedMessage& error)> fail) {
     engine::Log::Info("开始加载配置文件");
     callback = std::move(call);
     failBack = std::move(fail);
@@ -64,18 +64,19 @@ void ConfigInit::Count() {
     progress = static_cast<float>(current) / cfgCount;
 }
 
-std::string ConfigInit::LoadTable(const std::string& name) {
+LocalisedMessage ConfigInit::LoadTable(const std::string& name) {
     const std::string key = "csv/" + name;
     const auto text = LoadAssets(name);
     // Messages name the file the player's copy of the game holds, so it can be found.
     const std::filesystem::path file = engine::Resources::Find(key, {".txt"});
-    std::string error;
+    LocalisedMessage error;
     if (!text) {
-        error = (engine::Resources::Root() / (key + ".txt")).string() + ": 文件缺失";
+        error = LocaliseMessage("filemissing", "{}: 文件缺失", (engine::Resources::Root() / (key + ".txt")).string());
     } else {
-        error = Parse(*this, name, *text, file.empty() ? key : file.string());
+        // A parser's reason names a line, a column and a value: the same words in every language.
+        error = LocalisedMessage::Same(Parse(*this, name, *text, file.empty() ? key : file.string()));
     }
-    if (!error.empty()) engine::Log::Error("配置表有误，启动中止：{}", error);
+    if (!error.Empty()) engine::Log::Error("配置表有误，启动中止：{}", error.written);
     return error;
 }
 
@@ -89,7 +90,7 @@ engine::Routine ConfigInit::LoadAll() {
     // waits for the end of that frame, so no frame parses two tables.
     co_await engine::WaitForEndOfFrame{};
     for (const char* table : tables) {
-        if (std::string error = LoadTable(table); !error.empty()) {
+        if (LocalisedMessage error = LoadTable(table); !error.Empty()) {
             if (failBack) failBack(error);
             co_return;
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/Localised.h"
 #include "services/SceneSingleton.h"
 #include "tables/IConfig.h"
 #include "tables/ICustomerConfig.h"
@@ -29,7 +30,7 @@ public:
     int current = 0;
     std::function<void()> callback;
     /// Runs instead of `callback` when a table is missing or defective, with the message.
-    std::function<void(const std::string& error)> failBack;
+    std::function<void(const LocalisedMessage& error)> failBack;
 
     // The records, each list in table order; the key is the record's own id, sortId or level.
     IConfig gameConfig;
@@ -48,7 +49,7 @@ public:
     /// frame; `call` runs 0.1 s (scaled) after the ninth. A missing or defective table stops
     /// the loading with one error naming the file, line and column; `call` then never runs and
     /// `fail` gets the message.
-    void Init(std::function<void()> call, std::function<void(const std::string& error)> fail = nullptr);
+    void Init(std::function<void()> call, std::function<void(const LocalisedMessage& error)> fail = nullptr);
     /// The text of the table `path` ("FishConfig"), from the resource "csv/" + path; nullopt
     /// when it is missing (logged by the resource cache).
     std::optional<std::string> LoadAssets(const std::string& path);
@@ -79,6 +80,6 @@ public:
 private:
     engine::Routine LoadAll();
     /// Parses one table into its records; the table's error (logged), empty on success.
-    std::string LoadTable(const std::string& name);
+    LocalisedMessage LoadTable(const std::string& name);
     void Count();
 };

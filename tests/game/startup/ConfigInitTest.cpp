@@ -136,7 +136,7 @@ TEST_F(ConfigInitTest, ADefectiveTableStopsStartUpWithOneErrorNamingTableLineAnd
     }
     UseRoot(root);
     std::string failed;
-    config->Init([this] { ++calls; }, [&](const std::string& error) { failed = error; });
+    config->Init([this] { ++calls; }, [&](const LocalisedMessage& error) { failed = error.written; });
     for (int i = 0; i < 60; ++i) Frames(1);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(config->inited);

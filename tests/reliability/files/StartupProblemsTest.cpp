@@ -4,14 +4,19 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/localization/CjkText.h"
 #include "game/startup/FreshInstall.h"
+#include "localization/ShownTextsState.h"
 #include "scenes/DataErrorView.h"
 #include "scenes/LoadingScene.h"
 #include "startup/StartLoading.h"
@@ -23,6 +28,13 @@ namespace fs = std::filesystem;
 
 class StartupProblemsTest : public ::testing::Test {
 protected:
+    // The texts as a Chinese device shows them.
+    void SetUp() override { engine::SystemInfo::SetLanguageOverride(engine::SystemLanguage::ChineseSimplified); }
+    void TearDown() override {
+        engine::SystemInfo::SetLanguageOverride(std::nullopt);
+        engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
+        ResourceManager::Single().Dispose();
+    }
     void Start() {
         world.RegisterScene(LoadingSceneName, BuildLoadingScene);
         world.RegisterScene(StartLoading::MainScene, [](engine::Scene& s) { s.CreateRoot("MainMarker"); });
@@ -31,6 +43,20 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    }
+    // An assets root whose tables may be edited (the rest is the shipped one), in use from now.
+    fs::path UseOwnTables() {
+        const fs::path assets = install.folder / "assets";
+        fs::create_directory(assets);
+        for (const auto& entry : fs::directory_iterator(KELPMOOR_ASSETS_DIR)) {
+            if (entry.path().filename() != "csv")
+                fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        }
+        fs::copy(fs::path(KELPMOOR_ASSETS_DIR) / "csv", assets / "csv");
+        engine::AppFolders::SetPersistentDataPath(install.folder / "data");
+        engine::Resources::SetRoot(assets);
+        ResourceManager::Single().Dispose();
+        return assets;
     }
     bool OnTheBoat() const { return world.FindPath("MainMarker") != nullptr; }
     std::string Dialog() const {
@@ -77,17 +103,8 @@ TEST_F(StartupProblemsTest, ASaveFileThatCannotBeReadIsNamedAndLeftAlone) {
 }
 
 TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason) {
-    const fs::path assets = install.folder / "assets";
-    fs::create_directory(assets);
-    for (const auto& entry : fs::directory_iterator(KELPMOOR_ASSETS_DIR)) {
-        if (entry.path().filename() != "csv")
-            fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
-    }
-    fs::copy(fs::path(KELPMOOR_ASSETS_DIR) / "csv", assets / "csv");
+    const fs::path assets = UseOwnTables();
     std::ofstream(assets / "csv/HookConfig.txt", std::ios::app | std::ios::binary) << "7,1,x,10\r\n";
-    engine::AppFolders::SetPersistentDataPath(install.folder / "data");
-    engine::Resources::SetRoot(assets);
-    ResourceManager::Single().Dispose();
     Start();
     Frames(120);
     EXPECT_FALSE(OnTheBoat());
@@ -109,8 +126,6 @@ TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason)
         Frames(1);
     }
     EXPECT_EQ(presses, 2);
-    engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
-    ResourceManager::Single().Dispose();
 }
 
 TEST_F(StartupProblemsTest, LeftoversOfInterruptedSavesAreSweptAtTheNextStart) {
@@ -130,5 +145,79 @@ TEST_F(StartupProblemsTest, LeftoversOfInterruptedSavesAreSweptAtTheNextStart) {
     EXPECT_TRUE(fs::exists(folder / ours));
     EXPECT_TRUE(fs::exists(folder / "notes.tmp-1-2"));
 }
+
+// What start-up shows when it stops, in either language: the dialog or error view, its reason
+// and the loading label under it.
+enum class Problem { DataFolderIsAFile, SaveIsAFolder, TableMissing };
+struct ShownCase {
+    const char* name;
+    Problem problem;
+    engine::SystemLanguage language;
+    std::vector<std::string> shown;  // texts found among the labels on screen
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupProblemTextsTest : public StartupProblemsTest, public ::testing::WithParamInterface<ShownCase> {
+protected:
+    void SetUp() override { engine::SystemInfo::SetLanguageOverride(GetParam().language); }
+};
+
+TEST_P(StartupProblemTextsTest, TheProblemIsShownInThePlayersLanguage) {
+    switch (GetParam().problem) {
+        case Problem::DataFolderIsAFile:
+            std::ofstream(install.folder / "data") << "a file, not a folder";
+            engine::AppFolders::SetPersistentDataPath(install.folder / "data");
+            break;
+        case Problem::SaveIsAFolder: fs::create_directory(install.folder / "gamedata_local.dt"); break;
+        case Problem::TableMissing: fs::remove(UseOwnTables() / "csv/KnifeConfig.txt"); break;
+    }
+    Start();
+    Frames(60);
+    ASSERT_FALSE(OnTheBoat());
+    std::string all;
+    std::vector<std::string> chinese;
+    for (const auto& label : ShownTextsState()) {
+        const std::string text = label["text"];
+        all += text + "\n";
+        if (HasCjk(text)) chinese.push_back(label["path"].get<std::string>() + " = " + text);
+    }
+    for (const std::string& text : GetParam().shown)
+        EXPECT_NE(all.find(text), std::string::npos) << text << " in\n" << all;
+    if (GetParam().language == engine::SystemLanguage::English)
+        EXPECT_TRUE(chinese.empty()) << ::testing::PrintToString(chinese);
+}
+
+using engine::SystemLanguage;
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StartupProblemTextsTest,
+    ::testing::Values(
+        ShownCase{"FolderEnglish",
+                  Problem::DataFolderIsAFile,
+                  SystemLanguage::English,
+                  {"Can't Save", "Reason: It's a file, not a folder", "Retry", "Quit", "Loading texts..", "Kelpmoor"}},
+        ShownCase{"FolderChinese",
+                  Problem::DataFolderIsAFile,
+                  SystemLanguage::ChineseSimplified,
+                  {"无法读写存档", "存档文件夹无法使用，进度无法保存：\n", "\n原因：这不是一个文件夹", "重试", "退出",
+                   "加载本地化..", "海藻沼"}},
+        ShownCase{"SaveEnglish",
+                  Problem::SaveIsAFolder,
+                  SystemLanguage::English,
+                  {"Your save can't be read. Nothing was changed:\n", "Signing in.."}},
+        ShownCase{"SaveChinese",
+                  Problem::SaveIsAFolder,
+                  SystemLanguage::ChineseSimplified,
+                  {"存档无法读取，未做任何改动：\n", "正在登录.."}},
+        ShownCase{"TableEnglish",
+                  Problem::TableMissing,
+                  SystemLanguage::English,
+                  {"csv/KnifeConfig.txt: file missing", "Game Data Damaged", "Quit game", "Loading game data.."}},
+        ShownCase{"TableChinese",
+                  Problem::TableMissing,
+                  SystemLanguage::ChineseSimplified,
+                  {"csv/KnifeConfig.txt: 文件缺失", "游戏数据有误", "游戏文件已损坏，请重新安装游戏。", "退出游戏",
+                   "加载配置文件.."}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
