@@ -79,14 +79,16 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     if (!started) return false;
     ++totals.casts;
     // The arrows turn the hook (200 degrees a second while held): short presses keep it heading
-    // down at a slant, sweeping from wall to wall through the fish. The sinking hook runs at the
-    // fine frame time, since how often it meets a fish depends on it.
+    // down at a slant, sweeping from wall to wall through the fish. The hook's meetings are swept
+    // along its path, so the sinking runs at the policy's long sinking frame.
     constexpr double TurnSpeed = 200, Slant = 35, Edge = 18, Look = 0.5;
     double heading = 0;  // degrees from straight down, positive to the right
     double target = Slant;
+    int caught = 0;
     for (int i = 0; i < 600; ++i) {
         const engine::Json state = game.State("status fishing");
         if (!Get(At(state, "status"), "isFishing", false)) break;  // reeled in: the result shows
+        caught = Get(At(state, "fishing"), "currentFishCount", caught);
         const engine::Json& hook = At(At(state, "fishing"), "hook");
         if (Get(At(state, "status"), "isTakeBack", false) || !hook.is_array()) {
             Idle(game, policy, Look);  // reeling in: a tween, nothing left to catch
@@ -98,14 +100,19 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
         const double turn = target - heading;
         if (std::abs(turn) > 5) {
             const char* arrow = turn > 0 ? "rightArrow" : "leftArrow";
-            game.SetStep(policy.frameTime);
+            // The hook turns on the press's frame and every frame until the release: frames
+            // of a length that make the turn exactly as long as the press, at any frame time.
+            const double seconds = std::abs(turn) / TurnSpeed;
+            const double frames = std::max(1.0, std::ceil(seconds / policy.sinkStep - 1e-9));
+            game.SetStep(seconds / frames);
             game.Do(fmt::format("hold MainView/**/{}", arrow));
-            game.Do(fmt::format("wait {:.3f}", std::abs(turn) / TurnSpeed));
+            game.Do(fmt::format("frames {}", static_cast<long long>(frames) - 1));
             game.Do(fmt::format("release MainView/**/{}", arrow));
             heading = target;
         }
-        game.Wait(Look, policy.frameTime);
+        game.Wait(Look, policy.sinkStep);
     }
+    totals.caught += caught;
     game.SetStep(policy.idleStep);
     game.Do("until Canvas/ResultView/**/btnOK timeout 30");
     Idle(game, policy, 1.5);  // the rows pop in one by one

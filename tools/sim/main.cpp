@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     std::string policyName = "no-ads", tables, csvOut = "sim.csv", pngOut = "sim.png";
     double skill = 1.0;
     float frameTime = 0.05f;
+    double sinkStep = SimPolicy{}.sinkStep;
     app.add_option("--days", days, "in-game days to play")->check(CLI::Range(1, 3650));
     app.add_option("--seeds", seeds, "seeds 1..N, one player each")->check(CLI::Range(1, 1000));
     app.add_option("--sittings", sittings, "sittings a day (bait recovers between them)")->check(CLI::Range(1, 24));
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--fixed-dt", frameTime, "seconds of game time per frame (the game plays the same rules at any)")
         ->check(CLI::Range(0.005, 0.1));
+    app.add_option("--sink-dt", sinkStep, "longest frame while the hook sinks (its meetings are swept along its path)")
+        ->check(CLI::Range(0.005, 0.25));
     app.add_option("--csv", csvOut, "CSV file to write");
     app.add_option("--png", pngOut, "PNG plot to write");
     try {
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
     // A careless player strokes fast enough to break pieces; a careful one never does.
     policy.strokeSpeed = 1000 + (1.0 - skill) * 4000;
     policy.frameTime = frameTime;
+    policy.sinkStep = sinkStep;
     policy.castsPerSitting = casts;
     policy.adUpgradesPerSitting = adUpgrades;
 
@@ -127,6 +131,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t cpuStarted = std::clock();
     double gameSeconds = 0;
+    int castsMade = 0, caught = 0;
     std::vector<SimDay> results;
     for (int seed = 1; seed <= seeds; ++seed) {
         SimSettings settings{.dataDir = scratch / fmt::format("seed{}", seed),
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
             }
             results.push_back(DayOf(seed, day, data, totals));
         }
+        castsMade += totals.casts, caught += totals.caught;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double cpu = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
@@ -159,8 +165,10 @@ int main(int argc, char** argv) {
     std::cout << ProgressionTable(results);
     std::cout << fmt::format(
         "\n{} seed(s) x {} day(s): {:.0f} s of play in {:.1f} s of CPU ({:.0f} game seconds per CPU second), {:.1f} s "
-        "wall ({:.0f}x real time)\n",
-        seeds, days, gameSeconds, cpu, cpu > 0 ? gameSeconds / cpu : 0.0, wall, wall > 0 ? gameSeconds / wall : 0.0);
+        "wall ({:.0f}x real time)\n{} casts brought up {} creatures ({:.3f} a cast), {:.1f} ms of CPU a cast\n",
+        seeds, days, gameSeconds, cpu, cpu > 0 ? gameSeconds / cpu : 0.0, wall, wall > 0 ? gameSeconds / wall : 0.0,
+        castsMade, caught, castsMade > 0 ? static_cast<double>(caught) / castsMade : 0.0,
+        castsMade > 0 ? 1000 * cpu / castsMade : 0.0);
     std::ofstream(csvOut) << ProgressionCsv(results);
     std::string error;
     if (!ProgressionPlot(results, pngOut, error)) {

@@ -11,6 +11,9 @@ namespace {
 
 // Above this height a fish would show at the surface.
 constexpr float SurfaceGuardY = -8.0f;
+// How fast the guard pushes it back under: 0.1 unit a frame at 60 frames a second, as a rate so
+// that shallow fish sit as deep at 30 or 144 frames a second.
+constexpr float SurfacePushPerSecond = 6.0f;
 
 }  // namespace
 
@@ -61,7 +64,7 @@ void FishMove::LateUpdate() {
     engine::Node& node = GetNode();
     if (node.Position().y > SurfaceGuardY) {
         node.SetEulerAngles({0, Yaw(direction), -45});
-        node.Translate({0, -0.1f, 0});
+        node.Translate({0, -SurfacePushPerSecond * engine::Time::DeltaTime(), 0});
     }
     Swim(speed, sinSpeed);
     if (moveTagert) return;

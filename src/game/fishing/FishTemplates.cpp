@@ -51,6 +51,9 @@ void Build(engine::Node& root, const IFishConfig& fish, LazyPicture& picture) {
 
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // A darting fish is swept along its path too: it meets the hook between two frames as
+    // surely as the hook meets it.
+    body.SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
     auto& shape = root.AddComponent<engine::BoxCollider2D>();
     shape.SetIsTrigger(true);
     const engine::Vec2 drawn = renderer.GetSprite() ? renderer.GetSprite()->Size() : FallbackPicture;

@@ -44,6 +44,9 @@ void Build(engine::Node& root, LazyPicture& picture) {
 
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Swept along its path each frame, so a fish the hook passes through between two frames
+    // still counts: a slow machine catches what a fast one does.
+    body.SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
     auto& shape = root.AddComponent<engine::CircleCollider2D>();
     shape.SetIsTrigger(true);
     shape.SetRadius(ContactRadius);

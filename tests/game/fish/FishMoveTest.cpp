@@ -125,6 +125,17 @@ TEST_F(FishMoveTest, NearTheSurfaceItIsPointedDownAndPushedUnder) {
     EXPECT_EQ(deep.GetNode().EulerAngles(), before) << "below -8 nothing is forced";
 }
 
+TEST_F(FishMoveTest, TheSurfacePushIsTheSameAtAnyFrameRate) {
+    // A sixth of a second under the guard at 30, 60 and 144 frames a second: a unit deeper each
+    // time, so a slow machine does not keep shallow fish near the hook longer than a fast one.
+    for (const int fps : {30, 60, 144}) {
+        FishMove& f = Settled({0, -6, 0});
+        f.sinSpeed = 0;  // no wobble
+        Frames(fps / 6, 1.0f / static_cast<float>(fps));
+        EXPECT_NEAR(f.GetNode().Position().y, -7.0f, 0.01) << fps << " frames a second";
+    }
+}
+
 TEST_F(FishMoveTest, HeadingTimerRunsTwoToSixSecondsAndHalfTheChangesBurst) {
     int bursts = 0;
     const int fish = 60;

@@ -71,6 +71,18 @@ TEST_F(HookTest, EachTouchDealsOneBlowOfTheHooksDamage) {
     }
 }
 
+TEST_F(HookTest, AFishTheHookPassesThroughBetweenTwoFramesIsStruck) {
+    // One long frame carries the hook from above the fish to below it (a slow machine, or a
+    // fast rod): the touch on the way counts, as it does for a fast machine's short frames.
+    CountingFish* fish = Creature<CountingFish>("Fish");
+    fish->GetNode().SetPosition({0, -2, 0});
+    Frames(1);
+    EXPECT_TRUE(fish->blows.empty());
+    hook->GetNode().SetPosition({0, -4, 0});
+    Frames(1);
+    EXPECT_EQ(fish->blows, std::vector<int>{3});
+}
+
 TEST_F(HookTest, ABlowJoltsThePictureAndLeavesTheHookWhereTheCastPutIt) {
     CountingFish* fish = Creature<CountingFish>("Fish");
     engine::Node* picture = hook->picture.Get();
