@@ -139,7 +139,7 @@ TEST(IntegrationEnglish, AStartThatCannotUseTheDataFolderSaysSoInEnglish) {
     script.Line("until Tips/dialogObj/panel/btnOk timeout 5").Line("state texts", "dialog").Line("quit");
     const GameRun run = sandbox.Run(script.Text(), Args);
     ExpectNoChinese(script, run);
-    EXPECT_NE(script.Answer(run, "dialog").find("Reason: It's a file, not a folder"), std::string::npos)
+    EXPECT_NE(script.Answer(run, "dialog").find("Reason: It isn't a folder"), std::string::npos)
         << script.Answer(run, "dialog");
 }
 
