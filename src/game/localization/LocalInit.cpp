@@ -55,7 +55,10 @@ std::string LocalInit::LoadTable() {
     engine::Log::Info("本地化配置：{}", fmt::join(LanguageTable::Columns(languagefile->text), ","));
     std::string error;
     maps = LanguageTable::Parse(languagefile->text, file.empty() ? TableKey : file.string(), error);
-    if (!error.empty()) engine::Log::Error("本地化表有误，启动中止：{}", error);
+    if (!error.empty()) {
+        maps.clear();  // a defective table is not used in part
+        engine::Log::Error("本地化表有误，启动中止：{}", error);
+    }
     return error;
 }
 

@@ -44,15 +44,19 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
     }
-    // An assets root whose tables may be edited (the rest is the shipped one), in use from now.
+    // An assets root whose tables and localisation may be edited (the rest is the shipped
+    // one), in use from now.
     fs::path UseOwnTables() {
         const fs::path assets = install.folder / "assets";
         fs::create_directory(assets);
         for (const auto& entry : fs::directory_iterator(KELPMOOR_ASSETS_DIR)) {
-            if (entry.path().filename() != "csv")
-                fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+            const fs::path name = entry.path().filename();
+            if (name == "csv" || name == "localization") {
+                fs::copy(entry.path(), assets / name);
+            } else {
+                fs::create_directory_symlink(entry.path(), assets / name);
+            }
         }
-        fs::copy(fs::path(KELPMOOR_ASSETS_DIR) / "csv", assets / "csv");
         engine::AppFolders::SetPersistentDataPath(install.folder / "data");
         engine::Resources::SetRoot(assets);
         ResourceManager::Single().Dispose();
@@ -148,12 +152,13 @@ TEST_F(StartupProblemsTest, LeftoversOfInterruptedSavesAreSweptAtTheNextStart) {
 
 // What start-up shows when it stops, in either language: the dialog or error view, its reason
 // and the loading label under it.
-enum class Problem { DataFolderIsAFile, SaveIsAFolder, TableMissing };
+enum class Problem { DataFolderIsAFile, SaveIsAFolder, TableMissing, TextsDefective };
 struct ShownCase {
     const char* name;
     Problem problem;
     engine::SystemLanguage language;
     std::vector<std::string> shown;  // texts found among the labels on screen
+    bool english = false;            // and none of them Chinese
 };
 
 void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
@@ -171,6 +176,10 @@ TEST_P(StartupProblemTextsTest, TheProblemIsShownInThePlayersLanguage) {
             break;
         case Problem::SaveIsAFolder: fs::create_directory(install.folder / "gamedata_local.dt"); break;
         case Problem::TableMissing: fs::remove(UseOwnTables() / "csv/KnifeConfig.txt"); break;
+        case Problem::TextsDefective:
+            std::ofstream(UseOwnTables() / "localization/language.txt", std::ios::app | std::ios::binary)
+                << "zzbird,@@,QmlyZA==\r\n";
+            break;
     }
     Start();
     Frames(60);
@@ -184,8 +193,7 @@ TEST_P(StartupProblemTextsTest, TheProblemIsShownInThePlayersLanguage) {
     }
     for (const std::string& text : GetParam().shown)
         EXPECT_NE(all.find(text), std::string::npos) << text << " in\n" << all;
-    if (GetParam().language == engine::SystemLanguage::English)
-        EXPECT_TRUE(chinese.empty()) << ::testing::PrintToString(chinese);
+    if (GetParam().english) EXPECT_TRUE(chinese.empty()) << ::testing::PrintToString(chinese);
 }
 
 using engine::SystemLanguage;
@@ -195,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"FolderEnglish",
                   Problem::DataFolderIsAFile,
                   SystemLanguage::English,
-                  {"Save Problem", "Reason: It isn't a folder", "Retry", "Quit", "Loading texts...", "Kelpmoor"}},
+                  {"Save Problem", "Reason: It isn't a folder", "Retry", "Quit", "Loading texts...", "Kelpmoor"},
+                  true},
         ShownCase{"FolderChinese",
                   Problem::DataFolderIsAFile,
                   SystemLanguage::ChineseSimplified,
@@ -204,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"SaveEnglish",
                   Problem::SaveIsAFolder,
                   SystemLanguage::English,
-                  {"Your save can't be read. Nothing was changed:\n", "Signing in..."}},
+                  {"Your save can't be read. Nothing was changed:\n", "Signing in..."},
+                  true},
         ShownCase{"SaveChinese",
                   Problem::SaveIsAFolder,
                   SystemLanguage::ChineseSimplified,
@@ -212,12 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"TableEnglish",
                   Problem::TableMissing,
                   SystemLanguage::English,
-                  {"csv/KnifeConfig.txt: file missing", "Game Data Damaged", "Quit game", "Loading game data..."}},
+                  {"csv/KnifeConfig.txt: file missing", "Game Data Damaged", "Quit game", "Loading game data..."},
+                  true},
         ShownCase{"TableChinese",
                   Problem::TableMissing,
                   SystemLanguage::ChineseSimplified,
                   {"csv/KnifeConfig.txt: 文件缺失", "游戏数据有误", "游戏文件已损坏，请重新安装游戏。", "退出游戏",
-                   "加载配置文件.."}}),
+                   "加载配置文件.."}},
+        // Without a table there is nothing to say it in but the words the game was written in.
+        ShownCase{"TextsDefectiveEnglish",
+                  Problem::TextsDefective,
+                  SystemLanguage::English,
+                  {"localization/language.txt line ", "column 2: '@@' is not Base64", "游戏数据有误", "退出游戏",
+                   "加载本地化.."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
