@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         // The stage labels as a Chinese device shows them.
         engine::SystemInfo::SetLanguageOverride(engine::SystemLanguage::ChineseSimplified);
+        install.sandbox.OpenPreferences();  // no language stored by an earlier test
         world.RegisterScene("Loading", [this](engine::Scene& scene) {
             scene.CreateRoot("LocalInit").AddComponent<LocalInit>();
             scene.CreateRoot("ConfigInit").AddComponent<ConfigInit>();
