@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentCast.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -7,12 +9,14 @@ namespace engine {
 
 Component::~Component() {
     life->target = nullptr;
+    detail::SceneChanged();
     if (registered && World::Exists()) World::Get().Unregister(this);
 }
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    detail::SceneChanged();
     auto& world = World::Get();
     if (value)
         world.Activate(this);
@@ -21,6 +25,11 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && node && node->ActiveInHierarchy(); }
+
+int detail::NextBaseSlot() {
+    static int next = 0;
+    return next++;
+}
 
 RoutineId Component::StartCoroutine(Routine routine) {
     if (destroyed || !node->ActiveInHierarchy()) return 0;  // an inactive object cannot run routines

@@ -18,6 +18,9 @@ namespace engine {
 
 class Node;
 class Collider2D;
+namespace detail {
+struct ComponentClass;
+}
 
 class Component {
 public:
@@ -72,6 +75,7 @@ private:
     friend class World;
 
     Node* node = nullptr;
+    const detail::ComponentClass* cls = nullptr;  // its complete class, for lookups by base
     std::shared_ptr<LifeCell<Component>> life = std::make_shared<LifeCell<Component>>();
     bool enabled = true;
     bool awoken = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Invariant.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/core/World.h"
 #include "engine/physics/detail/ShapeWatch.h"
 
@@ -11,10 +12,12 @@ namespace engine {
 Node::Node(std::string name_, Scene* scene_)
     : name(std::move(name_)), scene(scene_), life(std::make_shared<LifeCell<Node>>()) {
     life->target = this;
+    detail::SceneChanged();
 }
 
 Node::~Node() {
     life->target = nullptr;
+    detail::SceneChanged();
     // Children first, then our components, so a child never sees a half-gone parent.
     children.clear();
     childView.clear();
@@ -44,6 +47,7 @@ void Node::SetSiblingIndex(int index) {
     owned.erase(it);
     index = std::clamp(index, 0, static_cast<int>(owned.size()));
     owned.insert(owned.begin() + index, std::move(self));
+    detail::SceneChanged();
     parent->childView.clear();
     for (auto& c : owned) parent->childView.push_back(c.get());
 }
@@ -73,6 +77,7 @@ void Node::SetLayer(int value) {
 void Node::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
+    detail::SceneChanged();
     RefreshActive(parent ? parent->activeInHierarchy : true);
 }
 
@@ -95,6 +100,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     if (!Invariant(it != owned.end(), "a node is missing from its owner's list")) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     owned.erase(it);
+    detail::SceneChanged();
     if (parent) std::erase(parent->childView, this);
     parent = nullptr;
     return self;
@@ -144,17 +150,17 @@ void Node::MarkDirty() {
 }
 
 void Node::SetLocalPosition(Vec3 p) {
-    localPosition = p;
+    detail::SetCounted(localPosition, p);
     MarkDirty();
 }
 
 void Node::SetLocalEulerAngles(Vec3 e) {
-    localEuler = e;
+    detail::SetCounted(localEuler, e);
     MarkDirty();
 }
 
 void Node::SetLocalScale(Vec3 s) {
-    localScale = s;
+    detail::SetCounted(localScale, s);
     MarkDirty();
 }
 
@@ -186,9 +192,12 @@ Vec3 Node::LossyScale() const {
     return s;
 }
 
-void Node::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
+void Node::Attach(std::unique_ptr<Component> component, const detail::ComponentClass& cls, bool updates,
+                  bool lateUpdates) {
     Component* c = component.get();
     c->node = this;
+    c->cls = &cls;
+    detail::SceneChanged();
     c->updates = updates;
     c->lateUpdates = lateUpdates;
     if (destroyed) {  // goes with its node at the end of the frame, never wakes
@@ -203,6 +212,7 @@ void Node::MarkDestroyed() {
     if (destroyed) return;
     destroyed = true;
     life->target = nullptr;
+    detail::SceneChanged();
     if (shapes) detail::ShapesChanged(shapes);  // they stop taking part at once
     for (auto& c : components) {
         c->destroyed = true;

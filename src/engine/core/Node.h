@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
 
@@ -84,21 +85,31 @@ public:
     T& AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned), HasOwnUpdate<T>, HasOwnLateUpdate<T>);
+        Attach(std::move(owned), detail::ClassOf<T>(), HasOwnUpdate<T>, HasOwnLateUpdate<T>);
         return ref;
     }
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+            if (auto* t = As<T>(*c); t && !IsComponentDestroyed(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) out.push_back(t);
+        AppendComponents(out);
         return out;
+    }
+    /// GetComponents without the list: `call` for each, and it must not add components here.
+    template <typename T, typename F>
+    void ForEachComponent(F&& call) const {
+        for (auto& c : components)
+            if (auto* t = As<T>(*c); t && !IsComponentDestroyed(c.get())) call(*t);
+    }
+    /// `c` as a T, or nullptr; the same answer as dynamic_cast, found from a table.
+    template <typename T>
+    static T* As(Component& c) {
+        return detail::CastComponent<T>(*c.cls, &c);
     }
     /// Depth-first, this node first; inactive nodes only with `includeInactive`.
     template <typename T>
@@ -133,11 +144,16 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        AppendComponents(out);
         for (auto* c : childView) c->CollectInChildren(out, includeInactive);
     }
+    template <typename T>
+    void AppendComponents(std::vector<T*>& out) const {
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
+    }
     static bool IsComponentDestroyed(const Component* c);
-    void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+    void Attach(std::unique_ptr<Component> component, const detail::ComponentClass& cls, bool updates,
+                bool lateUpdates);
     void MarkDirty();
     void RefreshActive(bool parentActive);
     void MarkDestroyed();

@@ -7,6 +7,7 @@
 #include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/core/PathPattern.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/ShapeWatch.h"
@@ -22,6 +23,7 @@ World* current = nullptr;
 World::World() {
     assert(!current && "only one World at a time");
     current = this;
+    detail::SceneChanged();  // nothing found in an earlier world is of use in this one
     Time::Reset();
     persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     physics = std::make_unique<detail::PhysicsWorld>();
@@ -114,6 +116,7 @@ void World::Destroy(Component& component) {
     if (component.destroyed) return;
     component.destroyed = true;
     component.life->target = nullptr;
+    detail::SceneChanged();
     if (component.node && component.node->shapes) detail::ShapesChanged(component.node->shapes);
     destroyComponents.push_back(&component);
 }

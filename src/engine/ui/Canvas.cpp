@@ -36,9 +36,9 @@ bool HasCanvasAbove(const Node& node) {
 
 }  // namespace
 
-void Canvas::SetUiScale(float factor) { Z().uiScale = factor > 0 ? factor : 1; }
+void Canvas::SetUiScale(float factor) { detail::SetCounted(Z().uiScale, factor > 0 ? factor : 1); }
 
-void Canvas::SetMinimumSize(Vec2 units) { Z().minimum = units; }
+void Canvas::SetMinimumSize(Vec2 units) { detail::SetCounted(Z().minimum, units); }
 
 float Canvas::EffectiveUiScale() {
     const Sizing& z = Z();
@@ -68,6 +68,7 @@ Vec2 Canvas::ScreenToCanvas(Vec2 p) {
 void Canvas::Awake() {
     serial = R().nextSerial++;
     R().canvases.push_back(RefTo(*this));
+    detail::SceneChanged();
 }
 
 std::vector<Canvas*> Canvas::ActiveRoots() {

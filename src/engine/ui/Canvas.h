@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
     static constexpr float ReferenceHeight = 1080.0f;
 
     int SortOrder() const { return sortOrder; }
-    void SetSortOrder(int value) { sortOrder = value; }
+    void SetSortOrder(int value) { detail::SetCounted(sortOrder, value); }
 
     /// Window pixels per canvas unit.
     static float Scale();

@@ -2,10 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float value) { alpha = Clamp01(value); }
+void CanvasGroup::SetAlpha(float value) { detail::SetCounted(alpha, Clamp01(value)); }
 
 bool CanvasGroup::AllowsInteraction(const Node& node) {
     for (const Node* n = &node; n; n = n->Parent())

@@ -4,6 +4,7 @@
 // `blocksRaycasts` false lets the pointer pass through the widgets inside to what lies behind.
 // Groups nest: alphas multiply, the two flags must hold at every level.
 #include "engine/core/Component.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value) { detail::SetCounted(blocksRaycasts, value); }
 
     /// Whether every enabled group on `node` and above lets widgets there take input.
     static bool AllowsInteraction(const Node& node);

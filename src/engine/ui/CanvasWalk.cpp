@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -25,13 +26,14 @@ Rect Intersect(Rect a, Rect b) {
 }
 
 void Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vector<WidgetEntry>& out) {
-    for (auto* g : node.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
-        in.alpha *= g->Alpha();
-        in.blocks = in.blocks && g->BlocksRaycasts();
-    }
-    for (auto* g : node.GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back({g, placement, in.alpha, in.blocks, in.clip});
+    node.ForEachComponent<CanvasGroup>([&in](CanvasGroup& g) {
+        if (!g.Enabled()) return;
+        in.alpha *= g.Alpha();
+        in.blocks = in.blocks && g.BlocksRaycasts();
+    });
+    node.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.Enabled()) out.push_back({&g, placement, in.alpha, in.blocks, in.clip});
+    });
     if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
         const Rect box = placement.ScreenBounds();
         in.clip = in.clip ? Intersect(*in.clip, box) : box;
@@ -48,6 +50,30 @@ std::vector<WidgetEntry> CanvasWalk::Collect() {
     std::vector<WidgetEntry> out;
     for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out);
     return out;
+}
+
+const std::vector<WidgetEntry>& CanvasWalk::Current() {
+    struct Kept {
+        std::vector<WidgetEntry> entries;
+        std::uint64_t revision = 0;
+        Vec2 size;
+        float scale = 0;
+        bool reusable = false;
+    };
+    static Kept kept;
+    const Vec2 size = Canvas::Size();
+    const float scale = Canvas::Scale();
+    if (kept.reusable && kept.revision == detail::SceneRevision() && kept.size == size && kept.scale == scale)
+        return kept.entries;
+    // Layout controllers may move widgets during the pass; then the next call looks again,
+    // as it would have without the reuse.
+    const std::uint64_t before = detail::SceneRevision();
+    kept.entries = Collect();
+    kept.revision = detail::SceneRevision();
+    kept.reusable = kept.revision == before;
+    kept.size = size;
+    kept.scale = scale;
+    return kept.entries;
 }
 
 Node* CanvasWalk::Raycast(const std::vector<WidgetEntry>& entries, Vec2 p) {

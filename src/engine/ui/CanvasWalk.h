@@ -27,6 +27,9 @@ class CanvasWalk {
 public:
     /// Places every widget (running layout controllers) and lists the graphics in draw order.
     static std::vector<WidgetEntry> Collect();
+    /// What Collect would list now. A list is reused while nothing it depends on has changed
+    /// since a pass that itself changed nothing; valid until the next call.
+    static const std::vector<WidgetEntry>& Current();
     /// The node of the topmost graphic that takes the pointer at `windowPixels`, or nullptr.
     static Node* Raycast(const std::vector<WidgetEntry>& entries, Vec2 windowPixels);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -12,11 +13,17 @@ namespace {
 EventSystem* current = nullptr;
 
 template <typename I>
-std::vector<I*> HandlersOn(Node& node) {
-    std::vector<I*> out;
+struct Handler {
+    Component* component;
+    I* handler;
+};
+
+template <typename I>
+std::vector<Handler<I>> HandlersOn(Node& node) {
+    std::vector<Handler<I>> out;
     for (auto& c : node.Components())
         if (c->IsActiveAndEnabled())
-            if (auto* h = dynamic_cast<I*>(c.get())) out.push_back(h);
+            if (auto* h = Node::As<I>(*c)) out.push_back({c.get(), h});
     return out;
 }
 
@@ -24,7 +31,8 @@ std::vector<I*> HandlersOn(Node& node) {
 template <typename I>
 Node* Receiver(Node* from) {
     for (Node* n = from; n; n = n->Parent())
-        if (!HandlersOn<I>(*n).empty()) return n;
+        for (auto& c : n->Components())
+            if (c->IsActiveAndEnabled() && Node::As<I>(*c)) return n;
     return nullptr;
 }
 
@@ -32,8 +40,8 @@ Node* Receiver(Node* from) {
 template <typename I, typename F>
 void Send(Node* node, F call) {
     if (!node) return;
-    for (I* h : HandlersOn<I>(*node))
-        if (dynamic_cast<Component*>(h)->IsActiveAndEnabled()) call(*h);
+    for (const Handler<I>& h : HandlersOn<I>(*node))
+        if (h.component->IsActiveAndEnabled()) call(*h.handler);
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::Current() { return current; }
 
-Node* EventSystem::WidgetAt(Vec2 windowPixels) { return CanvasWalk::Raycast(CanvasWalk::Collect(), windowPixels); }
+Node* EventSystem::WidgetAt(Vec2 windowPixels) { return CanvasWalk::Raycast(CanvasWalk::Current(), windowPixels); }
 
 bool EventSystem::IsPointerOverWidget(int pointerId) {
     if (!current) return false;
@@ -55,40 +63,29 @@ bool EventSystem::IsPointerOverWidget(int pointerId) {
     return at && WidgetAt(*at) != nullptr;
 }
 
-Node* EventSystem::Hit(Vec2 windowPixels) {
-    if (walkStale) {
-        walk = CanvasWalk::Collect();
-        walkStale = false;
-    }
-    return CanvasWalk::Raycast(walk, windowPixels);
-}
-
 void EventSystem::Process() {
-    walkStale = true;
     for (const PointerEvent& e : Input::PointerEvents()) {
         Pointer& p = pointers[e.pointerId];
         PointerEventData data{e.pointerId, e.position, p.known ? e.position - p.position : Vec2{}, p.pressPosition};
         p.position = e.position;
         p.known = true;
-        Node* hit = Hit(e.position);
+        Node* hit = WidgetAt(e.position);
         switch (e.action) {
             case PointerAction::Down: Down(p, hit, data); break;
             case PointerAction::Move: Move(p, hit, data, e.pointerId == MousePointerId); break;
             case PointerAction::Up: Up(p, hit, data); break;
         }
-        // Handlers may have opened, closed or moved widgets.
-        walkStale = true;
         if (e.action == PointerAction::Up && e.pointerId != MousePointerId) pointers.erase(e.pointerId);
     }
     // Widgets move under a still mouse too.
     if (auto it = pointers.find(MousePointerId); it != pointers.end()) {
         Pointer& mouse = it->second;
         PointerEventData data{MousePointerId, mouse.position, {}, mouse.pressPosition};
-        Hover(mouse, Hit(mouse.position), data);
+        Hover(mouse, WidgetAt(mouse.position), data);
     }
     if (const float wheel = Input::MouseWheel(); wheel != 0) {
         PointerEventData data{MousePointerId, Input::MousePosition(), {}, {}, wheel};
-        Send<IScrollHandler>(Receiver<IScrollHandler>(Hit(data.position)),
+        Send<IScrollHandler>(Receiver<IScrollHandler>(WidgetAt(data.position)),
                              [&](IScrollHandler& h) { h.OnScroll(data); });
     }
 }

@@ -8,7 +8,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
-#include "engine/ui/CanvasWalk.h"
 
 namespace engine {
 
@@ -53,11 +52,8 @@ private:
     void Move(Pointer& p, Node* hit, PointerEventData& data, bool isMouse);
     void Up(Pointer& p, Node* hit, PointerEventData& data);
     void Hover(Pointer& p, Node* hit, const PointerEventData& data);
-    Node* Hit(Vec2 windowPixels);
 
     std::map<int, Pointer> pointers;
-    std::vector<WidgetEntry> walk;
-    bool walkStale = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // fixed number of columns (or as many as fit the width), and by default makes the node as tall
 // as the rows (album and inventory grids).
 #include "engine/core/Component.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/VerticalLayout.h"
 
@@ -10,13 +11,16 @@ namespace engine {
 
 class GridLayout : public Component, public LayoutController {
 public:
-    void SetCellSize(Vec2 value) { cellSize = value; }
+    void SetCellSize(Vec2 value) { detail::SetCounted(cellSize, value); }
     Vec2 CellSize() const { return cellSize; }
-    void SetSpacing(Vec2 value) { spacing = value; }
-    void SetPadding(Padding value) { padding = value; }
+    void SetSpacing(Vec2 value) { detail::SetCounted(spacing, value); }
+    void SetPadding(Padding value) {
+        padding = value;
+        detail::SceneChanged();
+    }
     /// 0: as many columns as fit the width.
-    void SetColumns(int value) { columns = value < 0 ? 0 : value; }
-    void SetFitHeight(bool value) { fitHeight = value; }
+    void SetColumns(int value) { detail::SetCounted(columns, value < 0 ? 0 : value); }
+    void SetFitHeight(bool value) { detail::SetCounted(fitHeight, value); }
 
     void Arrange(Vec2 parentSize) override;
 

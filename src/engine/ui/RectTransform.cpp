@@ -17,22 +17,22 @@ Vec2 RectTransform::SizeIn(Vec2 parentSize) const {
 }
 
 void RectTransform::SetSizeIn(Vec2 parentSize, Vec2 size) {
-    sizeDelta = {size.x - parentSize.x * (anchorMax.x - anchorMin.x),
-                 size.y - parentSize.y * (anchorMax.y - anchorMin.y)};
+    SetSizeDelta(
+        {size.x - parentSize.x * (anchorMax.x - anchorMin.x), size.y - parentSize.y * (anchorMax.y - anchorMin.y)});
 }
 
 RectTransform& RectTransform::Place(Vec2 anchor, Vec2 size, Vec2 offset) {
     SetAnchor(anchor);
-    pivot = anchor;
-    sizeDelta = size;
+    SetPivot(anchor);
+    SetSizeDelta(size);
     SetAnchoredPosition(offset);
     return *this;
 }
 
 RectTransform& RectTransform::Stretch(float inset) {
     SetAnchors({0, 0}, {1, 1});
-    pivot = {0.5f, 0.5f};
-    sizeDelta = {-2 * inset, -2 * inset};
+    SetPivot({0.5f, 0.5f});
+    SetSizeDelta({-2 * inset, -2 * inset});
     SetAnchoredPosition({});
     return *this;
 }

@@ -8,6 +8,7 @@
 // parent plus sizeDelta. A widget node without a RectTransform fills its parent.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneRevision.h"
 
 namespace engine {
 
@@ -16,16 +17,16 @@ public:
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin = min;
-        anchorMax = max;
+        detail::SetCounted(anchorMin, min);
+        detail::SetCounted(anchorMax, max);
     }
     /// Both anchors at one point of the parent: a fixed-size widget.
     void SetAnchor(Vec2 point) { SetAnchors(point, point); }
     /// Fraction of the own rectangle, (0.5, 0.5) the centre.
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 value) { pivot = value; }
+    void SetPivot(Vec2 value) { detail::SetCounted(pivot, value); }
     Vec2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(Vec2 value) { sizeDelta = value; }
+    void SetSizeDelta(Vec2 value) { detail::SetCounted(sizeDelta, value); }
 
     /// The node's local x, y.
     Vec2 AnchoredPosition() const;

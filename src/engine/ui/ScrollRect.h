@@ -8,6 +8,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/NodeRef.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -15,9 +16,15 @@ namespace engine {
 
 class ScrollRect : public Component, public IDragHandler, public IScrollHandler, public LayoutController {
 public:
-    void SetContent(Node* node) { content = node ? node->Ref() : NodeRef{}; }
+    void SetContent(Node* node) {
+        content = node ? node->Ref() : NodeRef{};
+        detail::SceneChanged();
+    }
     Node* Content() const { return content.Get(); }
-    void SetViewport(Node* node) { viewport = node ? node->Ref() : NodeRef{}; }
+    void SetViewport(Node* node) {
+        viewport = node ? node->Ref() : NodeRef{};
+        detail::SceneChanged();
+    }
     Node* Viewport() const;
 
     /// 1 with the content's top at the viewport's top, 0 scrolled to the end. 1 when the

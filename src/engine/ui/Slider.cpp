@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetLayout.h"
 
@@ -23,6 +24,7 @@ void Slider::Set(float v, bool notify) {
     const float next = Clamped(v);
     if (next == value) return;
     value = next;
+    detail::SceneChanged();  // the fill and the handle move
     if (notify) onValueChanged(value);
 }
 
@@ -32,6 +34,7 @@ void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 void Slider::SetRange(float min, float max) {
     minValue = min;
     maxValue = max;
+    detail::SceneChanged();
     Set(value, true);
 }
 

@@ -4,6 +4,7 @@
 // handle widget sits at the value; both are laid out in every layout pass.
 #include "engine/core/Node.h"
 #include "engine/core/NodeRef.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/Selectable.h"
@@ -32,10 +33,16 @@ public:
     void SetNormalizedValue(float share) { SetValue(Lerp(minValue, maxValue, share)); }
 
     SliderDirection Direction() const { return direction; }
-    void SetDirection(SliderDirection d) { direction = d; }
+    void SetDirection(SliderDirection d) { detail::SetCounted(direction, d); }
     /// Child widgets driven by the value; either may be left unset.
-    void SetFillRect(Node* node) { fill = node ? node->Ref() : NodeRef{}; }
-    void SetHandleRect(Node* node) { handle = node ? node->Ref() : NodeRef{}; }
+    void SetFillRect(Node* node) {
+        fill = node ? node->Ref() : NodeRef{};
+        detail::SceneChanged();
+    }
+    void SetHandleRect(Node* node) {
+        handle = node ? node->Ref() : NodeRef{};
+        detail::SceneChanged();
+    }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

@@ -47,7 +47,7 @@ std::optional<Vec2> UiSystem::ScreenCenter(const Node& node) { return WidgetLayo
 void UiSystem::Draw(SDL_Renderer* renderer) {
     if (!renderer) return;
     bool clipped = false;
-    for (const WidgetEntry& e : CanvasWalk::Collect()) {
+    for (const WidgetEntry& e : CanvasWalk::Current()) {
         if (e.alpha <= 0) continue;
         if (e.clip) {
             const SDL_Rect r{static_cast<int>(std::floor(e.clip->x)), static_cast<int>(std::floor(e.clip->y)),

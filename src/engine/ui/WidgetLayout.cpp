@@ -43,7 +43,7 @@ Rect WidgetLayout::RectInParent(const Node& node, Rect parentRect) {
 void WidgetLayout::Arrange(Node& node, Vec2 parentSize) {
     for (auto& c : node.Components()) {
         if (!c->Enabled() || c->IsDestroyed()) continue;
-        if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->Arrange(parentSize);
+        if (auto* controller = Node::As<LayoutController>(*c)) controller->Arrange(parentSize);
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// A count of the changes to nodes and components that can move, show or hide a widget: nodes
+// made, moved, re-parented, reordered, shown, hidden or freed, components added, enabled,
+// disabled or destroyed, and widget settings. A pass over the widgets that saw the same count
+// would find the same thing, so it may reuse what it found. Main thread only.
+#include <cstdint>
+
+namespace engine::detail {
+
+inline std::uint64_t sceneRevision = 0;
+
+inline std::uint64_t SceneRevision() { return sceneRevision; }
+inline void SceneChanged() { ++sceneRevision; }
+
+/// Stores `value` and counts a change when it differs.
+template <typename T>
+void SetCounted(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    SceneChanged();
+}
+
+}  // namespace engine::detail
