@@ -90,6 +90,23 @@ TEST_F(StartupProblemsTest, AFileInPlaceOfTheDataFolderOpensTheDialogAndRetryGoe
     EXPECT_TRUE(OnTheBoat());
 }
 
+TEST_F(StartupProblemsTest, RetryAfterTheSettingsFileIsFixedSpeaksTheStoredLanguage) {
+    const fs::path prefs = install.folder / engine::Preferences::DefaultFileName;
+    fs::create_directory(prefs);  // exists, cannot be read as a file
+    Start();
+    Frames(10);
+    EXPECT_NE(Dialog().find("设置文件无法读取："), std::string::npos) << Dialog();
+
+    fs::remove(prefs);
+    std::ofstream(prefs) << R"({"LanguageName": "English"})";
+    Tips::single()->OnClickOk();
+    Frames(1);
+    EXPECT_EQ(world.FindPath("StartLoading/progressTxt")->GetComponent<engine::Text>()->GetText(),
+              "Loading game data...");
+    Frames(90);
+    EXPECT_TRUE(OnTheBoat());
+}
+
 TEST_F(StartupProblemsTest, ASaveFileThatCannotBeReadIsNamedAndLeftAlone) {
     const fs::path save = install.folder / "gamedata_local.dt";
     fs::create_directory(save);  // exists, cannot be read as a file
