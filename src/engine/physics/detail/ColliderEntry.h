@@ -24,6 +24,7 @@ struct ShapeProxy {
     std::unique_ptr<b2Shape> shape;
     int32 proxy = -1;  // leaf in its layer's broad-phase tree; its user data is this part
     ColliderEntry* owner = nullptr;
+    b2AABB box;  // tight box at the entry's placement now
 };
 
 struct ColliderEntry {
@@ -36,13 +37,15 @@ struct ColliderEntry {
     bool queued = false;                  // waits for the next sync
     bool inStep = false;                  // synced since the last step
 
-    std::vector<ShapeProxy> parts;  // empty unless built
-    bool built = false;             // parts are in the tree of `layer`
-    int layer = 0;                  // the node's layer when its parts went into a tree
-    bool trigger = false;           // the collider's flag when it was built
-    bool relayered = false;         // changed layer since the last step: its pairs are looked at anew
-    bool shapeDirty = true;         // size, offset, trigger flag or body changed
-    bool bodyDirty = true;          // which body it moves with may have changed
+    std::vector<ShapeProxy> parts;    // empty unless built
+    std::vector<ShapePart2D> pieces;  // the collider's description when built, one a part
+    Vec2 offset;                      // the collider's offset when built
+    bool built = false;               // parts are in the tree of `layer`
+    int layer = 0;                    // the node's layer when its parts went into a tree
+    bool trigger = false;             // the collider's flag when it was built
+    bool relayered = false;           // changed layer since the last step: its pairs are looked at anew
+    bool shapeDirty = true;           // size, offset, trigger flag or body changed
+    bool bodyDirty = true;            // which body it moves with may have changed
     bool problemLogged = false;
     Linear2 builtShape;  // node scale baked into `parts`
     b2Transform xf;      // placement now

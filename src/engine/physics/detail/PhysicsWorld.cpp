@@ -56,12 +56,19 @@ void EnsureMass(b2Body& body) {
 float Thinnest(const ColliderEntry& e) {
     float thin = std::numeric_limits<float>::max();
     for (const ShapeProxy& part : e.parts) {
-        b2AABB box;
-        part.shape->ComputeAABB(&box, e.xf, 0);
-        const b2Vec2 size = box.upperBound - box.lowerBound;
+        const b2Vec2 size = part.box.upperBound - part.box.lowerBound;
         thin = std::min({thin, size.x, size.y});
     }
     return thin;
+}
+
+// Boxes further apart than rounding can reach: the shapes in them cannot touch, and the exact
+// test (which counts shapes a hair apart as touching) is not needed.
+bool Apart(const b2AABB& a, const b2AABB& b) {
+    const float gap = std::max({a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x,
+                                a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y});
+    const float reach = 1e-5f * (1 + std::fabs(a.lowerBound.x) + std::fabs(a.lowerBound.y));
+    return gap > reach;
 }
 
 }  // namespace
@@ -247,6 +254,7 @@ void PhysicsWorld::RefreshBody(ColliderEntry& e) {
     if (rb != e.attached || kind != e.kind) e.shapeDirty = true;  // solid shapes change body
     e.attached = rb;
     e.kind = kind;
+    e.continuous = rb && rb->CollisionDetection() == CollisionDetectionMode2D::Continuous;
 }
 
 void PhysicsWorld::SyncAll() {
@@ -269,26 +277,17 @@ void PhysicsWorld::Sync(ColliderEntry& e) {
         return;
     }
     if (e.bodyDirty) RefreshBody(e);
-    e.continuous = e.attached && e.attached->CollisionDetection() == CollisionDetectionMode2D::Continuous;
-    const Pose2D pose = PoseOf(e.collider->GetNode().LocalToWorld());
+    const Pose2D pose = PoseOf(e.node->LocalToWorld());
     if (e.shapeDirty || !e.builtShape.Near(pose.shape)) {
         if (e.shapeDirty || !Reshape(e, pose)) Build(e, pose);
         return;
     }
     if (!e.built) return;
-    if (const int layer = e.collider->GetNode().Layer(); layer != e.layer) MoveToLayer(e, layer);
+    if (const int layer = e.node->Layer(); layer != e.layer) MoveToLayer(e, layer);
     if (SamePlace(pose.xf, e.xf)) return;
     const b2Vec2 moved = pose.xf.p - e.xf.p;
     e.xf = pose.xf;
-    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
-    // A swimmer keeps its heading for a while: its leaf reaches far ahead of it and is put back
-    // in the tree only once the shape leaves it, every few dozen frames instead of every few.
-    const b2Vec2 ahead = LeadFrames * moved;
-    for (ShapeProxy& part : e.parts) {
-        b2AABB box;
-        part.shape->ComputeAABB(&box, e.xf, 0);
-        if (!tree.GetFatAABB(part.proxy).Contains(box)) tree.MoveProxy(part.proxy, box, ahead);
-    }
+    Refit(e, moved);
     if (e.ownBody) {
         e.ownBody->SetTransform(e.xf.p, e.xf.q.GetAngle());
         solidsMoved = true;
@@ -307,20 +306,20 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
         e.problemLogged = true;
         return;
     }
-    described.clear();
-    c.Describe(described);
-    ShapeList shapes = BuildShapes(described, c.Offset(), pose.shape);
+    e.pieces.clear();
+    c.Describe(e.pieces);
+    e.offset = c.Offset();
+    ShapeList shapes = BuildShapes(e.pieces, e.offset, pose.shape);
     if (shapes.empty()) return;  // scaled to nothing: waits for its scale to come back
     e.parts.resize(shapes.size());
-    e.layer = c.GetNode().Layer();
+    e.layer = e.node->Layer();
     b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         ShapeProxy& part = e.parts[i];
         part.shape = std::move(shapes[i]);
         part.owner = &e;
-        b2AABB box;
-        part.shape->ComputeAABB(&box, e.xf, 0);
-        part.proxy = tree.CreateProxy(box, &part);
+        part.shape->ComputeAABB(&part.box, e.xf, 0);
+        part.proxy = tree.CreateProxy(part.box, &part);
     }
     proxies[static_cast<std::size_t>(e.layer)] += static_cast<int>(e.parts.size());
     e.built = true;
@@ -331,26 +330,27 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
 
 bool PhysicsWorld::Reshape(ColliderEntry& e, const Pose2D& pose) {
     // A swimmer turning about its vertical axis changes outline every frame of the turn; its
-    // leaves stay in the tree while they still hold the new outline.
-    const Collider2D& c = *e.collider;
-    if (!e.built || !e.trigger || e.layer != c.GetNode().Layer() || !c.Problem().empty()) return false;
-    described.clear();
-    c.Describe(described);
-    ShapeList shapes = BuildShapes(described, c.Offset(), pose.shape);
-    if (shapes.size() != e.parts.size()) return false;
-    const b2Vec2 ahead = LeadFrames * (pose.xf.p - e.xf.p);
+    // shapes are redrawn from the description kept at the build (only a size setter changes
+    // that, and it asks for a build), and its leaves stay while they still hold the outline.
+    if (!e.built || !e.trigger || e.layer != e.node->Layer()) return false;
+    if (!ReshapeInPlace(e.pieces, e.offset, pose.shape, e.parts)) return false;
+    const b2Vec2 moved = pose.xf.p - e.xf.p;
     e.builtShape = pose.shape;
     e.xf = pose.xf;
     e.fresh = true;  // as if built anew: no sweep from the old outline
-    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        ShapeProxy& part = e.parts[i];
-        part.shape = std::move(shapes[i]);
-        b2AABB box;
-        part.shape->ComputeAABB(&box, e.xf, 0);
-        if (!tree.GetFatAABB(part.proxy).Contains(box)) tree.MoveProxy(part.proxy, box, ahead);
-    }
+    Refit(e, moved);
     return true;
+}
+
+void PhysicsWorld::Refit(ColliderEntry& e, b2Vec2 moved) {
+    b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
+    // A swimmer keeps its heading for a while: its leaf reaches far ahead of it and is put back
+    // in the tree only once the shape leaves it, every few dozen frames instead of every few.
+    const b2Vec2 ahead = LeadFrames * moved;
+    for (ShapeProxy& part : e.parts) {
+        part.shape->ComputeAABB(&part.box, e.xf, 0);
+        if (!tree.GetFatAABB(part.proxy).Contains(part.box)) tree.MoveProxy(part.proxy, part.box, ahead);
+    }
 }
 
 void PhysicsWorld::Teardown(ColliderEntry& e) {
@@ -369,9 +369,7 @@ void PhysicsWorld::MoveToLayer(ColliderEntry& e, int layer) {
     b2DynamicTree& to = trees[static_cast<std::size_t>(layer)];
     for (ShapeProxy& part : e.parts) {
         from.DestroyProxy(part.proxy);
-        b2AABB box;
-        part.shape->ComputeAABB(&box, e.xf, 0);
-        part.proxy = to.CreateProxy(box, &part);
+        part.proxy = to.CreateProxy(part.box, &part);
     }
     const int count = static_cast<int>(e.parts.size());
     proxies[static_cast<std::size_t>(e.layer)] -= count;
@@ -532,8 +530,7 @@ void PhysicsWorld::FindTouchingPairs() {
         if (layers == 0) continue;
         const bool sweep = e.continuous && !e.fresh;
         for (ShapeProxy& part : e.parts) {
-            b2AABB box;
-            part.shape->ComputeAABB(&box, e.xf, 0);
+            b2AABB box = part.box;
             if (sweep) {
                 b2AABB before;
                 part.shape->ComputeAABB(&before, b2Transform(e.stepXf.p, e.xf.q), 0);
@@ -560,7 +557,8 @@ void PhysicsWorld::FindTouchingPairs() {
 PhysicsWorld::Touch PhysicsWorld::Touching(const ColliderEntry& a, const ColliderEntry& b) const {
     for (const ShapeProxy& pa : a.parts)
         for (const ShapeProxy& pb : b.parts)
-            if (b2TestOverlap(pa.shape.get(), 0, pb.shape.get(), 0, a.xf, b.xf)) return Touch::Overlap;
+            if (!Apart(pa.box, pb.box) && b2TestOverlap(pa.shape.get(), 0, pb.shape.get(), 0, a.xf, b.xf))
+                return Touch::Overlap;
     if (!(a.continuous || b.continuous) || a.fresh || b.fresh) return Touch::None;
     // Sweep: `a` moves by the relative motion while `b` holds still at its earlier place.
     const b2Vec2 relative = (a.xf.p - a.stepXf.p) - (b.xf.p - b.stepXf.p);

@@ -69,6 +69,8 @@ private:
     /// New outline for a new scale or turn of a built trigger, in the same leaves; false when
     /// it needs a whole build.
     bool Reshape(ColliderEntry& e, const Pose2D& pose);
+    /// Boxes of `e`'s parts at its placement now; leaves put back that no longer hold them.
+    void Refit(ColliderEntry& e, b2Vec2 moved);
     void Teardown(ColliderEntry& e);
     void CreateFixtures(ColliderEntry& e);
     void DestroyFixtures(ColliderEntry& e);
@@ -93,8 +95,7 @@ private:
     std::unique_ptr<b2World> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
     std::vector<Rigidbody2D*> rigidbodies;
-    int dynamicBodies = 0;               // among `rigidbodies`
-    std::vector<ShapePart2D> described;  // scratch for building shapes
+    int dynamicBodies = 0;  // among `rigidbodies`
     TriggerContacts contacts;
     struct Candidate {
         uint64_t key;

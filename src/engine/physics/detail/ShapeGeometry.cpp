@@ -4,28 +4,52 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/physics/detail/ColliderEntry.h"
 
 namespace engine::detail {
 namespace {
 
 // Box2D welds polygon points closer than half a linear slop; fewer than three left, or no area,
 // and it would silently substitute a unit box, so such polygons are refused here.
-bool UsablePolygon(const std::vector<b2Vec2>& p) {
+bool UsablePolygon(const b2Vec2* p, int count) {
     const float weld = 0.5f * b2_linearSlop;
-    std::vector<b2Vec2> kept;
-    for (const b2Vec2& v : p) {
+    b2Vec2 kept[b2_maxPolygonVertices];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
         bool unique = true;
-        for (const b2Vec2& k : kept)
-            if (b2DistanceSquared(v, k) < weld * weld) unique = false;
-        if (unique) kept.push_back(v);
+        for (int k = 0; k < n; ++k)
+            if (b2DistanceSquared(p[i], kept[k]) < weld * weld) unique = false;
+        if (unique) kept[n++] = p[i];
     }
-    if (kept.size() < 3) return false;
+    if (n < 3) return false;
     float best = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        for (std::size_t j = i + 1; j < kept.size(); ++j)
-            for (std::size_t k = j + 1; k < kept.size(); ++k)
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (int k = j + 1; k < n; ++k)
                 best = std::max(best, std::fabs(b2Cross(kept[j] - kept[i], kept[k] - kept[i])));
     return best > 1e-7f;
+}
+
+float Stretch(const Linear2& k) { return std::max(std::hypot(k.a, k.c), std::hypot(k.b, k.d)); }
+
+// Draws `part` moved by `offset` and then by `k` into `shape`, a circle for a circle part and a
+// polygon otherwise; false when the result is too small or thin for Box2D.
+bool Draw(const ShapePart2D& part, Vec2 offset, const Linear2& k, float stretch, b2Shape& shape) {
+    if (part.circle) {
+        auto& circle = static_cast<b2CircleShape&>(shape);
+        circle.m_p = ToB2(k.Apply(offset + part.center));
+        circle.m_radius = part.radius * stretch;
+        return circle.m_radius > 1e-6f;
+    }
+    const int count = static_cast<int>(part.points.size());
+    if (count > b2_maxPolygonVertices) return false;
+    b2Vec2 points[b2_maxPolygonVertices];
+    for (int i = 0; i < count; ++i) points[i] = ToB2(k.Apply(offset + part.points[static_cast<std::size_t>(i)]));
+    if (!UsablePolygon(points, count)) return false;
+    auto& polygon = static_cast<b2PolygonShape&>(shape);
+    polygon.Set(points, count);
+    polygon.m_radius = 0;
+    return true;
 }
 
 }  // namespace
@@ -60,25 +84,29 @@ Pose2D PoseOf(const Mat34& m) {
 ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k) {
     ShapeList out;
     if (std::fabs(k.Det()) < 1e-10f) return out;
-    const float stretch = std::max(std::hypot(k.a, k.c), std::hypot(k.b, k.d));
+    const float stretch = Stretch(k);
     for (const ShapePart2D& part : parts) {
-        if (part.circle) {
-            auto circle = std::make_unique<b2CircleShape>();
-            circle->m_p = ToB2(k.Apply(offset + part.center));
-            circle->m_radius = part.radius * stretch;
-            if (!(circle->m_radius > 1e-6f)) return {};
-            out.push_back(std::move(circle));
-            continue;
-        }
-        std::vector<b2Vec2> points;
-        for (Vec2 v : part.points) points.push_back(ToB2(k.Apply(offset + v)));
-        if (!UsablePolygon(points)) return {};
-        auto polygon = std::make_unique<b2PolygonShape>();
-        polygon->Set(points.data(), static_cast<int32>(points.size()));
-        polygon->m_radius = 0;
-        out.push_back(std::move(polygon));
+        std::unique_ptr<b2Shape> shape;
+        if (part.circle)
+            shape = std::make_unique<b2CircleShape>();
+        else
+            shape = std::make_unique<b2PolygonShape>();
+        if (!Draw(part, offset, k, stretch, *shape)) return {};
+        out.push_back(std::move(shape));
     }
     return out;
+}
+
+bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k,
+                    std::vector<ShapeProxy>& into) {
+    if (parts.size() != into.size() || std::fabs(k.Det()) < 1e-10f) return false;
+    const float stretch = Stretch(k);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        b2Shape& shape = *into[i].shape;
+        if ((shape.GetType() == b2Shape::e_circle) != parts[i].circle || !Draw(parts[i], offset, k, stretch, shape))
+            return false;
+    }
+    return true;
 }
 
 ShapeList ShapesAt(const Collider2D& collider, b2Transform& xf) {

@@ -13,6 +13,8 @@
 
 namespace engine::detail {
 
+struct ShapeProxy;
+
 /// Row-major 2x2 matrix {a, b, c, d} = [[a, b], [c, d]].
 struct Linear2 {
     float a = 1, b = 0, c = 0, d = 1;
@@ -33,6 +35,11 @@ using ShapeList = std::vector<std::unique_ptr<b2Shape>>;
 /// Box2D shapes for `parts` moved by `offset` and then by `k`; empty when `k` squashes them to
 /// nothing (a node scaled to zero). Polygons carry no skin, so overlaps are exact.
 ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k);
+
+/// Redraws the shapes built from `parts` for a new `k`, in place; false when it squashes them
+/// or they are not the shapes of `parts` (a whole build is then due).
+bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k,
+                    std::vector<ShapeProxy>& into);
 
 /// Builds the shapes of `collider` at its node's current placement (empty when invalid).
 ShapeList ShapesAt(const Collider2D& collider, b2Transform& xf);
