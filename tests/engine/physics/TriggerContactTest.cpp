@@ -266,3 +266,32 @@ TEST_F(PhysicsTest, ATurnAboutTheVerticalAxisNarrowsAndWidensTheShapeAndKeepsIts
         EXPECT_TRUE(has("belly.Stay:fish"));  // touching all along: never left, never entered anew
     }
 }
+
+// Shapes whose edges only touch meet; a hair apart they do not, near the surface and deep down
+// alike (where the coordinates carry less precision).
+TEST_F(PhysicsTest, ShapesMeetWhenTheirEdgesTouchAndNotWhenAHairApart) {
+    struct Case {
+        float gap, depth;
+        bool round, meet;
+    };
+    const Case cases[] = {{0, 0, false, true},        {-1e-3f, 0, false, true}, {1e-3f, 0, false, false},
+                          {0, 0, true, true},         {1e-3f, 0, true, false},  {0, -400, false, true},
+                          {0.01f, -400, false, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const float x = 10 * static_cast<float>(i);
+        const std::string a = "a" + std::to_string(i), b = "b" + std::to_string(i);
+        Box(a, {x, c.depth});  // its right edge at x + 0.5
+        if (c.round)
+            Circle(b, {x + 1 + c.gap, c.depth}, 0.5f);
+        else
+            Box(b, {x + 1 + c.gap, c.depth});
+    }
+    Frames(1);
+    const Calls calls = Take();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string enter = "a" + std::to_string(i) + ".Enter:b" + std::to_string(i);
+        SCOPED_TRACE(enter);
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), enter) != calls.end(), cases[i].meet);
+    }
+}
