@@ -10,12 +10,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NodeRef.h"
 #include "tables/IFishConfig.h"
 
 namespace engine {
 class Collider2D;
 class SpriteRenderer;
 }  // namespace engine
+class HitPips;
 
 class FishBase : public engine::Component {
 public:
@@ -26,6 +28,8 @@ public:
     engine::SpriteRenderer* spriteRenderer = nullptr;
     /// The trigger shape the hook touches (on this object); switched off at capture.
     engine::Collider2D* fishCollider = nullptr;
+    /// The pips over it, from the first blow that made them until they go.
+    engine::ComponentRef<HitPips> hitPips;
     /// True while swimming: from the first frame until capture.
     bool inited = false;
     /// Speed multiplier of the current burst (1: cruising).

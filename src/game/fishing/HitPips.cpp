@@ -19,27 +19,20 @@ constexpr float Clearance = 0.35f;
 
 int BlowsFor(int health, int damage) { return health <= 0 ? 0 : (health + damage - 1) / damage; }
 
-HitPips* PipsOf(const FishBase& fish) {
-    const engine::Node* parent = fish.GetNode().Parent();
-    if (!parent) return nullptr;
-    for (engine::Node* child : parent->Children())
-        if (auto* pips = child->GetComponent<HitPips>(); pips && pips->fish.Get() == &fish.GetNode()) return pips;
-    return nullptr;
-}
-
 }  // namespace
 
 void HitPips::AfterBlow(FishBase& fish, int damage) {
     if (damage <= 0 || !fish.fishConfig) return;
     const int total = BlowsFor(fish.fishConfig->hp, damage);
     if (total <= 1) return;
-    HitPips* pips = PipsOf(fish);
+    HitPips* pips = fish.hitPips.Get();
     if (!pips) {
         engine::Node* parent = fish.GetNode().Parent();
         if (!parent) return;
         engine::Node& node = parent->CreateChild("hitPips");
         pips = &node.AddComponent<HitPips>();
         pips->fish = fish.GetNode().Ref();
+        fish.hitPips = engine::RefTo(*pips);
         const engine::SpriteRenderer* picture = fish.spriteRenderer;
         const float height = picture && picture->GetSprite() ? picture->GetSprite()->Size().y : 2.56f;
         pips->lift = height * std::fabs(fish.GetNode().LossyScale().y) * BodyHeightShare * 0.5f + Clearance;
