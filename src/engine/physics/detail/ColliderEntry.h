@@ -47,11 +47,11 @@ struct ColliderEntry {
     bool shapeDirty = true;           // size, offset, trigger flag or body changed
     bool bodyDirty = true;            // which body it moves with may have changed
     bool problemLogged = false;
-    Linear2 builtShape;  // node scale baked into `parts`
-    b2Transform xf;      // placement now
-    b2Transform stepXf;  // placement at the last physics step
-    bool fresh = true;   // built since the last step: no previous placement
-    bool moved = false;  // fresh, relayered, or placed elsewhere than at the last step
+    Linear2 builtShape;      // node scale baked into `parts`
+    b2Transform xf;          // placement now
+    b2Transform stepXf;      // placement at the last physics step
+    bool fresh = true;       // built since the last step: no previous placement
+    uint64_t movedStep = 0;  // the last step it was fresh, relayered or placed elsewhere than at the one before
 
     RigidbodyType2D kind = RigidbodyType2D::Static;  // Static also when no body at all
     Rigidbody2D* attached = nullptr;

@@ -173,7 +173,6 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
         // The lists name it by its old slot, which is about to go: name it by the new one too.
         if (moved.queued) queue.push_back(moved.slot);
         if (moved.inStep) synced.push_back(moved.slot);
-        if (moved.moved) movedSlots.push_back(moved.slot);
     }
     entries.pop_back();
 }
@@ -473,27 +472,23 @@ void PhysicsWorld::Step(float dt) {
         bodies->Step(0, 1, 1);  // flushes Box2D's moved-proxy buffer of moved solid shapes
         solidsMoved = false;
     }
-    // Only the shapes synced since the last step can have moved; those that moved then and
-    // have not been synced since hold still now.
-    for (int slot : movedSlots)
-        if (ColliderEntry* e = Listed(slot, &ColliderEntry::moved); e && !e->inStep) e->moved = false;
-    movedSlots.clear();
+    // Only the shapes synced since the last step can have moved.
+    ++stepNumber;
     stepping.clear();
     for (int slot : synced)
         if (ColliderEntry* e = Listed(slot, &ColliderEntry::inStep)) {
             e->inStep = false;
+            if (e->fresh || e->relayered || (e->built && !SamePlace(e->xf, e->stepXf))) e->movedStep = stepNumber;
             stepping.push_back(e);
         }
     synced.clear();
-    for (ColliderEntry* e : stepping) e->moved = e->fresh || e->relayered || (e->built && !SamePlace(e->xf, e->stepXf));
     contacts.BeginStep();
     FindTouchingPairs();
-    contacts.EndStep();
+    contacts.EndStep(stepNumber);
     for (ColliderEntry* e : stepping) {
         e->stepXf = e->xf;
         e->fresh = false;
         e->relayered = false;
-        if (e->moved) movedSlots.push_back(e->slot);
     }
     contacts.Dispatch();
 }
@@ -524,7 +519,7 @@ void PhysicsWorld::FindTouchingPairs() {
     const std::uint32_t populated = Populated(~0u);
     for (ColliderEntry* moved : stepping) {
         ColliderEntry& e = *moved;
-        if (!e.moved || !e.built) continue;
+        if (e.movedStep != stepNumber || !e.built) continue;
         // Layers this one ignores are never walked.
         const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);
         if (layers == 0) continue;

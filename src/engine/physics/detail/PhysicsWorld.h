@@ -105,9 +105,9 @@ private:
     std::vector<Candidate> candidates;     // pairs whose boxes meet in this step
     std::vector<int> queue;                // slots of entries to sync (flag `queued`)
     std::vector<int> synced;               // slots of entries synced since the last step (`inStep`)
-    std::vector<int> movedSlots;           // slots of entries that moved in the last step (`moved`)
     std::vector<ColliderEntry*> stepping;  // this step's synced entries
     uint32_t nextSerial = 1;
+    uint64_t stepNumber = 0;   // steps so far
     bool solidsMoved = false;  // Box2D holds moved solid shapes that its next step must look at
 };
 

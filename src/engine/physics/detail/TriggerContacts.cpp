@@ -13,6 +13,23 @@ uint64_t TriggerContacts::Key(const ColliderEntry& a, const ColliderEntry& b) {
     return (lo << 32) | hi;
 }
 
+std::vector<TriggerContacts::Keyed>::iterator TriggerContacts::Find(uint64_t key) {
+    const auto it =
+        std::lower_bound(live.begin(), live.end(), key, [](const Keyed& k, uint64_t v) { return k.first < v; });
+    return it != live.end() && it->first == key ? it : live.end();
+}
+
+template <typename Ends>
+void TriggerContacts::Sift(Ends ends) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (ends(live[i])) continue;
+        if (kept != i) live[kept] = live[i];
+        ++kept;
+    }
+    live.resize(kept);
+}
+
 void TriggerContacts::BeginStep() {
     exits.clear();
     enters.clear();
@@ -23,22 +40,18 @@ void TriggerContacts::BeginStep() {
 }
 
 void TriggerContacts::CollectEnded() {
-    for (auto it = live.begin(); it != live.end();) {
-        Contact& c = it->second;
+    Sift([this](const Keyed& kv) {
+        const Contact& c = kv.second;
         const bool ended = !PhysicsWorld::Participating(*c.a) || !PhysicsWorld::Participating(*c.b) ||
                            c.a->generation != c.generationA || c.b->generation != c.generationB;
-        if (ended) {
-            exits.push_back({Call::Exit, it->first, c.a->collider, c.b->collider});
-            it = live.erase(it);
-        } else {
-            ++it;
-        }
-    }
+        if (ended) exits.push_back({Call::Exit, kv.first, c.a->collider, c.b->collider});
+        return ended;
+    });
 }
 
 void TriggerContacts::Touch(ColliderEntry& a, ColliderEntry& b, bool sweptOnly) {
     const uint64_t key = Key(a, b);
-    if (auto it = live.find(key); it != live.end()) {
+    if (auto it = Find(key); it != live.end()) {
         it->second.touched = true;
         it->second.sweptOnly = sweptOnly;
         return;
@@ -48,22 +61,24 @@ void TriggerContacts::Touch(ColliderEntry& a, ColliderEntry& b, bool sweptOnly) 
     entering.push_back({key, Contact{older, newer, older->generation, newer->generation, true, sweptOnly}});
 }
 
-void TriggerContacts::EndStep() {
-    for (auto it = live.begin(); it != live.end();) {
-        Contact& c = it->second;
-        if (!c.touched && (c.a->moved || c.b->moved || c.sweptOnly)) {
-            exits.push_back({Call::Exit, it->first, c.a->collider, c.b->collider});
-            it = live.erase(it);
-            continue;
+void TriggerContacts::EndStep(uint64_t step) {
+    Sift([this, step](const Keyed& kv) {
+        const Contact& c = kv.second;
+        if (!c.touched && (c.a->movedStep == step || c.b->movedStep == step || c.sweptOnly)) {
+            exits.push_back({Call::Exit, kv.first, c.a->collider, c.b->collider});
+            return true;
         }
-        stays.push_back({Call::Stay, it->first, c.a->collider, c.b->collider});
-        ++it;
-    }
+        stays.push_back({Call::Stay, kv.first, c.a->collider, c.b->collider});
+        return false;
+    });
     std::sort(entering.begin(), entering.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    const auto middle = static_cast<std::ptrdiff_t>(live.size());
     for (auto& [key, contact] : entering) {
-        live.emplace(key, contact);
+        live.emplace_back(key, contact);
         enters.push_back({Call::Enter, key, contact.a->collider, contact.b->collider});
     }
+    std::inplace_merge(live.begin(), live.begin() + middle, live.end(),
+                       [](const Keyed& x, const Keyed& y) { return x.first < y.first; });
     entering.clear();
 }
 
@@ -73,7 +88,8 @@ void TriggerContacts::Dispatch() {
     auto run = [this](std::vector<Event>& list) {
         for (const Event& e : list) {
             if (e.call != Call::Exit && (!e.a->IsActiveAndEnabled() || !e.b->IsActiveAndEnabled())) {
-                if (e.call == Call::Enter) live.erase(e.key);
+                if (e.call == Call::Enter)
+                    if (auto it = Find(e.key); it != live.end()) live.erase(it);
                 continue;
             }
             Deliver(*e.a, *e.b, e.call);

@@ -3,7 +3,6 @@
 // exit calls that follow. Within a step, exits are delivered first, then enters, then stays,
 // each in a fixed order (by the pair's shapes, oldest first). Engine internal.
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "engine/physics/detail/ColliderEntry.h"
@@ -24,9 +23,9 @@ public:
     /// `a` and `b` touch in this step; called at most once per pair and step. `sweptOnly`: they
     /// met on the way but are apart now, so the contact ends at the next step unless met again.
     void Touch(ColliderEntry& a, ColliderEntry& b, bool sweptOnly);
-    /// Contacts not touched in this step end if either shape moved or they only met on the
-    /// way; the others stay.
-    void EndStep();
+    /// Contacts not touched in `step` end if either shape moved in it or they only met on
+    /// the way; the others stay.
+    void EndStep(uint64_t step);
     /// Delivers the step's calls to every active component on both nodes. Callbacks may
     /// destroy, deactivate or create nodes and shapes; a pair whose shape stopped taking part
     /// before its call is skipped (a skipped enter leaves no contact behind).
@@ -51,11 +50,17 @@ private:
         Collider2D* b;
     };
 
+    using Keyed = std::pair<uint64_t, Contact>;
+
     void CollectEnded();
     void Deliver(Collider2D& receiver, Collider2D& other, Call call);
+    std::vector<Keyed>::iterator Find(uint64_t key);
+    /// Drops the contacts `ends` says end, asking about each once, in key order.
+    template <typename Ends>
+    void Sift(Ends ends);
 
-    std::map<uint64_t, Contact> live;
-    std::vector<std::pair<uint64_t, Contact>> entering;
+    std::vector<Keyed> live;  // by key: walked in order every step without a tree to chase
+    std::vector<Keyed> entering;
     std::vector<Event> exits, enters, stays;
     std::vector<Component*> targets;
 };
