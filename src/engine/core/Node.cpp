@@ -145,7 +145,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
 void Node::MarkDirty() {
     if (worldDirty) return;  // invariant: a dirty node's descendants are dirty too
     worldDirty = true;
-    if (shapes) detail::ShapesChanged(shapes);
+    if (shapes) detail::ShapesMoved(shapes);
     for (auto* c : childView) c->MarkDirty();
 }
 

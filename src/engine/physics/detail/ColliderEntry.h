@@ -27,35 +27,37 @@ struct ShapeProxy {
     b2AABB box;  // tight box at the entry's placement now
 };
 
+// Fields read every step for a moving shape come first, so a crowd's sync and pair finding
+// touch as few cache lines of each entry as they can.
 struct ColliderEntry {
-    Collider2D* collider = nullptr;
     const Node* node = nullptr;  // the collider's node, kept here so pair finding stays in the entries
-    uint32_t serial = 0;         // order in which shapes began taking part; ties and sorting
-    int slot = -1;               // index in the physics world's registry
+    bool queued = false;         // waits for the next sync
+    bool recheck = true;         // queued for more than a move: the collider's state is read anew
+    bool inStep = false;         // synced since the last step
+    bool built = false;          // parts are in the tree of `layer`
+    bool fresh = true;           // built since the last step: no previous placement
+    bool relayered = false;      // changed layer since the last step: its pairs are looked at anew
+    bool trigger = false;        // the collider's flag when it was built
+    bool continuous = false;
+    bool shapeDirty = true;                          // size, offset, trigger flag or body changed
+    bool bodyDirty = true;                           // which body it moves with may have changed
+    RigidbodyType2D kind = RigidbodyType2D::Static;  // Static also when no body at all
+    int layer = 0;                                   // the node's layer when its parts went into a tree
+    int slot = -1;                                   // index in the physics world's registry
+    uint32_t serial = 0;                             // order in which shapes began taking part; ties and sorting
+    uint64_t movedStep = 0;  // the last step it was fresh, relayered or placed elsewhere than at the one before
+    Rigidbody2D* attached = nullptr;
+    b2Transform xf;                 // placement now
+    b2Transform stepXf;             // placement at the last physics step
+    Linear2 builtShape;             // node scale baked into `parts`
+    std::vector<ShapeProxy> parts;  // empty unless built
+
+    Collider2D* collider = nullptr;
     PhysicsWorld* world = nullptr;
     ColliderEntry* nextOnNode = nullptr;  // the node's next shape
-    bool queued = false;                  // waits for the next sync
-    bool inStep = false;                  // synced since the last step
-
-    std::vector<ShapeProxy> parts;    // empty unless built
-    std::vector<ShapePart2D> pieces;  // the collider's description when built, one a part
-    Vec2 offset;                      // the collider's offset when built
-    bool built = false;               // parts are in the tree of `layer`
-    int layer = 0;                    // the node's layer when its parts went into a tree
-    bool trigger = false;             // the collider's flag when it was built
-    bool relayered = false;           // changed layer since the last step: its pairs are looked at anew
-    bool shapeDirty = true;           // size, offset, trigger flag or body changed
-    bool bodyDirty = true;            // which body it moves with may have changed
+    std::vector<ShapePart2D> pieces;      // the collider's description when built, one a part
+    Vec2 offset;                          // the collider's offset when built
     bool problemLogged = false;
-    Linear2 builtShape;      // node scale baked into `parts`
-    b2Transform xf;          // placement now
-    b2Transform stepXf;      // placement at the last physics step
-    bool fresh = true;       // built since the last step: no previous placement
-    uint64_t movedStep = 0;  // the last step it was fresh, relayered or placed elsewhere than at the one before
-
-    RigidbodyType2D kind = RigidbodyType2D::Static;  // Static also when no body at all
-    Rigidbody2D* attached = nullptr;
-    bool continuous = false;
     uint32_t generation = 0;  // bumped when the shape stops taking part; ends its contacts
 
     // Solid shapes only: fixtures on the attached body's b2Body or on a body of their own.

@@ -77,6 +77,10 @@ void ShapesChanged(ColliderEntry* first) {
     for (ColliderEntry* e = first; e; e = e->nextOnNode) e->world->Queue(*e);
 }
 
+void ShapesMoved(ColliderEntry* first) {
+    for (ColliderEntry* e = first; e; e = e->nextOnNode) e->world->QueueMove(*e);
+}
+
 PhysicsWorld* PhysicsWorld::Find() { return World::Exists() ? &World::Get().Physics() : nullptr; }
 
 PhysicsWorld& PhysicsWorld::Get() { return World::Get().Physics(); }
@@ -140,6 +144,11 @@ void PhysicsWorld::Deactivate(Collider2D& collider) {
 }
 
 void PhysicsWorld::Queue(ColliderEntry& e) {
+    e.recheck = true;
+    QueueMove(e);
+}
+
+void PhysicsWorld::QueueMove(ColliderEntry& e) {
     if (e.queued) return;
     e.queued = true;
     queue.push_back(e.slot);
@@ -271,9 +280,13 @@ void PhysicsWorld::SyncAll() {
 }
 
 void PhysicsWorld::Sync(ColliderEntry& e) {
-    if (!e.collider->IsActiveAndEnabled()) {
-        if (e.built) Teardown(e);
-        return;
+    if (e.recheck) {
+        // Until it is found taking part, every sync asks again.
+        if (!e.collider->IsActiveAndEnabled()) {
+            if (e.built) Teardown(e);
+            return;
+        }
+        e.recheck = false;
     }
     if (e.bodyDirty) RefreshBody(e);
     const Pose2D pose = PoseOf(e.node->LocalToWorld());

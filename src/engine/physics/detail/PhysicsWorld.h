@@ -37,6 +37,8 @@ public:
     void ShapeChanged(Collider2D& collider);
     /// `e` takes part in the next sync (its node moved, changed layer or is going away).
     void Queue(ColliderEntry& e);
+    /// `e` takes part in the next sync after its node only moved.
+    void QueueMove(ColliderEntry& e);
 
     // Bodies.
     void AddBody(Rigidbody2D& body);
