@@ -150,17 +150,20 @@ void Node::MarkDirty() {
 }
 
 void Node::SetLocalPosition(Vec3 p) {
-    detail::SetCounted(localPosition, p);
+    if (placedAsWidget && p != localPosition) detail::SceneChanged();
+    localPosition = p;
     MarkDirty();
 }
 
 void Node::SetLocalEulerAngles(Vec3 e) {
-    detail::SetCounted(localEuler, e);
+    if (placedAsWidget && e != localEuler) detail::SceneChanged();
+    localEuler = e;
     MarkDirty();
 }
 
 void Node::SetLocalScale(Vec3 s) {
-    detail::SetCounted(localScale, s);
+    if (placedAsWidget && s != localScale) detail::SceneChanged();
+    localScale = s;
     MarkDirty();
 }
 

@@ -55,6 +55,9 @@ public:
     /// Child by "/"-separated name path relative to this node ("a/b/c"), or nullptr.
     Node* Find(std::string_view path) const;
     Scene* GetScene() const { return scene; }
+    /// Called by the widget pass on each node it places. Only such a node's moves count as
+    /// scene changes: no other node's place shows in the pass (showing one counts anyway).
+    void MarkPlacedAsWidget() { placedAsWidget = true; }
 
     // Transform. Positions in world units; angles in degrees; y grows upward.
     Vec3 LocalPosition() const { return localPosition; }
@@ -167,6 +170,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
+    bool placedAsWidget = false;
     Node* parent = nullptr;
     Scene* scene = nullptr;
     std::vector<std::unique_ptr<Node>> children;

@@ -1,7 +1,7 @@
 #pragma once
 // A count of the changes to nodes and components that can move, show or hide a widget: nodes
-// made, moved, re-parented, reordered, shown, hidden or freed, components added, enabled,
-// disabled or destroyed, and widget settings. A pass over the widgets that saw the same count
+// made, re-parented, reordered, shown, hidden or freed, widgets moved, components added,
+// enabled, disabled or destroyed, and widget settings. A pass over the widgets that saw the same count
 // would find the same thing, so it may reuse what it found. Main thread only.
 #include <cstdint>
 

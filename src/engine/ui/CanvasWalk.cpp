@@ -26,6 +26,7 @@ Rect Intersect(Rect a, Rect b) {
 }
 
 void Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vector<WidgetEntry>& out) {
+    node.MarkPlacedAsWidget();
     node.ForEachComponent<CanvasGroup>([&in](CanvasGroup& g) {
         if (!g.Enabled()) return;
         in.alpha *= g.Alpha();

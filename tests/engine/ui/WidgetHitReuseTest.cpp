@@ -108,6 +108,15 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
              Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
          },
          "cover"},
+        {"a hidden cover moved onto it, then shown",
+         [this] {
+             Node& cover = Widget(*canvas, "cover", {0.5f, 0.5f}, {150, 50}, {-800, 0});
+             cover.SetActive(false);
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             cover.SetLocalPosition({60, 0, 0});
+             cover.SetActive(true);
+         },
+         "cover"},
         {"the canvas hidden", [this] { canvas->SetActive(false); }, ""},
     };
     for (const ChangeCase& c : cases) {
