@@ -1,5 +1,6 @@
 #include "customers/CustomerSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,12 +117,21 @@ void BindCustomerLinks(engine::Scene& scene) {
     if (auto* reward = Find<CoinRewardView>(scene, "Canvas/CoinRewardView")) reward->touristSetIndex = TouristStep;
     auto* view = Find<MainView>(scene, "MainView");
     if (!view) return;
-    // The feed bubble over the feeding spot and the name and hunger over the customer's head
-    // stay readable: the widgets give way.
-    const engine::Node* bubble = scene.Find("Scenery/Deck/feedBubble");
+    // The feed bubble over the feeding spot, the guide's hints, the depth marks and the name and
+    // hunger over the customer's head stay readable: the widgets give way.
+    std::vector<engine::NodeRef> fixed;
+    if (const engine::Node* bubble = scene.Find("Scenery/Deck/feedBubble")) fixed.push_back(bubble->Ref());
+    if (engine::Node* guide = scene.Find("Scenery/Deck/Tourist"))
+        for (engine::Node* part : guide->Children())
+            if (engine::Node* hint = part->Find("hint")) fixed.push_back(hint->Ref());
+    // Only the shallowest marks show from the deck, where the widgets that move are.
+    constexpr std::size_t MarksFromTheDeck = 2;
+    if (engine::Node* marks = scene.Find("Scenery/Column/DepthLines"))
+        for (std::size_t i = 0; i < std::min(MarksFromTheDeck, marks->Children().size()); ++i)
+            if (engine::Node* label = marks->Children()[i]->Find("label")) fixed.push_back(label->Ref());
     if (auto* layout = view->GetNode().GetComponent<HudLayout>())
-        layout->worldObstacles = [feed = bubble ? bubble->Ref() : engine::NodeRef{}] {
-            std::vector<engine::NodeRef> over{feed};
+        layout->worldObstacles = [fixed = std::move(fixed)] {
+            std::vector<engine::NodeRef> over = fixed;
             const Customer* who = CustomerManager::Instance ? CustomerManager::Instance->customer.Get() : nullptr;
             if (!who) return over;
             if (const auto* name = who->textName.Get()) over.push_back(name->GetNode().Ref());

@@ -119,45 +119,98 @@ std::vector<engine::Rect> HudLayout::ObstacleBoxes() const {
     return boxes;
 }
 
-bool HudLayout::Covered(const std::vector<engine::Rect>& obstacles) const {
-    for (const Flexible& f : flexible)
-        if (engine::Node* node = f.node.Get())
-            for (const engine::Rect& o : obstacles)
-                if (Overlap(FullFootprint(*node), o)) return true;
+std::vector<bool> HudLayout::Covered(const std::vector<engine::Rect>& obstacles) const {
+    std::vector<bool> covered(placed.size(), false);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        covered[i] = std::any_of(obstacles.begin(), obstacles.end(),
+                                 [&](const engine::Rect& o) { return Overlap(placed[i], o); });
+    return covered;
+}
+
+bool HudLayout::PlacedLater(const engine::Node* node, std::size_t index) const {
+    for (std::size_t j = index + 1; j < flexible.size(); ++j)
+        if (flexible[j].node.Get() == node) return true;
     return false;
 }
 
+HudLayout::Shape HudLayout::CurrentShape() const {
+    Shape shape{engine::Canvas::Size(), engine::Canvas::Scale(), {}};
+    std::vector<const engine::Node*> panels;
+    for (const Flexible& f : flexible) {
+        const engine::Node* node = f.node.Get();
+        const engine::Node* panel = node ? node->Parent() : nullptr;
+        if (!panel || std::find(panels.begin(), panels.end(), panel) != panels.end()) continue;
+        panels.push_back(panel);
+        shape.shown.push_back(panel->ActiveInHierarchy());
+        for (const engine::Node* child : panel->Children()) shape.shown.push_back(child->ActiveSelf());
+    }
+    return shape;
+}
+
 void HudLayout::LateUpdate() {
-    // A widget moves only when it must: not back and forth as customers come and go.
-    if (engine::Canvas::Size() != arrangedFor) {
+    if (CurrentShape() != arrangedFor) {
         Arrange();
         return;
     }
-    std::vector<engine::Rect> obstacles = ObstacleBoxes();
-    if (obstacles != arrangedAround && Covered(obstacles)) Arrange();
+    // A widget moves only when it must: not back and forth as customers come and go, nor every
+    // frame while a bobbing name stays under a widget that has no clear place.
+    const std::vector<bool> covered = Covered(ObstacleBoxes());
+    for (std::size_t i = 0; i < covered.size(); ++i)
+        if (covered[i] && !coveredWhenPlaced[i]) {
+            Arrange();
+            return;
+        }
 }
 
 void HudLayout::Arrange() {
-    arrangedFor = engine::Canvas::Size();
-    arrangedAround = ObstacleBoxes();
+    arrangedFor = CurrentShape();
+    const std::vector<engine::Rect> obstacles = ObstacleBoxes();
+    placed.assign(flexible.size(), engine::Rect{});
+    for (std::size_t i = 0; i < flexible.size();) i = ArrangeFrom(i, obstacles);
+    coveredWhenPlaced = Covered(obstacles);
+}
+
+std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles) {
+    std::size_t end = first + 1;
+    while (flexible[first].group != 0 && end < flexible.size() && flexible[end].group == flexible[first].group) ++end;
     const float gap = Gap * engine::Canvas::Scale();
-    for (Flexible& f : flexible) {
-        engine::Node* node = f.node.Get();
-        engine::Node* panel = node ? node->Parent() : nullptr;
-        auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
-        if (!panel || !rect || f.places.empty()) continue;
-        std::vector<engine::Rect> others;
-        for (engine::Node* sibling : panel->Children())
-            if (sibling != node) others.push_back(FullFootprint(*sibling));
-        others.insert(others.end(), arrangedAround.begin(), arrangedAround.end());
-        for (const Place& place : f.places) {
+    // Widgets still to be placed in this pass do not stand in the way: where they stood before
+    // says nothing about the new canvas. The group's own members are measured as they move.
+    std::vector<engine::Rect> others;
+    std::vector<engine::Node*> members;
+    for (std::size_t i = first; i < end; ++i) members.push_back(flexible[i].node.Get());
+    if (engine::Node* lead = members.front(); lead && lead->Parent())
+        for (engine::Node* sibling : lead->Parent()->Children())
+            if (std::find(members.begin(), members.end(), sibling) == members.end() && !PlacedLater(sibling, end - 1))
+                others.push_back(FullFootprint(*sibling));
+    others.insert(others.end(), obstacles.begin(), obstacles.end());
+
+    std::size_t ranks = 0;
+    for (std::size_t i = first; i < end; ++i) ranks = std::max(ranks, flexible[i].places.size());
+    for (std::size_t rank = 0; rank < ranks; ++rank) {
+        for (std::size_t i = first; i < end; ++i) {
+            engine::Node* node = members[i - first];
+            auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
+            const std::vector<Place>& places = flexible[i].places;
+            if (!rect || places.empty()) continue;
+            // The pivot stays (a held arrow shrinks about its middle); the offset is the anchored corner's.
+            const Place& place = places[std::min(rank, places.size() - 1)];
             rect->SetAnchor(place.anchor);
-            rect->SetPivot(place.anchor);
-            rect->SetAnchoredPosition(place.offset);
-            const engine::Rect mine = FullFootprint(*node);
-            const bool clear = std::none_of(others.begin(), others.end(),
-                                            [&](const engine::Rect& o) { return Overlap(mine, o, gap); });
-            if (clear && OnScreen(mine, gap)) break;  // else the last place stands
+            const engine::Vec2 shift = rect->Pivot() - place.anchor, size = rect->SizeDelta();
+            rect->SetAnchoredPosition(place.offset + engine::Vec2{shift.x * size.x, shift.y * size.y});
+            placed[i] = FullFootprint(*node);
         }
+        bool clear = true;
+        for (std::size_t i = first; i < end && clear; ++i) {
+            const engine::Rect& mine = placed[i];
+            // A group's members keep the spacing they were drawn with.
+            clear = OnScreen(mine, gap) &&
+                    std::none_of(placed.begin() + first, placed.begin() + i,
+                                 [&](const engine::Rect& o) { return Overlap(mine, o); }) &&
+                    std::none_of(others.begin(), others.end(),
+                                 [&](const engine::Rect& o) { return Overlap(mine, o, gap); });
+        }
+        if (clear) break;  // else the last rank stands
     }
+    return end;
 }

@@ -19,7 +19,8 @@ public:
     /// Canvas units kept free around every widget and along the screen's edges.
     static constexpr float Gap = 12;
 
-    /// The widget's anchor (and pivot) in its panel and its offset from there, canvas units.
+    /// The widget's anchor in its panel and the offset of its anchored corner from there, canvas
+    /// units; the widget keeps its own pivot.
     struct Place {
         engine::Vec2 anchor;
         engine::Vec2 offset;
@@ -28,13 +29,17 @@ public:
         engine::NodeRef node;
         /// Best first; when none is clear the last one stands.
         std::vector<Place> places;
+        /// Widgets of one group (neighbours in `flexible`, the same number of places) move
+        /// together: each takes its place of the first rank at which all of them are clear.
+        int group = 0;
     };
     std::vector<Flexible> flexible;
     /// World nodes the flexible widgets keep clear of, asked every frame; may be empty.
     std::function<std::vector<engine::NodeRef>()> worldObstacles;
 
-    /// Places the flexible widgets when the canvas size differs from the last arrangement, or
-    /// when a world obstacle has come under one of them.
+    /// Places the flexible widgets when the canvas size or scale differs from the last
+    /// arrangement, when a widget of their panels is shown or hidden, or when a world obstacle
+    /// has come under one that was clear of it. Otherwise nothing is measured but the obstacles.
     void LateUpdate() override;
     /// Places them now.
     void Arrange();
@@ -51,9 +56,22 @@ public:
     static bool Overlap(const engine::Rect& a, const engine::Rect& b, float gap = 0);
 
 private:
+    /// What an arrangement depends on besides the world: the canvas and which widgets show.
+    struct Shape {
+        engine::Vec2 canvas;
+        float scale = 0;
+        std::vector<bool> shown;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const;
+    bool PlacedLater(const engine::Node* node, std::size_t index) const;
+    /// Places `flexible[first, end)`, one widget or one group; returns the end.
+    std::size_t ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles);
     std::vector<engine::Rect> ObstacleBoxes() const;
-    bool Covered(const std::vector<engine::Rect>& obstacles) const;
+    /// Per flexible widget, whether one of `obstacles` lies under where it was placed.
+    std::vector<bool> Covered(const std::vector<engine::Rect>& obstacles) const;
 
-    engine::Vec2 arrangedFor{};
-    std::vector<engine::Rect> arrangedAround;
+    Shape arrangedFor;
+    std::vector<engine::Rect> placed;
+    std::vector<bool> coveredWhenPlaced;
 };

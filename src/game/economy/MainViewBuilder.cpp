@@ -39,6 +39,16 @@ constexpr float RowStep = 96;
 constexpr float ColumnTop = 252;
 constexpr float ColumnStep = 138;
 constexpr float ColumnButton = 116;
+// A short screen wraps the column into columns of three rows, or of two where it starts low,
+// side by side far enough that the captions keep apart.
+constexpr int ColumnRows = 5;
+constexpr float ColumnPitch = 176;
+constexpr int ColumnGroup = 1;
+// Where the best depth hangs under the counters, the column starts below it.
+constexpr float UnderCountersTop = 246;
+constexpr float LowColumnTop = UnderCountersTop + 84 + 24;
+// Lower still, under the hull and the guide's hint on it, on a 4:3 screen.
+constexpr float UnderHullTop = 420;
 constexpr float TopButton = 104;
 constexpr float WalkButton = 170;
 constexpr float ActionButton = 250;
@@ -46,14 +56,21 @@ constexpr float SideButton = 130;
 constexpr float SteerArrow = 280;
 // The counter's x from the screen's centre on deck.
 constexpr float CounterX = 565;
-// Right edge of the +10 bag button, the last of the top-left block.
-constexpr float BagRight = Margin + 18 + CounterSize.x + 40 + StockSize.x + 22 + 170;
+// Right edge of the +10 bag button, the last of the top-left block, with its advertisement mark.
+constexpr float BagRight = Margin + 18 + CounterSize.x + 40 + StockSize.x + 22 + 170 + 16;
 // Top of the row under the top row of buttons.
 constexpr float SecondRowTop = 24 + TopButton + 28;
 // How far the next-guest button steps left of the counter for a customer's name.
 constexpr float NameRoom = 90;
 // Below the customer's feet at the narrowest shape, above the action button.
 constexpr float UnderCustomerTop = 490;
+// The action button's corner offset from the bottom-right, and the room above it for a round
+// button with its caption.
+constexpr Vec2 ActionOffset{-60, 56};
+constexpr float AboveAction = ActionOffset.y + ActionButton + 24 + 14;
+// The walk buttons' left edge, and where they step right of a wrapped column.
+constexpr float WalkLeft = 210;
+constexpr float PastColumns(int columns) { return Margin + (columns - 1) * ColumnPitch + ColumnButton + 20 + 24; }
 
 engine::Image& Card(engine::Node& node, const std::string& key = "Image/ui/card") {
     return UiKit::Sliced(node, key, key == "Image/ui/card" ? UiKit::CardBorder : UiKit::ButtonBorder);
@@ -190,8 +207,10 @@ void TopLeft(engine::Node& panel, MainView& view) {
 
 void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     engine::Node& depth = UiKit::Box(panel, "maxDepth", {0.5f, 1}, {400, 84}, {0, -24});
-    // Centred; on a narrow screen, just right of the bag button.
-    layout.flexible.push_back({depth.Ref(), {{{0.5f, 1}, {0, -24}}, {{0, 1}, {BagRight + 24, -24}}}});
+    // Centred; on a narrow screen, just right of the bag button, or else under the counters.
+    layout.flexible.push_back(
+        {depth.Ref(),
+         {{{0.5f, 1}, {0, -24}}, {{0, 1}, {BagRight + 14, -24}}, {{0, 1}, {Margin + 18, -UnderCountersTop}}}});
     Card(depth).SetRaycastTarget(false);
     auto& label = UiKit::Label(depth, "tMaxDepth", "", 42);
     view.tMaxDepth = Ref(label);
@@ -226,7 +245,13 @@ void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     view.ttRukou = sidebar.Ref();
 }
 
-void LeftColumn(engine::Node& panel, MainView& view) {
+// The column's slot `index` from `top`, wrapped after `rows`.
+HudLayout::Place ColumnSlot(int index, float top, int rows) {
+    const int column = index / rows, row = index % rows;
+    return {{0, 1}, {Margin + column * ColumnPitch, -top - row * ColumnStep}};
+}
+
+void LeftColumn(engine::Node& panel, MainView& view, HudLayout& layout) {
     struct Entry {
         const char* name;
         const char* icon;
@@ -241,19 +266,27 @@ void LeftColumn(engine::Node& panel, MainView& view) {
         {"ClickInventory_1", "Image/ui/icon_meat", "鱼肉", "food", [&view] { view.ClickInventory(1); }},
         {"ClickBait", "Image/ui/icon_bait", "鱼饵", "bait", [&view] { view.ClickBait(); }},
     };
-    float y = -ColumnTop;
+    int index = 0;
     for (const Entry& e : entries) {
         // Cream, so the column reads against the teal water behind it.
-        Opens(RoundButton(panel, e.name, "Image/ui/round_cream", e.icon, e.caption, {0, 1}, ColumnButton, {Margin, y},
-                          e.captionKey),
-              e.handler);
-        y -= ColumnStep;
+        const HudLayout::Place own = ColumnSlot(index, ColumnTop, ColumnRows);
+        engine::Button& button = RoundButton(panel, e.name, "Image/ui/round_cream", e.icon, e.caption, own.anchor,
+                                             ColumnButton, own.offset, e.captionKey);
+        Opens(button, e.handler);
+        // One column where the screen is tall enough, else wrapped; lower where the best depth
+        // took the room under the counters.
+        layout.flexible.push_back({button.GetNode().Ref(),
+                                   {own, ColumnSlot(index, ColumnTop, 3), ColumnSlot(index, LowColumnTop, ColumnRows),
+                                    ColumnSlot(index, LowColumnTop, 3), ColumnSlot(index, UnderHullTop, 3),
+                                    ColumnSlot(index, LowColumnTop, 2)},
+                                   ColumnGroup});
+        ++index;
     }
 }
 
-void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
-    engine::Button& action =
-        UiKit::PictureButton(panel, "action", "Image/ui/round_action", {1, 0}, {ActionButton, ActionButton}, {-60, 56});
+void BottomRight(engine::Node& panel, MainView& view) {
+    engine::Button& action = UiKit::PictureButton(panel, "action", "Image/ui/round_action", {1, 0},
+                                                  {ActionButton, ActionButton}, ActionOffset);
     auto& icon = Icon(action.GetNode(), "actionIcon", "Image/ui/action_fish", {0.5f, 0.5f}, {150, 150}, {0, 8});
     action.GetNode().SetLocalScale({0, 0, 1});  // no action offered until the figure reaches a spot
     // The icon breathes, so the one button that matters draws the eye.
@@ -276,7 +309,7 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
         view.actions.push_back(*key ? ResourceManager::Single().LoadSprite(key) : nullptr);
 
     engine::Button& ad = RoundButton(panel, "feedWithAd", "Image/ui/round_secondary", "Image/ui/action_feed", "看广告",
-                                     {1, 0}, SideButton, {-60 - ActionButton - 30, 70}, "watchad");
+                                     {1, 0}, SideButton, {ActionOffset.x - ActionButton - 34, 70}, "watchad");
     Icon(ad.GetNode(), "ad", "Image/ui/icon_ad", {1, 1}, {56, 56}, {14, 14});
     ad.GetNode().SetActive(false);
     view.feedWithAd = RefTo(ad);
@@ -288,16 +321,27 @@ void BottomRight(engine::Node& panel, MainView& view, HudLayout& layout) {
         RoundButton(panel, "ClickNextCustomer", "Image/ui/round_primary", "Image/ui/icon_next_customer", "换客人",
                     {0.5f, 1}, SideButton, {CounterX, -36}, "nextcustomer");
     Clicked(next, [&view] { view.ClickNextCustomer(); });
+}
+
+// Placed after the widgets they must give way to: the wrapped column, the walk buttons.
+void BottomRightPlaces(engine::Node& panel, HudLayout& layout) {
+    const float overAction = ActionOffset.x - (ActionButton - SideButton) / 2;
+    // Left of the action button, or over it where the walk buttons took that room.
+    layout.flexible.push_back(
+        {panel.Find("feedWithAd")->Ref(),
+         {{{1, 0}, {ActionOffset.x - ActionButton - 34, 70}}, {{1, 0}, {overAction, AboveAction}}}});
     // Over the counter in the top row, or a little to the left where a long customer's name
     // reaches it; where the top row is full, under it, still over the counter; where the
     // customer's name stands there too (the world is framed wider at 4:3), at the right edge
-    // under the customer, over the water.
-    layout.flexible.push_back({next.GetNode().Ref(),
+    // under the customer, over the water, or just over the action button on a short screen.
+    layout.flexible.push_back({panel.Find("ClickNextCustomer")->Ref(),
                                {{{0.5f, 1}, {CounterX, -36}},
                                 {{0.5f, 1}, {CounterX - NameRoom, -36}},
                                 {{0.5f, 1}, {CounterX, -SecondRowTop}},
                                 {{1, 1}, {-Margin, -SecondRowTop}},
-                                {{1, 1}, {-Margin, -UnderCustomerTop}}}});
+                                {{1, 1}, {-Margin, -UnderCustomerTop}},
+                                {{1, 0}, {overAction, AboveAction}},
+                                {{1, 0}, {overAction - SideButton - 40, AboveAction}}}});
 }
 
 void Debug(engine::Node& panel, MainView& view) {
@@ -329,8 +373,8 @@ engine::Node& DeckPanel(engine::Node& root, MainView& view, HudLayout& layout) {
     engine::Node& panel = UiKit::Cover(root, "mainPanel");
     TopLeft(panel, view);
     TopCentreAndRight(panel, view, layout);
-    LeftColumn(panel, view);
-    BottomRight(panel, view, layout);
+    LeftColumn(panel, view, layout);
+    BottomRight(panel, view);
     Debug(panel, view);
     view.mainPanel = panel.Ref();
     return panel;
@@ -401,9 +445,21 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     engine::Node& deck = DeckPanel(root, view, layout);
     FishingPanel(root, view);
 
-    auto& walkLeft = HoldArrow(deck, "PressPlayerLeft", "Image/ui/walk_left", {0, 0}, WalkButton, {210, 44});
-    auto& walkRight =
-        HoldArrow(deck, "PressPlayerRight", "Image/ui/walk_right", {0, 0}, WalkButton, {210 + WalkButton + 30, 44});
+    auto& walkLeft = HoldArrow(deck, "PressPlayerLeft", "Image/ui/walk_left", {0, 0}, WalkButton, {WalkLeft, 44});
+    auto& walkRight = HoldArrow(deck, "PressPlayerRight", "Image/ui/walk_right", {0, 0}, WalkButton,
+                                {WalkLeft + WalkButton + 30, 44});
+    // Lower under a column wrapped into two, or right of one wrapped into two or three; where
+    // none is clear (the debug row), at home.
+    for (engine::Node* walk : {&walkLeft.GetNode(), &walkRight.GetNode()}) {
+        const float step = walk == &walkLeft.GetNode() ? 0 : WalkButton + 30;
+        layout.flexible.push_back({walk->Ref(),
+                                   {{{0, 0}, {WalkLeft + step, 44}},
+                                    {{0, 0}, {WalkLeft + step, 20}},
+                                    {{0, 0}, {PastColumns(2) + step, 44}},
+                                    {{0, 0}, {PastColumns(3) + step, 44}},
+                                    {{0, 0}, {WalkLeft + step, 44}}}});
+    }
+    BottomRightPlaces(deck, layout);
     Held(walkLeft, [&view](bool down) { view.PressPlayerLeft(down); });
     Held(walkRight, [&view](bool down) { view.PressPlayerRight(down); });
 

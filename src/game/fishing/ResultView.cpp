@@ -16,6 +16,7 @@
 #include "tables/ConfigInit.h"
 #include "tables/GameConfig.h"
 #include "ui/DisplaySettings.h"
+#include "ui/PopupFit.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ void ResultView::Awake() { Publish(); }
 void ResultView::Show() {
     SetShown(item, false);
     // The panel shows at once; a shrink cut short elsewhere must not leave it small.
-    if (auto* panel = anim.Get()) panel->SetLocalScale({1, 1, 1});
+    if (auto* panel = anim.Get()) {
+        const float rest = PopupFit::Rest(*panel);
+        panel->SetLocalScale({rest, rest, 1});
+    }
     ShowWithoutAnim();
     StopCoroutine(initRoutine);
     initRoutine = StartCoroutine(Init());

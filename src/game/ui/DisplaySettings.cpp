@@ -58,9 +58,10 @@ engine::Color DisplaySettings::BrokenPiece() const {
     return highContrast ? engine::Color{1, 0, 1, 1} : engine::Color{1, 0, 0, 1};
 }
 
-// Every screen's layout fits a canvas of this size: 4:3 at the reference height, less the room
-// the tallest popups and the HUD's column of buttons can spare.
-constexpr engine::Vec2 SmallestCanvas{1440, 960};
+// The HUD reflows down to a canvas of this size (its column wraps, the best depth and the walk
+// buttons move); popups shrink to fit whatever is left. Below it the HUD's widgets could not keep
+// clear of each other and of the customer's name, so a 4:3 screen stops growing at 120 %.
+constexpr engine::Vec2 SmallestCanvas{1200, 720};
 
 void DisplaySettings::ApplyScale() const {
     engine::Canvas::SetMinimumSize(SmallestCanvas);

@@ -15,6 +15,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/DisplayRows.h"
 #include "ui/Notice.h"
+#include "ui/PopupFit.h"
 #include "ui/SettingView.h"
 #include "ui/ShareView.h"
 #include "ui/TipMotion.h"
@@ -109,6 +110,7 @@ engine::Node& Modal(engine::Node& parent, const std::string& name, engine::Vec2 
     UiKit::Picture(UiKit::Cover(root, "veil"), "Image/ui/veil");
     panel = &UiKit::Box(root, "panel", {0.5f, 0.5f}, panelSize);
     UiKit::Sliced(*panel, "Image/ui/panel", UiKit::PanelBorder);
+    panel->AddComponent<PopupFit>();
     return root;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "services/GameCalls.h"
 #include "services/ResourceManager.h"
+#include "ui/PopupFit.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ UiKit::PopupParts UiKit::Popup(engine::Node& canvasRoot, const std::string& view
 
     engine::Node& anim = Box(content, "anim", {0.5f, 0.5f}, panelSize);
     Sliced(anim, "Image/ui/panel", PanelBorder);
+    anim.AddComponent<PopupFit>();
     engine::Node& titleBox = Box(anim, "title", {0.5f, 1}, {panelSize.x - 240, TitleHeight}, {0, -30});
     Label(titleBox, "Text", title, 56);
     return {root, content, anim};

@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "services/GameCalls.h"
 #include "ui/DisplaySettings.h"
+#include "ui/PopupFit.h"
 
 void ViewBase::ShowWithoutAnim() {
     waiting = false;
@@ -32,9 +33,10 @@ void ViewBase::AnimPopupShow() {
     waiting = true;
     ShowWithoutAnim();
     engine::Tweens::Kill(*panel);
-    panel->SetLocalScale({PopupSmallScale, PopupSmallScale, 1});
+    const float rest = PopupFit::Rest(*panel);
+    panel->SetLocalScale({PopupSmallScale * rest, PopupSmallScale * rest, 1});
     auto self = RefTo(*this);
-    engine::Tweens::Scale(*panel, {1, 1, 1}, DisplaySettings::Single().Fade(PopupSeconds))
+    engine::Tweens::Scale(*panel, {rest, rest, 1}, DisplaySettings::Single().Fade(PopupSeconds))
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true)
         .OnComplete([self] {
@@ -52,8 +54,9 @@ void ViewBase::AnimPopupHide(std::function<void()> action) {
     if (waiting) return;
     waiting = true;
     engine::Tweens::Kill(*panel);
+    const float small = PopupSmallScale * PopupFit::Rest(*panel);
     auto self = RefTo(*this);
-    engine::Tweens::Scale(*panel, {PopupSmallScale, PopupSmallScale, 1}, DisplaySettings::Single().Fade(PopupSeconds))
+    engine::Tweens::Scale(*panel, {small, small, 1}, DisplaySettings::Single().Fade(PopupSeconds))
         .SetEase(engine::Ease::InBack)
         .SetUpdate(true)
         .OnComplete([self, action = std::move(action)] {

@@ -62,10 +62,12 @@ TEST_F(DisplaySettingsTest, TheSizeStepsByTenBetweenItsEndsAndScalesTheCanvasAtO
     EXPECT_EQ(DataCenter::GetInt("UiScale", 0), 150);
     EXPECT_FALSE(Interactable("uiScale/ClickUiScale_1")) << "150 % is the largest";
     EXPECT_TRUE(Interactable("uiScale/ClickUiScale_0"));
-    EXPECT_GT(engine::Canvas::Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Canvas::Scale(), 1.5f) << "a 16:9 window takes the whole size";
+    engine::Screen::SetSize(1024, 768);
     const engine::Vec2 size = engine::Canvas::Size();
-    EXPECT_GE(size.x, 1440.0f) << "never smaller than the layouts need";
-    EXPECT_GE(size.y, 960.0f);
+    EXPECT_GT(engine::Canvas::EffectiveUiScale(), 1.1f) << "a 4:3 window grows too";
+    EXPECT_GE(size.x, 1199.9f) << "but never smaller than the layouts need";
+    EXPECT_GE(size.y, 719.9f);
 }
 
 TEST_F(DisplaySettingsTest, StoredValuesComeBackAfterARestartAndOddSizesSnapIntoRange) {
