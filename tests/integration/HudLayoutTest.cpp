@@ -5,6 +5,8 @@
 // the widgets. Every widget of the panels is read, so buttons added later are held to it too.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,8 @@ void ExpectBoxesTidy(const std::vector<Box>& boxes, const engine::Json& state,
         EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= width && a.y + a.h <= height)
             << a.path << " leaves the screen: " << a.x << "," << a.y << " " << a.w << "x" << a.h;
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path;
+            EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path << ": " << a.y << "+" << a.h
+                                               << " and " << boxes[j].y << "+" << boxes[j].h;
     }
 }
 
@@ -189,5 +192,115 @@ TEST(IntegrationHudLayout, AtTheSmallestAndLargestInterfaceSizeTheSettingsAndThe
         ASSERT_EQ(again.exitCode, 0) << again.log;
         EXPECT_FLOAT_EQ(Parsed(restart.Answer(again, "reloaded"))["hud"]["uiScale"].get<float>(), scale)
             << "the size is read at start";
+    }
+}
+
+namespace {
+
+// The interface size kept from an earlier session, so the walk meets the sea its seed promises.
+void KeepSize(const GameSandbox& sandbox, int percent) {
+    std::ofstream(sandbox.DataDir() / "prefs.json") << "{\"UiScale\": " << percent << "}";
+}
+
+// From a fresh start: the cast and its result, the scraping screen at the table, and every popup
+// of the deck, each read while it is up as "<name>".
+void EveryScreenOfANewGame(DriverScript& s) {
+    s.Line("click MainView/mainPanel/action").Line("wait 1").Line("state hud", "casting");
+    s.Line("until Canvas/ResultView/**/btnOK timeout 120").Line("wait 1").Line("state hud", "ResultView");
+    s.Line("click Canvas/ResultView/**/btnOK").Line("wait 1");
+    s.Line("hold MainView/mainPanel/PressPlayerRight").Line("wait 1.5");
+    s.Line("release MainView/mainPanel/PressPlayerRight").Line("wait 0.5");
+    s.Line("click MainView/mainPanel/action").Line("wait 1.5").Line("state hud", "ScrapeView");
+    s.Line("click ScrapeView/**/ClickClose").Line("wait 1");
+    const struct {
+        const char* open;
+        const char* view;
+        const char* close;
+    } popups[] = {{"ClickShop", "ShopView", "Hide"},
+                  {"ClickAlbum", "AlbumView", "ClickClose"},
+                  {"ClickInventory_0", "InventoryView", "Hide"},
+                  {"ClickBait", "BaitView", "ClickClose"},
+                  {"ClickSetting", "SettingView", "Hide"},
+                  {"ClickNotice", "Notice", "ClickClose"}};
+    for (const auto& p : popups)
+        s.Line(std::string("click MainView/**/") + p.open)
+            .Line("wait 0.6")
+            .Line("state hud", p.view)
+            .Line(std::string("click Canvas/") + p.view + "/**/" + p.close)
+            .Line("wait 0.6");
+}
+
+// Later in the game: the barnacle screen of a guest at the counter and the payment after it.
+void TheBarnaclesAndThePayment(DriverScript& s) {
+    s.Line("hold MainView/mainPanel/PressPlayerRight").Line("wait 4.5");
+    s.Line("release MainView/mainPanel/PressPlayerRight").Line("wait 0.5");
+    s.Line("click MainView/mainPanel/action").Line("wait 1.5").Line("state hud", "HelpView");
+    s.Line("click HelpView/**/ClickClose_done").Line("wait 2").Line("state hud", "CoinRewardView");
+}
+
+constexpr const char* BarnacleGuest =
+    R"({"dayTime":"2026-03-01","money":100,"bait":5,"custId":4,"customerMaxIndex":5,"custHunger":30,)"
+    R"("unscaledFishes":[{"id":11001},{"id":11003}],"scaledFishes":[{"id":11001,"value":5}],"albums":[11001,11003]})";
+
+}  // namespace
+
+// At the smallest, the reference and the largest interface size, at 4:3 and 21:9 (and 16:9 at the
+// largest), every popup and full-screen view a player opens keeps its widgets on screen and clear of each other, and
+// the largest size really draws larger: the action button grows with it.
+TEST(IntegrationHudLayout, AtEveryInterfaceSizeEveryPopupAndScreenStaysWholeAndTheLargestIsLarger) {
+    struct Case {
+        const char* size;
+        int percent;
+    };
+    const Case cases[] = {{"1024x768", 90},  {"1024x768", 100},  {"1024x768", 150}, {"1920x1080", 150},
+                          {"2520x1080", 90}, {"2520x1080", 100}, {"2520x1080", 150}};
+    std::map<std::string, std::map<int, float>> actionHeight;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " at " + std::to_string(c.percent) + "%");
+        const std::string args =
+            std::string("--seed 11 --clock \"2026-03-01 09:00:00\" --lang English --size ") + c.size;
+        GameSandbox sandbox;
+        KeepSize(sandbox, c.percent);
+        DriverScript fresh;
+        fresh.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5").Line("state hud", "deck");
+        EveryScreenOfANewGame(fresh);
+        fresh.Line("quit");
+        const auto run = sandbox.Run(fresh.Text(), args);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.answers.size(), fresh.Lines()) << run.log;
+
+        const auto deck = Parsed(fresh.Answer(run, "deck"));
+        EXPECT_NEAR(deck["hud"]["uiScale"].get<float>(), c.percent / 100.0f, 0.31f) << "the kept size is read";
+        for (const Box& b : Widgets(deck))
+            if (b.path.ends_with("/action")) actionHeight[c.size][c.percent] = b.h;
+        for (const char* view : {"ResultView", "ScrapeView", "ShopView", "AlbumView", "InventoryView", "BaitView",
+                                 "SettingView", "Notice"}) {
+            const auto state = Parsed(fresh.Answer(run, view));
+            EXPECT_EQ(state["hud"]["popup"]["view"], view);
+            ExpectPanelTidy(state, view, {});
+        }
+
+        GameSandbox later;
+        later.ImportRecord(BarnacleGuest);
+        KeepSize(later, c.percent);
+        DriverScript guest;
+        guest.Line("until MainView/mainPanel/action timeout 5").Line("wait 0.5");
+        TheBarnaclesAndThePayment(guest);
+        guest.Line("quit");
+        const auto paid = later.Run(guest.Text(), args);
+        ASSERT_EQ(paid.exitCode, 0) << paid.log;
+        ASSERT_EQ(paid.answers.size(), guest.Lines()) << paid.log;
+        for (const char* view : {"HelpView", "CoinRewardView"}) {
+            const auto state = Parsed(guest.Answer(paid, view));
+            EXPECT_EQ(state["hud"]["popup"]["view"], view);
+            ExpectPanelTidy(state, view, {});
+        }
+    }
+    // 21:9 has the room for the whole size; 4:3 grows as far as the HUD's widgets keep apart.
+    for (const auto& [size, least] : std::map<std::string, float>{{"2520x1080", 1.45f}, {"1024x768", 1.15f}}) {
+        const auto& heights = actionHeight[size];
+        ASSERT_GT(heights.at(100), 0) << size;
+        EXPECT_GE(heights.at(150) / heights.at(100), least) << size << ": the action button at 150 %";
+        EXPECT_NEAR(heights.at(90) / heights.at(100), 0.9f, 0.01f) << size << ": and at 90 %";
     }
 }

@@ -20,7 +20,7 @@ Registry& R() {
 
 struct Sizing {
     float uiScale = 1;
-    Vec2 minimum{};
+    std::function<Vec2(float)> minimum;
 };
 
 Sizing& Z() {
@@ -38,15 +38,24 @@ bool HasCanvasAbove(const Node& node) {
 
 void Canvas::SetUiScale(float factor) { detail::SetCounted(Z().uiScale, factor > 0 ? factor : 1); }
 
-void Canvas::SetMinimumSize(Vec2 units) { detail::SetCounted(Z().minimum, units); }
+void Canvas::SetMinimumSize(Vec2 units) {
+    SetMinimumSize([units](float) { return units; });
+}
+
+void Canvas::SetMinimumSize(std::function<Vec2(float aspect)> byAspect) {
+    // A rule cannot be compared with the one before: every new one counts as a change.
+    Z().minimum = std::move(byAspect);
+    detail::SceneChanged();
+}
 
 float Canvas::EffectiveUiScale() {
     const Sizing& z = Z();
     if (z.uiScale <= 1) return z.uiScale;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     float fit = z.uiScale;
-    if (z.minimum.x > 0 && h > 0) fit = std::min(fit, w / h * ReferenceHeight / z.minimum.x);
-    if (z.minimum.y > 0) fit = std::min(fit, ReferenceHeight / z.minimum.y);
+    const Vec2 minimum = z.minimum && h > 0 ? z.minimum(w / h) : Vec2{};
+    if (minimum.x > 0 && h > 0) fit = std::min(fit, w / h * ReferenceHeight / minimum.x);
+    if (minimum.y > 0) fit = std::min(fit, ReferenceHeight / minimum.y);
     // The reference size itself is never taken away: growth stops, it does not turn into shrinking.
     return std::max(1.0f, fit);
 }

@@ -6,6 +6,7 @@
 // smaller than the layouts' minimum size; below 1 it makes units smaller. Canvas space: origin at the
 // bottom-left, x right, y up, in canvas units. Widgets are nodes below the canvas's node with a
 // RectTransform; canvases draw in ascending sortOrder, and the top one takes the pointer first.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,9 +26,11 @@ public:
     /// Window pixels per canvas unit.
     static float Scale();
     /// The player's interface size (1 = the reference), and the smallest canvas, in units,
-    /// that the layouts need; a scale above 1 stops where the canvas would get smaller.
+    /// that the layouts need, for every window shape (width over height) or one for all; a
+    /// scale above 1 stops where the canvas would get smaller.
     static void SetUiScale(float factor);
     static void SetMinimumSize(Vec2 units);
+    static void SetMinimumSize(std::function<Vec2(float aspect)> byAspect);
     /// The scale in force after the minimum size: what Scale() multiplies the reference by.
     static float EffectiveUiScale();
     /// Canvas size in canvas units for the current window.

@@ -20,19 +20,22 @@ namespace {
 using engine::Vec2;
 
 // Fits the narrowest canvas (4:3 is 1440 units wide at the reference height).
-constexpr Vec2 PanelSize{1360, 960};
+constexpr Vec2 PanelSize{1360, 1040};
 constexpr Vec2 TabSize{250, 92};
 constexpr float BarWidth = 860;
 constexpr Vec2 GridSize{1240, 420};
 constexpr Vec2 CardSize{164, 200};
 constexpr float BoxSize = 96;
+// The star bar under the tabs (its chests stagger above and below the bar), and the twin the
+// box contents open from.
+constexpr float StarsTop = 300;
 constexpr engine::Color PopupTint = engine::Color::Hex(0xFFF6E5);
 
 void Tabs(engine::Node& panel, AlbumView& view) {
     const char* captions[AlbumView::TabCount] = {"鱼类", "其他", "杂物", "完美"};
     const char* keys[AlbumView::TabCount] = {"album_fish", "album_other", "album_junk", "album_perfect"};
     const float step = TabSize.x + 16;
-    engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {step * AlbumView::TabCount, TabSize.y}, {0, -140});
+    engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {step * AlbumView::TabCount, TabSize.y}, {0, -146});
     for (int i = 0; i < AlbumView::TabCount; ++i) {
         const int index = i + 1;
         engine::Node& tab =
@@ -70,7 +73,7 @@ engine::Node& MakeBox(engine::Node& parent) {
 }
 
 void StarBar(engine::Node& panel, AlbumView& view) {
-    engine::Node& row = UiKit::Box(panel, "stars", {0.5f, 1}, {1240, 130}, {0, -250});
+    engine::Node& row = UiKit::Box(panel, "stars", {0.5f, 1}, {1240, 130}, {0, -StarsTop});
     UiKit::Picture(UiKit::Box(row, "icon", {0, 0.5f}, {84, 84}, {10, 0}), "Image/ui/star").SetPreserveAspect(true);
     auto& count = UiKit::MoneyLabel(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52);
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
@@ -154,7 +157,7 @@ void PropBox(engine::Node& panel, AlbumView& view) {
     });
     auto& box = root.AddComponent<AlbumPropBox>();
     // The twin of the star bar, so the contents open right above the tapped box.
-    engine::Node& stars = UiKit::Box(root, "stars", {0.5f, 1}, {1240, 130}, {0, -250});
+    engine::Node& stars = UiKit::Box(root, "stars", {0.5f, 1}, {1240, 130}, {0, -StarsTop});
     engine::Node& bar = UiKit::Box(stars, "bar", {1, 0.5f}, {BarWidth, 36}, {-70, 20});
     engine::Node& pos = UiKit::Box(bar, "pos", {0.5f, 0.5f}, {0, 0});
     engine::Node& grid = UiKit::Box(pos, "grid", {0.5f, 0.5f}, {380, 220});

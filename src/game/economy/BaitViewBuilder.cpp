@@ -41,7 +41,7 @@ engine::Node& BuildBaitView(engine::Node& canvas) {
     LocaliseAt(parts.anim, "title/Text", "bait_title");
     auto& view = UiKit::AttachView<BaitView>(parts);
 
-    auto& hint = UiKit::Label(UiKit::Box(parts.anim, "hint", {0.5f, 1}, {1000, 60}, {0, -130}), "Text",
+    auto& hint = UiKit::Label(UiKit::Box(parts.anim, "hint", {0.5f, 1}, {1000, 60}, {0, -144}), "Text",
                               "每天看广告领鱼饵，第三次起今天鱼饵无限！", 38);
     hint.SetRaycastTarget(false);
     Localise(hint, "bait_hint");

@@ -9,6 +9,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetLayout.h"
 
@@ -24,10 +25,24 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Collect(engine::Node& node, engine::Rect& box) {
     if (!node.ActiveSelf()) return;
-    if (node.GetComponent<engine::Graphic>())
-        if (auto placed = engine::WidgetLayout::Of(node)) box = Union(box, placed->ScreenBounds());
+    const auto placed = engine::WidgetLayout::Of(node);
+    if (placed && node.GetComponent<engine::Graphic>()) box = Union(box, placed->ScreenBounds());
+    if (placed && node.GetComponent<engine::RectMask>()) {
+        // What a scrolling list holds beyond its viewport is not seen.
+        engine::Rect inside{};
+        for (engine::Node* child : node.Children()) Collect(*child, inside);
+        box = Union(box, Intersection(inside, placed->ScreenBounds()));
+        return;
+    }
     for (engine::Node* child : node.Children()) Collect(*child, box);
 }
 
@@ -183,7 +198,6 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
         for (engine::Node* sibling : lead->Parent()->Children())
             if (std::find(members.begin(), members.end(), sibling) == members.end() && !PlacedLater(sibling, end - 1))
                 others.push_back(FullFootprint(*sibling));
-    others.insert(others.end(), obstacles.begin(), obstacles.end());
 
     std::size_t ranks = 0;
     for (std::size_t i = first; i < end; ++i) ranks = std::max(ranks, flexible[i].places.size());
@@ -208,7 +222,9 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
                     std::none_of(placed.begin() + first, placed.begin() + i,
                                  [&](const engine::Rect& o) { return Overlap(mine, o); }) &&
                     std::none_of(others.begin(), others.end(),
-                                 [&](const engine::Rect& o) { return Overlap(mine, o, gap); });
+                                 [&](const engine::Rect& o) { return Overlap(mine, o, gap); }) &&
+                    std::none_of(obstacles.begin(), obstacles.end(),
+                                 [&](const engine::Rect& o) { return Overlap(mine, o, gap * WorldShare); });
         }
         if (clear) break;  // else the last rank stands
     }

@@ -18,6 +18,8 @@ class HudLayout : public engine::Component {
 public:
     /// Canvas units kept free around every widget and along the screen's edges.
     static constexpr float Gap = 12;
+    /// The share of the gap kept from world labels, whose boxes carry their own margins.
+    static constexpr float WorldShare = 0.5f;
 
     /// The widget's anchor in its panel and the offset of its anchored corner from there, canvas
     /// units; the widget keeps its own pivot.

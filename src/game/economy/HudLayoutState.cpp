@@ -20,12 +20,19 @@ std::string PathOf(const engine::Node& node) {
     return path;
 }
 
+// A backdrop or a press area over the whole screen is no widget: the widgets stand on it.
+bool Backdrop(const engine::Rect& r) {
+    const engine::Vec2 screen = engine::Canvas::Size() * engine::Canvas::Scale();
+    constexpr float Pixel = 1;
+    return r.x <= Pixel && r.y <= Pixel && r.x + r.w >= screen.x - Pixel && r.y + r.h >= screen.y - Pixel;
+}
+
 void AddWidgets(engine::Json& out, const engine::NodeRef& panelRef) {
     engine::Node* panel = panelRef.Get();
     if (!panel || !panel->ActiveInHierarchy()) return;
     for (engine::Node* child : panel->Children()) {
         const engine::Rect r = HudLayout::Footprint(*child);
-        if (r.w <= 0 || r.h <= 0) continue;
+        if (r.w <= 0 || r.h <= 0 || Backdrop(r)) continue;
         engine::Json entry;
         entry["path"] = PathOf(*child);
         entry["rect"] = engine::Json::array({r.x, r.y, r.w, r.h});
@@ -51,13 +58,20 @@ engine::Json WorldLabels(engine::Vec2 screen) {
     return out;
 }
 
-// The shown popup drawn last, whose panel is held to the same rules as the HUD's.
+// The shown popup drawn last, whose panel is held to the same rules as the HUD's; without one,
+// the full-screen view drawn last (the scraping screens), whose content is.
 ViewBase* TopPopup(const MainView* main) {
     ViewBase* top = nullptr;
+    ViewBase* screen = nullptr;
     for (engine::Canvas* canvas : engine::Canvas::ActiveRoots())
-        for (ViewBase* popup : canvas->GetNode().GetComponentsInChildren<ViewBase>())
-            if (popup != main && popup->anim && popup->Shown()) top = popup;
-    return top;
+        for (ViewBase* view : canvas->GetNode().GetComponentsInChildren<ViewBase>()) {
+            if (view == main || !view->Shown()) continue;
+            if (view->anim)
+                top = view;
+            else if (view->content)
+                screen = view;
+        }
+    return top ? top : screen;
 }
 
 }  // namespace
@@ -77,7 +91,7 @@ void RegisterHudLayoutState() {
         state["uiScale"] = engine::Canvas::EffectiveUiScale();
         if (ViewBase* popup = TopPopup(view)) {
             engine::Json panel = engine::Json::array();
-            AddWidgets(panel, popup->anim);
+            AddWidgets(panel, popup->anim ? popup->anim : popup->content);
             state["popup"] = {{"view", popup->GetNode().Name()}, {"widgets", std::move(panel)}};
         }
         return state;

@@ -44,6 +44,7 @@ constexpr float ColumnButton = 116;
 constexpr int ColumnRows = 5;
 constexpr float ColumnPitch = 176;
 constexpr int ColumnGroup = 1;
+constexpr int WalkGroup = 2;
 // Where the best depth hangs under the counters, the column starts below it.
 constexpr float UnderCountersTop = 246;
 constexpr float LowColumnTop = UnderCountersTop + 84 + 24;
@@ -60,6 +61,9 @@ constexpr float CounterX = 565;
 constexpr float BagRight = Margin + 18 + CounterSize.x + 40 + StockSize.x + 22 + 170 + 16;
 // Top of the row under the top row of buttons.
 constexpr float SecondRowTop = 24 + TopButton + 28;
+// How far, and how many times, the corner buttons step left for a customer's name.
+constexpr float CornerStep = 20;
+constexpr int CornerSteps = 40;
 // How far the next-guest button steps left of the counter for a customer's name.
 constexpr float NameRoom = 90;
 // Below the customer's feet at the narrowest shape, above the action button.
@@ -207,20 +211,34 @@ void TopLeft(engine::Node& panel, MainView& view) {
 
 void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
     engine::Node& depth = UiKit::Box(panel, "maxDepth", {0.5f, 1}, {400, 84}, {0, -24});
-    // Centred; on a narrow screen, just right of the bag button, or else under the counters.
-    layout.flexible.push_back(
-        {depth.Ref(),
-         {{{0.5f, 1}, {0, -24}}, {{0, 1}, {BagRight + 14, -24}}, {{0, 1}, {Margin + 18, -UnderCountersTop}}}});
     Card(depth).SetRaycastTarget(false);
     auto& label = UiKit::Label(depth, "tMaxDepth", "", 42);
     view.tMaxDepth = Ref(label);
 
-    Opens(RoundButton(panel, "ClickSetting", "Image/ui/round_cream", "Image/ui/icon_settings", "", {1, 1}, TopButton,
-                      {-Margin, -24}),
-          [&view] { view.ClickSetting(); });
+    engine::Button& settings = RoundButton(panel, "ClickSetting", "Image/ui/round_cream", "Image/ui/icon_settings", "",
+                                           {1, 1}, TopButton, {-Margin, -24});
+    Opens(settings, [&view] { view.ClickSetting(); });
     engine::Button& notice = RoundButton(panel, "ClickNotice", "Image/ui/round_cream", "Image/ui/icon_notice", "",
                                          {1, 1}, TopButton, {-Margin - TopButton - 20, -24});
     Opens(notice, [&view] { view.ClickNotice(); });
+    // In the corner, or stepping left past a customer's name that a large interface size brings
+    // up to the top row.
+    for (engine::Button* button : {&settings, &notice}) {
+        const float home = button == &settings ? -Margin : -Margin - TopButton - 20;
+        std::vector<HudLayout::Place> places;
+        for (int step = 0; step <= CornerSteps; ++step) places.push_back({{1, 1}, {home - step * CornerStep, -24}});
+        places.push_back({{1, 1}, {home, -24}});
+        layout.flexible.push_back({button->GetNode().Ref(), std::move(places)});
+    }
+    // Centred; on a narrow screen, just right of the bag button, or else under the counters; on a
+    // short wide one, where the guide's hint runs under the counters, at the bottom left of the
+    // action button or over it.
+    layout.flexible.push_back({depth.Ref(),
+                               {{{0.5f, 1}, {0, -24}},
+                                {{0, 1}, {BagRight + 14, -18}},
+                                {{0, 1}, {Margin + 18, -UnderCountersTop}},
+                                {{1, 0}, {ActionOffset.x - ActionButton - 24, 24}},
+                                {{1, 0}, {ActionOffset.x, ActionOffset.y + ActionButton + 12}}}});
 
     // Recording and the host's sidebar entrance exist for the mini-game hosts; hidden here.
     engine::Node& record = UiKit::Box(panel, "recodePanel", {1, 1}, {260, 100}, {-Margin, -24 - TopButton - 24});
@@ -448,16 +466,18 @@ engine::Node& BuildMainView(engine::Node& canvas) {
     auto& walkLeft = HoldArrow(deck, "PressPlayerLeft", "Image/ui/walk_left", {0, 0}, WalkButton, {WalkLeft, 44});
     auto& walkRight = HoldArrow(deck, "PressPlayerRight", "Image/ui/walk_right", {0, 0}, WalkButton,
                                 {WalkLeft + WalkButton + 30, 44});
-    // Lower under a column wrapped into two, or right of one wrapped into two or three; where
-    // none is clear (the debug row), at home.
+    // As a pair: lower under a column wrapped into two, or right of one wrapped into two or three,
+    // closer together there; where none is clear (the debug row), at home.
     for (engine::Node* walk : {&walkLeft.GetNode(), &walkRight.GetNode()}) {
-        const float step = walk == &walkLeft.GetNode() ? 0 : WalkButton + 30;
+        const bool right = walk == &walkRight.GetNode();
+        const float step = right ? WalkButton + 30 : 0, close = right ? WalkButton + 10 : 0;
         layout.flexible.push_back({walk->Ref(),
                                    {{{0, 0}, {WalkLeft + step, 44}},
                                     {{0, 0}, {WalkLeft + step, 20}},
-                                    {{0, 0}, {PastColumns(2) + step, 44}},
-                                    {{0, 0}, {PastColumns(3) + step, 44}},
-                                    {{0, 0}, {WalkLeft + step, 44}}}});
+                                    {{0, 0}, {PastColumns(2) + close, 44}},
+                                    {{0, 0}, {PastColumns(3) + close, 44}},
+                                    {{0, 0}, {WalkLeft + step, 44}}},
+                                   WalkGroup});
     }
     BottomRightPlaces(deck, layout);
     Held(walkLeft, [&view](bool down) { view.PressPlayerLeft(down); });

@@ -17,7 +17,7 @@ namespace {
 using engine::Vec2;
 
 // Fits the narrowest canvas (4:3 is 1440 units wide at the reference height).
-constexpr Vec2 PanelSize{1300, 840};
+constexpr Vec2 PanelSize{1300, 876};
 constexpr Vec2 TabSize{270, 104};
 constexpr float TabStep = 290;
 constexpr Vec2 CardSize{1180, 560};
@@ -36,7 +36,7 @@ void Tabs(engine::Node& panel, ShopView& view) {
                                          {"Image/rod/yugan_1", "鱼竿", "tab_rod"},
                                          {"Image/hook/yugou_1", "鱼钩", "tab_hook"},
                                          {"Image/hookMat/cailiao_1", "鱼线", "tab_line"}};
-    engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {TabStep * ShopItemTypeCount, TabSize.y}, {0, -140});
+    engine::Node& strip = UiKit::Box(panel, "tabs", {0.5f, 1}, {TabStep * ShopItemTypeCount, TabSize.y}, {0, -146});
     for (int i = 0; i < ShopItemTypeCount; ++i) {
         engine::Node& tab = UiKit::Box(strip, "tabButtons_" + std::to_string(i), {0, 0.5f}, TabSize,
                                        {i * TabStep + (TabStep - TabSize.x) / 2, 0});

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr engine::Vec2 PanelSize{1160, 900};
+constexpr engine::Vec2 PanelSize{1160, 940};
 constexpr engine::Vec2 ListSize{1040, 460};
-constexpr float ListOffsetY = -24;
+constexpr float ListOffsetY = -40;
 constexpr float RowHeight = 136;
 constexpr int StarSlots = 5;  // the most stars a species carries
 constexpr float StarSize = 50;
@@ -87,7 +87,7 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     auto& view = UiKit::AttachView<ResultView>(parts);
 
     // A dark chip under the depth line, so the money-yellow number reads on the cream panel.
-    engine::Node& chip = UiKit::Box(parts.anim, "depth", {0.5f, 1}, {560, 88}, {0, -136});
+    engine::Node& chip = UiKit::Box(parts.anim, "depth", {0.5f, 1}, {560, 88}, {0, -146});
     UiKit::Card(chip, DepthChip);
     auto& depth = UiKit::Label(chip, "tMaxDepth", "", 42, engine::Color::White());
     view.tMaxDepth = RefTo(depth);

@@ -8,6 +8,7 @@
 #include "scraping/HelpView.h"
 #include "scraping/KnifeKeys.h"
 #include "scraping/ScrapeTemplates.h"
+#include "ui/ScreenFit.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -44,6 +45,7 @@ engine::Node& BuildHelpView(engine::Node& canvas, engine::Node& scrapeParent) {
 
     engine::Node& content = UiKit::Cover(root, "content");
     content.SetActive(false);
+    FitScreen(content, UiKit::FullScreenDesign);
     view.content = content.Ref();
     engine::Node& area = UiKit::PressArea(
         content, "helpArea", [&view] { view.PointDown(); }, [&view] { view.PointUp(); });

@@ -13,6 +13,7 @@
 #include "scraping/ScrapeControls.h"
 #include "scraping/ScrapeTemplates.h"
 #include "scraping/ScrapeView.h"
+#include "ui/ScreenFit.h"
 #include "ui/UiKit.h"
 
 namespace {
@@ -102,6 +103,7 @@ engine::Node& BuildScrapeView(engine::Node& canvas, engine::Node& scrapeParent) 
 
     engine::Node& content = UiKit::Cover(root, "content");
     content.SetActive(false);
+    FitScreen(content, UiKit::FullScreenDesign);
     view.content = content.Ref();
     engine::Node& area = UiKit::PressArea(
         content, "scrapeArea", [&view] { view.PointDown(); }, [&view] { view.PointUp(); });

@@ -58,10 +58,20 @@ engine::Color DisplaySettings::BrokenPiece() const {
     return highContrast ? engine::Color{1, 0, 1, 1} : engine::Color{1, 0, 0, 1};
 }
 
-// The HUD reflows down to a canvas of this size (its column wraps, the best depth and the walk
-// buttons move); popups shrink to fit whatever is left. Below it the HUD's widgets could not keep
-// clear of each other and of the customer's name, so a 4:3 screen stops growing at 120 %.
-constexpr engine::Vec2 SmallestCanvas{1200, 720};
+namespace {
+
+// The smallest canvas the HUD reflows into (its column wraps; the best depth, the walk buttons,
+// the corner and side buttons move); popups shrink to fit whatever is left. It needs 1200 units
+// across, so a 4:3 window grows to 120 %. Up to 16:9 the world is framed so wide that the
+// customer's name and the guide's hint take the room the widgets would move to, and the canvas
+// keeps 831 units of height (130 %); from 2.1:1 on, 720 (150 %); between, the height eases down.
+engine::Vec2 SmallestCanvas(float aspect) {
+    constexpr float Width = 1200, Tall = 831, Short = 720, TallUpTo = 1.8f, ShortFrom = 2.1f;
+    const float t = std::clamp((aspect - TallUpTo) / (ShortFrom - TallUpTo), 0.0f, 1.0f);
+    return {Width, Tall + (Short - Tall) * t};
+}
+
+}  // namespace
 
 void DisplaySettings::ApplyScale() const {
     engine::Canvas::SetMinimumSize(SmallestCanvas);

@@ -32,6 +32,9 @@ public:
     static constexpr engine::SliceBorder ButtonBorder{48, 44, 48, 44};
     /// Distance of a full-screen view's corner pieces from the screen's edges.
     static constexpr float ScreenMargin = 24;
+    /// The smallest canvas a full-screen view's side widgets keep apart on: the fish list and
+    /// the zoom bar take the reference height.
+    static constexpr engine::Vec2 FullScreenDesign{1680, 1080};
 
     /// The three nodes every popup has: `root` (named after the view, fills the canvas, stays
     /// active), `content` (the shown part: veil and panel; starts hidden) and `anim` (the

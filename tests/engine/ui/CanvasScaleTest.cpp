@@ -35,6 +35,24 @@ TEST(CanvasScale, GrowsUpToTheMinimumCanvasAndShrinksFreely) {
         EXPECT_NEAR(back.y, 200, 1e-3f);
     }
     Canvas::SetUiScale(1);
-    Canvas::SetMinimumSize({});
+    Canvas::SetMinimumSize(Vec2{});
+    Screen::SetSize(1280, 720);
+}
+
+// A minimum that depends on the window's shape: a wide window may grow further than a square one.
+TEST(CanvasScale, AMinimumByShapeIsAskedWithTheWindowsAspect) {
+    Canvas::SetMinimumSize([](float aspect) { return aspect >= 2 ? Vec2{1200, 720} : Vec2{1200, 900}; });
+    Canvas::SetUiScale(1.5f);
+    struct Case {
+        int w, h;
+        float effective;
+    };
+    for (const Case& c : {Case{2520, 1080, 1.5f}, Case{1920, 1080, 1.2f}, Case{1024, 768, 1.2f}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Screen::SetSize(c.w, c.h);
+        EXPECT_NEAR(Canvas::EffectiveUiScale(), c.effective, 1e-4f);
+    }
+    Canvas::SetUiScale(1);
+    Canvas::SetMinimumSize(Vec2{});
     Screen::SetSize(1280, 720);
 }

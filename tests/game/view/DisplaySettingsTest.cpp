@@ -62,12 +62,19 @@ TEST_F(DisplaySettingsTest, TheSizeStepsByTenBetweenItsEndsAndScalesTheCanvasAtO
     EXPECT_EQ(DataCenter::GetInt("UiScale", 0), 150);
     EXPECT_FALSE(Interactable("uiScale/ClickUiScale_1")) << "150 % is the largest";
     EXPECT_TRUE(Interactable("uiScale/ClickUiScale_0"));
-    EXPECT_FLOAT_EQ(engine::Canvas::Scale(), 1.5f) << "a 16:9 window takes the whole size";
-    engine::Screen::SetSize(1024, 768);
-    const engine::Vec2 size = engine::Canvas::Size();
-    EXPECT_GT(engine::Canvas::EffectiveUiScale(), 1.1f) << "a 4:3 window grows too";
-    EXPECT_GE(size.x, 1199.9f) << "but never smaller than the layouts need";
-    EXPECT_GE(size.y, 719.9f);
+    // The whole size where the HUD has room for it; a squarer window grows as far as it can.
+    struct Shape {
+        int w, h;
+        float least;
+    };
+    for (const Shape& shape : {Shape{2520, 1080, 1.5f}, Shape{1920, 1080, 1.3f}, Shape{1024, 768, 1.2f}}) {
+        SCOPED_TRACE(testing::Message() << shape.w << "x" << shape.h);
+        engine::Screen::SetSize(shape.w, shape.h);
+        EXPECT_GE(engine::Canvas::EffectiveUiScale(), shape.least - 1e-3f);
+        const engine::Vec2 size = engine::Canvas::Size();
+        EXPECT_GE(size.x, 1199.9f) << "but never smaller than the layouts need";
+        EXPECT_GE(size.y, 719.9f);
+    }
 }
 
 TEST_F(DisplaySettingsTest, StoredValuesComeBackAfterARestartAndOddSizesSnapIntoRange) {
