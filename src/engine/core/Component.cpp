@@ -9,14 +9,14 @@ namespace engine {
 
 Component::~Component() {
     life->target = nullptr;
-    detail::SceneChanged();
+    if (node && node->placedAsWidget) detail::SceneChanged();
     if (registered && World::Exists()) World::Get().Unregister(this);
 }
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    detail::SceneChanged();
+    if (node && node->placedAsWidget) detail::SceneChanged();
     auto& world = World::Get();
     if (value)
         world.Activate(this);

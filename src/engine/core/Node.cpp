@@ -12,12 +12,11 @@ namespace engine {
 Node::Node(std::string name_, Scene* scene_)
     : name(std::move(name_)), scene(scene_), life(std::make_shared<LifeCell<Node>>()) {
     life->target = this;
-    detail::SceneChanged();
 }
 
 Node::~Node() {
     life->target = nullptr;
-    detail::SceneChanged();
+    if (placedAsWidget) detail::SceneChanged();
     // Children first, then our components, so a child never sees a half-gone parent.
     children.clear();
     childView.clear();
@@ -47,7 +46,7 @@ void Node::SetSiblingIndex(int index) {
     owned.erase(it);
     index = std::clamp(index, 0, static_cast<int>(owned.size()));
     owned.insert(owned.begin() + index, std::move(self));
-    detail::SceneChanged();
+    if (placedAsWidget) detail::SceneChanged();
     parent->childView.clear();
     for (auto& c : owned) parent->childView.push_back(c.get());
 }
@@ -77,7 +76,8 @@ void Node::SetLayer(int value) {
 void Node::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
-    detail::SceneChanged();
+    // Shown under a placed widget, it is placed by the next pass; canvases count their own.
+    if (placedAsWidget || (parent && parent->placedAsWidget)) detail::SceneChanged();
     RefreshActive(parent ? parent->activeInHierarchy : true);
 }
 
@@ -100,7 +100,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     if (!Invariant(it != owned.end(), "a node is missing from its owner's list")) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     owned.erase(it);
-    detail::SceneChanged();
+    if (placedAsWidget) detail::SceneChanged();
     if (parent) std::erase(parent->childView, this);
     parent = nullptr;
     return self;
@@ -115,6 +115,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     for (Node* p = newParent; p; p = p->parent)
         if (p == this) return;  // would make a cycle
+    detail::SceneChanged();
     const Mat34 oldWorld = LocalToWorld();
     const Vec3 oldEuler = EulerAngles();
     auto self = DetachFromParent();
@@ -200,7 +201,7 @@ void Node::Attach(std::unique_ptr<Component> component, const detail::ComponentC
     Component* c = component.get();
     c->node = this;
     c->cls = &cls;
-    detail::SceneChanged();
+    if (placedAsWidget) detail::SceneChanged();
     c->updates = updates;
     c->lateUpdates = lateUpdates;
     if (destroyed) {  // goes with its node at the end of the frame, never wakes
@@ -215,7 +216,7 @@ void Node::MarkDestroyed() {
     if (destroyed) return;
     destroyed = true;
     life->target = nullptr;
-    detail::SceneChanged();
+    if (placedAsWidget) detail::SceneChanged();
     if (shapes) detail::ShapesChanged(shapes);  // they stop taking part at once
     for (auto& c : components) {
         c->destroyed = true;

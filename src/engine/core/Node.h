@@ -55,8 +55,8 @@ public:
     /// Child by "/"-separated name path relative to this node ("a/b/c"), or nullptr.
     Node* Find(std::string_view path) const;
     Scene* GetScene() const { return scene; }
-    /// Called by the widget pass on each node it places. Only such a node's moves count as
-    /// scene changes: no other node's place shows in the pass (showing one counts anyway).
+    /// Called by the widget pass on each node it places. Only such a node's changes (and new or
+    /// shown children) count as scene changes: no other node shows in the pass until one does.
     void MarkPlacedAsWidget() { placedAsWidget = true; }
 
     // Transform. Positions in world units; angles in degrees; y grows upward.

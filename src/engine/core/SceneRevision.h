@@ -1,7 +1,8 @@
 #pragma once
-// A count of the changes to nodes and components that can move, show or hide a widget: nodes
-// made, re-parented, reordered, shown, hidden or freed, widgets moved, components added,
-// enabled, disabled or destroyed, and widget settings. A pass over the widgets that saw the same count
+// A count of the changes that can move, show or hide a widget: on nodes the widget pass has
+// placed (and their new or shown children), nodes made, re-parented, reordered, moved, shown,
+// hidden or freed, components added, enabled, disabled or destroyed; canvases shown or hidden;
+// widget settings. A pass over the widgets that saw the same count
 // would find the same thing, so it may reuse what it found. Main thread only.
 #include <cstdint>
 

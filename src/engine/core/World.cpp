@@ -98,6 +98,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
         parent->childView.push_back(child.get());
         parent->children.push_back(std::move(child));
         ref.activeInHierarchy = parent->activeInHierarchy;
+        if (parent->placedAsWidget) detail::SceneChanged();  // the next widget pass places it
         if (parent->destroyed) ref.MarkDestroyed();
         return ref;
     }
@@ -116,7 +117,7 @@ void World::Destroy(Component& component) {
     if (component.destroyed) return;
     component.destroyed = true;
     component.life->target = nullptr;
-    detail::SceneChanged();
+    if (component.node && component.node->placedAsWidget) detail::SceneChanged();
     if (component.node && component.node->shapes) detail::ShapesChanged(component.node->shapes);
     destroyComponents.push_back(&component);
 }

@@ -80,6 +80,10 @@ void Canvas::Awake() {
     detail::SceneChanged();
 }
 
+// A canvas shown or hidden changes what the widget pass starts from, wherever it sits.
+void Canvas::OnEnable() { detail::SceneChanged(); }
+void Canvas::OnDisable() { detail::SceneChanged(); }
+
 std::vector<Canvas*> Canvas::ActiveRoots() {
     auto& list = R().canvases;
     std::erase_if(list, [](const ComponentRef<Canvas>& c) { return !c; });

@@ -43,6 +43,8 @@ public:
     static std::vector<Canvas*> ActiveRoots();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortOrder = 0;

@@ -117,6 +117,30 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
              cover.SetActive(true);
          },
          "cover"},
+        {"a disabled canvas enabled",
+         [this] {
+             Node& over = world.CreateNode("Over");
+             extraRoots.push_back(&over);
+             auto& overCanvas = over.AddComponent<Canvas>();
+             overCanvas.SetSortOrder(5);
+             overCanvas.SetEnabled(false);
+             Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             overCanvas.SetEnabled(true);
+         },
+         "cover"},
+        {"a canvas below a hidden node shown",
+         [this] {
+             Node& holder = world.CreateNode("Holder");
+             extraRoots.push_back(&holder);
+             holder.SetActive(false);
+             Node& over = holder.CreateChild("Over");
+             over.AddComponent<Canvas>().SetSortOrder(5);
+             Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             holder.SetActive(true);
+         },
+         "cover"},
         {"the canvas hidden", [this] { canvas->SetActive(false); }, ""},
     };
     for (const ChangeCase& c : cases) {
