@@ -2,10 +2,27 @@
 
 namespace engine {
 
+namespace {
+
+// Cosine and sine of an angle in degrees; an angle of zero (most axes of a 2D scene) costs no
+// trigonometry and gives exactly what the functions would, the sign of a negative zero included.
+void CosSin(float degrees, float& c, float& s) {
+    if (degrees == 0) {
+        c = 1;
+        s = degrees;
+        return;
+    }
+    c = std::cos(degrees * Deg2Rad);
+    s = std::sin(degrees * Deg2Rad);
+}
+
+}  // namespace
+
 Mat34 Mat34::TRS(Vec3 t, Vec3 e, Vec3 s) {
-    const float cx = std::cos(e.x * Deg2Rad), sx = std::sin(e.x * Deg2Rad);
-    const float cy = std::cos(e.y * Deg2Rad), sy = std::sin(e.y * Deg2Rad);
-    const float cz = std::cos(e.z * Deg2Rad), sz = std::sin(e.z * Deg2Rad);
+    float cx, sx, cy, sy, cz, sz;
+    CosSin(e.x, cx, sx);
+    CosSin(e.y, cy, sy);
+    CosSin(e.z, cz, sz);
     // R = Ry * Rx * Rz: roll about Z first, as scene tools conventionally do.
     const float r[3][3] = {
         {cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
