@@ -295,3 +295,37 @@ TEST_F(PhysicsTest, ShapesMeetWhenTheirEdgesTouchAndNotWhenAHairApart) {
         EXPECT_EQ(std::find(calls.begin(), calls.end(), enter) != calls.end(), cases[i].meet);
     }
 }
+
+// A swimmer under way meets a rock however it came to lie in its path after the swimmer set
+// off: put down there, moved in from far away, or nudged in by less than a broad-phase margin.
+TEST_F(PhysicsTest, ASwimmerMeetsARockPutInItsWayAfterItSetOff) {
+    struct Case {
+        const char* label;
+        bool existsAtStart;
+        Vec2 from, to;
+    };
+    const Case cases[] = {{"put down", false, {}, {2, 0}},
+                          {"moved in", true, {2, 30}, {2, 0}},
+                          {"nudged in", true, {2, 1.05f}, {2, 0.97f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Node& swimmer = Box("swimmer", {0, 0});
+        Node* rock = c.existsAtStart ? &Box("rock", c.from, {1, 1}, Moves::NoBody) : nullptr;
+        int met = -1;
+        for (int frame = 0; frame < 30; ++frame) {
+            if (frame == 8) {
+                if (!rock) rock = &Box("rock", c.to, {1, 1}, Moves::NoBody);
+                rock->SetPosition({c.to.x, c.to.y, 0});
+            }
+            swimmer.SetPosition({0.05f * static_cast<float>(frame), 0, 0});  // its edge reaches the rock at frame 20
+            Frames(1);
+            for (const std::string& call : Take())
+                if (call == "swimmer.Enter:rock") met = met < 0 ? frame : 99;
+        }
+        EXPECT_EQ(met, 20);
+        world.Destroy(swimmer);
+        world.Destroy(*rock);
+        Frames(1);
+        Take();
+    }
+}

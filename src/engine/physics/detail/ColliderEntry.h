@@ -3,6 +3,7 @@
 // placement now and at the last step, and (for solid shapes) its fixtures in the Box2D world.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,9 +28,9 @@ struct ShapeProxy {
     b2AABB box;  // tight box at the entry's placement now
 };
 
-// Fields read every step for a moving shape come first, so a crowd's sync and pair finding
-// touch as few cache lines of each entry as they can.
-struct ColliderEntry {
+// Fields read every step for a moving shape come first, in the first three cache lines, so a
+// crowd's sync and pair finding touch as few lines of each entry as they can.
+struct alignas(64) ColliderEntry {
     const Node* node = nullptr;  // the collider's node, kept here so pair finding stays in the entries
     bool queued = false;         // waits for the next sync
     bool recheck = true;         // queued for more than a move: the collider's state is read anew
@@ -47,10 +48,21 @@ struct ColliderEntry {
     uint32_t serial = 0;                             // order in which shapes began taking part; ties and sorting
     uint64_t movedStep = 0;  // the last step it was fresh, relayered or placed elsewhere than at the one before
     Rigidbody2D* attached = nullptr;
+    b2Body* ownBody = nullptr;      // a solid shape's own body when its node has none
     b2Transform xf;                 // placement now
     b2Transform stepXf;             // placement at the last physics step
     Linear2 builtShape;             // node scale baked into `parts`
     std::vector<ShapeProxy> parts;  // empty unless built
+
+    // The leaves of other layers' trees whose boxes met `nearReach` when last looked up, while
+    // no tree of `nearLayers` has changed (`nearStamp`): pair finding reads them instead of
+    // walking the trees again as long as the shape stays inside the reach.
+    static constexpr int NearCapacity = 6;
+    std::array<uint32_t, NearCapacity> near{};  // layer << 24 | leaf
+    int nearCount = -1;                         // leaves kept; -1 when none are
+    std::uint32_t nearLayers = 0;
+    uint64_t nearStamp = 0;
+    b2AABB nearReach;
 
     Collider2D* collider = nullptr;
     PhysicsWorld* world = nullptr;
@@ -60,8 +72,7 @@ struct ColliderEntry {
     bool problemLogged = false;
     uint32_t generation = 0;  // bumped when the shape stops taking part; ends its contacts
 
-    // Solid shapes only: fixtures on the attached body's b2Body or on a body of their own.
-    b2Body* ownBody = nullptr;
+    // Solid shapes only: fixtures on the attached body's b2Body or on `ownBody`.
     b2Body* fixtureBody = nullptr;
     std::vector<b2Fixture*> fixtures;
 };

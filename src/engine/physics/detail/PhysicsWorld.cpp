@@ -334,6 +334,7 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
         part.proxy = tree.CreateProxy(part.box, &part);
     }
     proxies[static_cast<std::size_t>(e.layer)] += static_cast<int>(e.parts.size());
+    ++changes[static_cast<std::size_t>(e.layer)];
     e.built = true;
     e.fresh = true;
     e.trigger = c.IsTrigger();
@@ -361,7 +362,10 @@ void PhysicsWorld::Refit(ColliderEntry& e, b2Vec2 moved) {
     const b2Vec2 ahead = LeadFrames * moved;
     for (ShapeProxy& part : e.parts) {
         part.shape->ComputeAABB(&part.box, e.xf, 0);
-        if (!tree.GetFatAABB(part.proxy).Contains(part.box)) tree.MoveProxy(part.proxy, part.box, ahead);
+        if (!tree.GetFatAABB(part.proxy).Contains(part.box)) {
+            tree.MoveProxy(part.proxy, part.box, ahead);
+            ++changes[static_cast<std::size_t>(e.layer)];
+        }
     }
 }
 
@@ -371,8 +375,11 @@ void PhysicsWorld::Teardown(ColliderEntry& e) {
         tree.DestroyProxy(part.proxy);
         --proxies[static_cast<std::size_t>(e.layer)];
     }
+    if (!e.parts.empty()) ++changes[static_cast<std::size_t>(e.layer)];
     e.parts.clear();
     e.built = false;
+    e.nearCount = -1;
+    e.nearLayers = 0;  // looked up anew once built again
     DestroyFixtures(e);
 }
 
@@ -386,6 +393,8 @@ void PhysicsWorld::MoveToLayer(ColliderEntry& e, int layer) {
     const int count = static_cast<int>(e.parts.size());
     proxies[static_cast<std::size_t>(e.layer)] -= count;
     proxies[static_cast<std::size_t>(layer)] += count;
+    ++changes[static_cast<std::size_t>(e.layer)];
+    ++changes[static_cast<std::size_t>(layer)];
     e.layer = layer;
     e.relayered = true;
 }
@@ -537,19 +546,35 @@ void PhysicsWorld::FindTouchingPairs() {
         const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);
         if (layers == 0) continue;
         const bool sweep = e.continuous && !e.fresh;
+        queryBoxes.clear();
         for (ShapeProxy& part : e.parts) {
             b2AABB box = part.box;
             if (sweep) {
-                b2AABB before;
-                part.shape->ComputeAABB(&before, b2Transform(e.stepXf.p, e.xf.q), 0);
-                box.Combine(before);
+                // Where it was at the last step, turned as it is now: the same box moved back.
+                // Every leaf reaches a margin beyond its shape, so rounding here changes no pair.
+                const b2Vec2 back = e.stepXf.p - e.xf.p;
+                box.Combine({box.lowerBound + back, box.upperBound + back});
             }
+            queryBoxes.push_back(box);
+        }
+        if (Near(e, layers, queryBoxes)) {
+            // The same leaves a walk of the trees would meet, without the walk.
+            for (const b2AABB& box : queryBoxes)
+                for (int i = 0; i < e.nearCount; ++i) {
+                    const uint32_t leaf = e.near[static_cast<std::size_t>(i)];
+                    const b2DynamicTree& tree = trees[leaf >> 24];
+                    const auto id = static_cast<int32>(leaf & 0xFFFFFFu);
+                    Query q{&tree, &candidates, &e};
+                    if (b2TestOverlap(tree.GetFatAABB(id), box)) q.QueryCallback(id);
+                }
+            continue;
+        }
+        for (const b2AABB& box : queryBoxes)
             for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) {
                 b2DynamicTree& tree = trees[static_cast<std::size_t>(std::countr_zero(rest))];
                 Query q{&tree, &candidates, &e};
                 tree.Query(&q, box);
             }
-        }
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
@@ -560,6 +585,47 @@ void PhysicsWorld::FindTouchingPairs() {
         if (const Touch touch = Touching(*c.a, *c.b); touch != Touch::None)
             contacts.Touch(*c.a, *c.b, touch == Touch::Swept);
     }
+}
+
+uint64_t PhysicsWorld::Stamp(std::uint32_t layers) const {
+    uint64_t sum = 0;
+    for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1)
+        sum += changes[static_cast<std::size_t>(std::countr_zero(rest))];
+    return sum;
+}
+
+bool PhysicsWorld::Near(ColliderEntry& e, std::uint32_t layers, const std::vector<b2AABB>& boxes) {
+    const uint64_t stamp = Stamp(layers);
+    auto inside = [&e](const b2AABB& box) { return e.nearReach.Contains(box); };
+    if (e.nearLayers == layers && e.nearStamp == stamp && std::all_of(boxes.begin(), boxes.end(), inside))
+        return e.nearCount >= 0;
+    // The reach takes in the shape's own leaves, which it fills until it leaves one of them.
+    b2AABB reach = boxes.front();
+    for (const b2AABB& box : boxes) reach.Combine(box);
+    for (const ShapeProxy& part : e.parts)
+        reach.Combine(trees[static_cast<std::size_t>(e.layer)].GetFatAABB(part.proxy));
+    struct Look {
+        ColliderEntry* e;
+        uint32_t layer;
+        bool QueryCallback(int32 id) {
+            if (e->nearCount == ColliderEntry::NearCapacity || static_cast<uint32_t>(id) > 0xFFFFFFu) {
+                e->nearCount = -1;  // too many to keep: the trees are walked instead
+                return false;
+            }
+            e->near[static_cast<std::size_t>(e->nearCount++)] = layer << 24 | static_cast<uint32_t>(id);
+            return true;
+        }
+    };
+    e.nearCount = 0;
+    for (std::uint32_t rest = layers; rest != 0 && e.nearCount >= 0; rest &= rest - 1) {
+        const auto layer = static_cast<uint32_t>(std::countr_zero(rest));
+        Look look{&e, layer};
+        trees[layer].Query(&look, reach);
+    }
+    e.nearLayers = layers;
+    e.nearStamp = stamp;
+    e.nearReach = reach;
+    return e.nearCount >= 0;
 }
 
 PhysicsWorld::Touch PhysicsWorld::Touching(const ColliderEntry& a, const ColliderEntry& b) const {

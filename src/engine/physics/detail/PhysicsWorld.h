@@ -87,6 +87,11 @@ private:
     ColliderEntry* Listed(int slot, bool ColliderEntry::*flag) const;
     void SimulateBodies(float dt);
     void FindTouchingPairs();
+    /// Changes so far of the trees of `layers`; it grows whenever one of them changes.
+    uint64_t Stamp(std::uint32_t layers) const;
+    /// Whether `e`'s kept leaves still answer a look-up of `boxes` in `layers`; if not, looks
+    /// them up anew around `boxes` and `e`'s own leaves, and keeps them if there are few.
+    bool Near(ColliderEntry& e, std::uint32_t layers, const std::vector<b2AABB>& boxes);
     enum class Touch { None, Overlap, Swept };
     /// Swept: met only on the way between the last step and this one (continuous bodies).
     Touch Touching(const ColliderEntry& a, const ColliderEntry& b) const;
@@ -94,6 +99,7 @@ private:
     PhysicsSettings settings;
     std::array<b2DynamicTree, 32> trees;  // by node layer
     std::array<int, 32> proxies{};        // leaves in each tree
+    std::array<uint64_t, 32> changes{};   // leaves put in, moved or taken out of each tree so far
     std::unique_ptr<b2World> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
     std::vector<Rigidbody2D*> rigidbodies;
@@ -105,6 +111,7 @@ private:
         ColliderEntry* b;
     };
     std::vector<Candidate> candidates;     // pairs whose boxes meet in this step
+    std::vector<b2AABB> queryBoxes;        // scratch: the boxes of one shape's parts
     std::vector<int> queue;                // slots of entries to sync (flag `queued`)
     std::vector<int> synced;               // slots of entries synced since the last step (`inStep`)
     std::vector<ColliderEntry*> stepping;  // this step's synced entries
