@@ -1,5 +1,6 @@
 #include "fishing/FishBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -118,10 +119,22 @@ void FishBase::Swim(float speed, float sinSpeed) {
 
 void FishBase::Wander(float& waitTime) {
     const float dt = engine::Time::DeltaTime();
+    // The heading changes one tick of 1/60 s after the wait runs out: at 60 frames a second, on
+    // the next frame. A longer frame that already holds that moment changes it at once, and whole
+    // ticks it ran past count toward the next wait, so fish turn and dart as often at 20 frames a
+    // second as at 60 (and swim as fast on average, which decides how often they meet the hook).
+    constexpr float Tick = 1.0f / 60.0f;
+    float overdue = 0;  // seconds past that moment at the end of this frame
     if (waitTime > 0) {
         waitTime -= dt;
+        overdue = -waitTime - Tick;
+        if (overdue < Tick / 2) overdue = -1;  // not yet (half a tick spares rounding)
     } else {
-        waitTime = engine::Random::Range(2.0f, 6.0f);
+        overdue = std::max(0.0f, dt - waitTime - Tick);
+    }
+    if (overdue >= 0) {
+        const float ticks = std::max(0.0f, std::floor(overdue / Tick - 0.5f));
+        waitTime = engine::Random::Range(2.0f, 6.0f) - ticks * Tick;
         GetNextPoint();
         if (engine::Random::Range(0, 100) < 50) speedAdd = engine::Random::Range(1.0f, 4.0f);
     }

@@ -56,9 +56,9 @@ protected:
     void Swim(float speed, float sinSpeed);
     /// A new heading for the wandering timer.
     virtual void GetNextPoint() {}
-    /// The wandering timer of fish and debris: when `waitTime` runs out, a new wait of 2..6 s
-    /// and a new heading, and one time in two a burst of 1..4 times speed; a burst decays by the
-    /// frame time.
+    /// The wandering timer of fish and debris: a tick (1/60 s) after `waitTime` runs out, a new
+    /// wait of 2..6 s and a new heading, and one time in two a burst of 1..4 times speed, as often
+    /// at any frame rate; a burst decays by the frame time.
     void Wander(float& waitTime);
     /// The yaw of a heading: 0 for `direction` > 0, else 180.
     static float Yaw(int direction) { return direction > 0 ? 0.0f : 180.0f; }

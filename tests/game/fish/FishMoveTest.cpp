@@ -156,6 +156,29 @@ TEST_F(FishMoveTest, HeadingTimerRunsTwoToSixSecondsAndHalfTheChangesBurst) {
     EXPECT_NEAR(bursts / static_cast<double>(fish), 0.5, 0.2);
 }
 
+TEST_F(FishMoveTest, HeadingChangesComeAsOftenAtAnyFrameRate) {
+    // Two minutes of wandering at 60, 20 and 5 frames a second, from the same draws: the changes
+    // of heading (each a chance of a burst, so they set how fast a fish gets about) stay within
+    // one of each other instead of dropping by a frame or two's worth per change.
+    std::vector<int> changes;
+    for (const int fps : {60, 20, 5}) {
+        engine::Random::Seed(7);
+        FishMove& f = Settled({0, -17, 0});
+        f.waitTime = 0;
+        int count = 0;
+        for (int i = 0; i < 120 * fps; ++i) {
+            const float before = f.waitTime;
+            Frames(1, 1.0f / static_cast<float>(fps));
+            if (f.waitTime > before) ++count;
+        }
+        changes.push_back(count);
+        world.Destroy(f.GetNode());
+    }
+    EXPECT_GE(changes[0], 25) << "a change every 2 to 6 s";
+    EXPECT_NEAR(changes[1], changes[0], 1);
+    EXPECT_NEAR(changes[2], changes[0], 1);
+}
+
 TEST_F(FishMoveTest, ABurstDecaysByTheFrameTimeAndMayEndJustBelowOne) {
     FishMove& f = Settled({0, -17, 0});
     f.speedAdd = 3;
