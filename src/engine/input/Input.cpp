@@ -197,9 +197,12 @@ int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<std::size_t>(index)); }
 const std::vector<Touch>& Input::Touches() { return S().touches; }
 
-bool Input::GetKey(std::string_view name) { return S().keysHeld.count(KeyCodeOf(name)) > 0; }
-bool Input::GetKeyDown(std::string_view name) { return S().keysDown.count(KeyCodeOf(name)) > 0; }
-bool Input::GetKeyUp(std::string_view name) { return S().keysUp.count(KeyCodeOf(name)) > 0; }
+// Looking a name up costs a walk of SDL's name table: not done while no key is in the set.
+bool Input::GetKey(std::string_view name) { return !S().keysHeld.empty() && S().keysHeld.count(KeyCodeOf(name)) > 0; }
+bool Input::GetKeyDown(std::string_view name) {
+    return !S().keysDown.empty() && S().keysDown.count(KeyCodeOf(name)) > 0;
+}
+bool Input::GetKeyUp(std::string_view name) { return !S().keysUp.empty() && S().keysUp.count(KeyCodeOf(name)) > 0; }
 
 bool Input::GetPadButton(std::string_view name) {
     const int code = PadButtonCode(name);

@@ -160,9 +160,23 @@ void DesktopControls::UpdateDirections(bool blocked) {
 
 ViewBase* DesktopControls::TopPopup() const {
     const MainView* main = view.Get();
+    const auto open = [main](const ViewBase* popup) { return popup != main && popup->anim && popup->Shown(); };
+    // Most frames no popup is open, or one: found without walking every canvas. Only with two
+    // or more does the canvas order decide which is on top.
+    ViewBase* only = nullptr;
+    int shown = 0;
+    for (ViewBase* popup : ViewBase::Live())
+        if (!popup->IsDestroyed() && popup->GetNode().ActiveInHierarchy() && open(popup)) only = popup, ++shown;
+    const auto roots = engine::Canvas::ActiveRoots();
+    if (shown <= 1) {
+        for (const engine::Node* n = only ? &only->GetNode() : nullptr; n; n = n->Parent())
+            for (const engine::Canvas* canvas : roots)
+                if (&canvas->GetNode() == n) return only;
+        return nullptr;
+    }
     ViewBase* top = nullptr;
-    for (const engine::Canvas* canvas : engine::Canvas::ActiveRoots())
+    for (const engine::Canvas* canvas : roots)
         for (ViewBase* popup : canvas->GetNode().GetComponentsInChildren<ViewBase>())
-            if (popup != main && popup->anim && popup->Shown()) top = popup;
+            if (open(popup)) top = popup;
     return top;
 }

@@ -16,4 +16,9 @@ public:
     std::vector<engine::NodeRef> labels;
 
     void LateUpdate() override;
+
+private:
+    // Where the labels were last put, and how many: a still camera moves nothing.
+    float placedX = 0;
+    std::size_t placed = 0;
 };

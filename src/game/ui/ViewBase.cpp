@@ -7,6 +7,21 @@
 #include "ui/DisplaySettings.h"
 #include "ui/PopupFit.h"
 
+namespace {
+
+std::vector<ViewBase*>& LiveViews() {
+    static std::vector<ViewBase*> views;
+    return views;
+}
+
+}  // namespace
+
+ViewBase::ViewBase() { LiveViews().push_back(this); }
+
+ViewBase::~ViewBase() { std::erase(LiveViews(), this); }
+
+const std::vector<ViewBase*>& ViewBase::Live() { return LiveViews(); }
+
 void ViewBase::ShowWithoutAnim() {
     waiting = false;
     if (auto* c = content.Get()) c->SetActive(true);

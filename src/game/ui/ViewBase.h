@@ -7,6 +7,7 @@
 // shown and hidden. `waiting` is set while a tween owns the view, and show or hide requests are
 // then refused without a word (a refused hide never runs its callback).
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/NodeRef.h"
@@ -14,6 +15,11 @@
 
 class ViewBase : public engine::Component {
 public:
+    ViewBase();
+    ~ViewBase() override;
+    /// Every screen that exists, in no particular order: a cheap first look for what is shown.
+    static const std::vector<ViewBase*>& Live();
+
     /// Popup grow and shrink: 0.2 s between scale 0.5 and 1. Fades: 0.4 s, linear.
     static constexpr float PopupSeconds = 0.2f;
     static constexpr float FadeSeconds = 0.4f;
