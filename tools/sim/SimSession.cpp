@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "GameSetup.h"
 #include "economy/MainView.h"
@@ -86,19 +87,16 @@ std::string SimSession::Do(const std::string& command) {
 }
 
 engine::Json SimSession::State(const std::string& fields) {
-    static const std::string unknown = "error: no state field ";
+    if (!parts || !parts->driver) return nullptr;
     for (;;) {
-        std::string command = "state";
+        std::vector<std::string> only;
         std::istringstream words(fields);
         for (std::string word; words >> word;)
-            if (!missing.contains(word)) command += " " + word;
-        const std::string answer = Do(command);
-        if (answer.rfind(unknown, 0) == 0) {
-            missing.insert(answer.substr(unknown.size()));
-            continue;
-        }
-        if (answer.rfind("ok ", 0) != 0) return nullptr;
-        return engine::Json::parse(answer.substr(3), nullptr, false);
+            if (!missing.contains(word)) only.push_back(word);
+        std::string lacking;
+        engine::Json state = parts->driver->StateOf(only, lacking);
+        if (lacking.empty()) return state;
+        missing.insert(lacking);
     }
 }
 

@@ -181,10 +181,11 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
     }
     if (cmd == "pad") return Pad(args);
     if (cmd == "state") {
-        const std::vector<std::string> only(args.begin() + 1, args.end());
-        for (const auto& name : only)
-            if (!StateFields().contains(name)) return Error("no state field " + name);
-        return "ok " + State(only);
+        std::string missing;
+        const Json state = StateOf({args.begin() + 1, args.end()}, missing);
+        if (!missing.empty()) return Error("no state field " + missing);
+        // Texts from the game (a name, a label) may hold bytes that are not UTF-8: shown as U+FFFD.
+        return "ok " + state.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     if (cmd == "screenshot") {
         if (args.size() != 2) return Error("usage: screenshot FILE");
@@ -385,15 +386,19 @@ std::string Driver::OnNode(const std::vector<std::string>& args, const std::stri
     return Frames(1);
 }
 
-std::string Driver::State(const std::vector<std::string>& only) const {
+Json Driver::StateOf(const std::vector<std::string>& only, std::string& missing) const {
+    for (const auto& name : only)
+        if (!StateFields().contains(name)) {
+            missing = name;
+            return nullptr;
+        }
     Json j;
     Scene* scene = World::Get().ActiveScene();
     j["scene"] = scene ? scene->Name() : "";
     j["clock"] = Time::UnscaledTime();
     for (auto& [name, field] : StateFields())
         if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) j[name] = field();
-    // Texts from the game (a name, a label) may hold bytes that are not UTF-8: shown as U+FFFD.
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return j;
 }
 
 }  // namespace engine

@@ -54,6 +54,10 @@ public:
     int Run(std::istream& in, std::ostream& out);
     /// Executes one line; the answer, or nullopt for blank lines and comments.
     std::optional<std::string> Execute(const std::string& line);
+    /// What `state NAME…` answers (scene, clock and the game's fields: all of them, or only those
+    /// named), as JSON rather than text, for a caller in this process; null with the first name
+    /// the game lacks in `missing` when one does.
+    Json StateOf(const std::vector<std::string>& only, std::string& missing) const;
     bool Finished() const { return finished; }
 
 private:
@@ -66,8 +70,6 @@ private:
     std::string Pad(const std::vector<std::string>& args);
     std::string FrameTime(const std::vector<std::string>& args);
     std::string OnNode(const std::vector<std::string>& args, const std::string& command);
-    /// Scene, clock and the game's fields: all of them, or only those named.
-    std::string State(const std::vector<std::string>& only = {}) const;
     std::string Clock() const;
     long long FramesFor(double seconds) const;
 
