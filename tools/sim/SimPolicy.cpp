@@ -133,11 +133,13 @@ struct Stroke {
 };
 
 // Where the blade reaches, in world units: the blade is 1.3 high and 0.7 wide, and a stroke
-// only scrapes a piece it reaches from the piece's left.
-constexpr double Reach = 0.5;   // above and below the stroke's row, inside the blade
-constexpr double Lead = 1.2;    // left of a row's first piece, where the stroke starts
-constexpr double Follow = 0.6;  // right of its last
-constexpr double Stride = 0.6;  // most the knife moves in one frame, so it meets every piece from the left
+// only scrapes a piece it reaches from the piece's left — the blade must still cover the piece's
+// centre or lie left of it at the end of the frame that first touches the piece, which any
+// step narrower than the blade allows.
+constexpr double Reach = 0.5;    // above and below the stroke's row, inside the blade's 0.65
+constexpr double Lead = 1.2;     // left of a row's first piece, where the stroke starts
+constexpr double Follow = 0.6;   // right of its last
+constexpr double Stride = 0.68;  // most the knife moves in one frame, under the blade's width
 
 // Rows that pass every piece left once, top to bottom: the highest piece not yet covered opens a
 // row whose blade covers every piece within 2 x Reach below it. Inside the board of a 1280x720
