@@ -4,12 +4,12 @@
 #include "ui/DisplaySettings.h"
 
 void DisplayRefresh::Awake() {
-    listener = DisplaySettings::Single().changed.Add([this] {
+    listener = DisplaySettings::Single().changed.Connect([this] {
         if (refresh) refresh();
     });
 }
 
-void DisplayRefresh::OnDestroy() { DisplaySettings::Single().changed.Remove(listener); }
+void DisplayRefresh::OnDestroy() { listener.Disconnect(); }
 
 DisplayRefresh& OnDisplayChange(engine::Node& node, std::function<void()> refresh) {
     auto& component = node.AddComponent<DisplayRefresh>();

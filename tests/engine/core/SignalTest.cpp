@@ -53,3 +53,32 @@ TEST(Signal, AListenerAddedWhileItIsRaisedRunsFromTheNextTime) {
     signal(2);
     EXPECT_EQ(ran, "12+2");
 }
+
+TEST(Signal, AConnectionTakesItsListenerWithIt) {
+    Signal<> signal;
+    int ran = 0;
+    {
+        engine::Connection scoped = signal.Connect([&] { ++ran; });
+        signal();
+        engine::Connection moved = std::move(scoped);
+        scoped.Disconnect();  // a moved-from connection holds nothing
+        signal();
+    }
+    signal();
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(signal.Empty());
+
+    engine::Connection early = signal.Connect([&] { ++ran; });
+    early.Disconnect();
+    signal();
+    EXPECT_EQ(ran, 2);
+}
+
+TEST(Signal, AConnectionThatOutlivesItsSignalDoesNothing) {
+    engine::Connection left;
+    {
+        Signal<int> signal;
+        left = signal.Connect([](int) {});
+    }
+    left.Disconnect();  // the sanitizers would catch a removal from the freed signal
+}
