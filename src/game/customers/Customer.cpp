@@ -1,14 +1,14 @@
 #include "customers/Customer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <string>
 
 #include "customers/CustomerManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "localization/LocalInit.h"
+#include "localization/Localised.h"
 #include "services/GameCalls.h"
 #include "ui/DisplaySettings.h"
 
@@ -26,6 +26,12 @@ constexpr Vec3 LeaveTurn{0, 0, 70};
 constexpr float RockDown = -3;
 constexpr float BobX = -0.4f;
 constexpr Vec3 BobTilt{0, 0, 6};
+
+// The name and the hunger left; each language sets its own spacing around the colon.
+template <typename Number>
+std::string HungerLine(const std::string& name, Number hunger) {
+    return LocalisedFormat("customerhunger", "{}:{}", name, hunger);
+}
 
 }  // namespace
 
@@ -110,7 +116,7 @@ void Customer::OnLeave() {
 
 void Customer::RefreshName() {
     shownHunger.reset();
-    SetLine(NeedsHelp() ? DisplayName() : fmt::format("{}:{}", DisplayName(), customerConfig.degree));
+    SetLine(NeedsHelp() ? DisplayName() : HungerLine(DisplayName(), customerConfig.degree));
 }
 
 void Customer::RefreshLanguage() {
@@ -125,7 +131,7 @@ void Customer::RefreshProgree(float value) {
     // max() first, so a negative hunger never prints as "-0".
     const float shown = std::min(std::max(value, 0.0f), std::max(degree, 0.0f));
     shownHunger = value;
-    SetLine(NeedsHelp() ? DisplayName() : fmt::format("{}:{}", DisplayName(), shown == 0 ? 0.0f : shown));
+    SetLine(NeedsHelp() ? DisplayName() : HungerLine(DisplayName(), shown == 0 ? 0.0f : shown));
     if (auto* bar = progress.Get()) {
         const float share = degree > 0 ? std::clamp(value / degree, 0.0f, 1.0f) : 0.0f;
         bar->SetSize(engine::Vec2{barSize.x * share, barSize.y});

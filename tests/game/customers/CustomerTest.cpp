@@ -2,7 +2,12 @@
 // and hunger bar, the eating bob with its sound, and the help customer without a bar.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "game/customers/CustomerFixture.h"
+#include "localization/LanguageTable.h"
 
 namespace {
 
@@ -31,6 +36,33 @@ TEST_F(CustomerFigureTest, TheHungerLineAndBarClampToTheCustomersHunger) {
         EXPECT_EQ(NameLine(), c.line);
         EXPECT_NEAR(BarWidth(), Figure().barSize.x * c.share, 1e-5);
         EXPECT_EQ(Figure().progress->Size()->y, Figure().barSize.y);
+    }
+}
+
+TEST_F(CustomerFigureTest, TheNameLineKeepsEachLanguagesSpacingAfterTheColon) {
+    Save(1, 0);
+    Start();
+    std::ifstream in(std::string(KELPMOOR_SOURCE_DIR) + "/assets/localization/language.txt", std::ios::binary);
+    std::ostringstream shipped;
+    shipped << in.rdbuf();
+    LocalInit& names = *LocalInit::Instance;
+    std::string error;
+    names.maps = LanguageTable::Parse(shipped.str(), "language.txt", error);
+    ASSERT_EQ(error, "");
+    names.maps["cn"]["cust_1"] = "客人1";
+    names.maps["en"]["cust_1"] = "Tabby Cat";
+    struct Case {
+        const char* column;
+        const char* standing;
+        const char* eating;
+    };
+    for (const Case& c : {Case{"cn", "客人1:100", "客人1:2.5"}, Case{"en", "Tabby Cat: 100", "Tabby Cat: 2.5"}}) {
+        SCOPED_TRACE(c.column);
+        names.LanguageName = c.column;
+        Figure().RefreshName();
+        EXPECT_EQ(NameLine(), c.standing);
+        Figure().RefreshProgree(2.5f);
+        EXPECT_EQ(NameLine(), c.eating);
     }
 }
 
