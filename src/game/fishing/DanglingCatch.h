@@ -22,8 +22,10 @@ public:
 
     /// The hanging picture (a child of this pivot).
     engine::NodeRef picture;
-    /// Catches hung before this one on the same hook; each hangs a little apart.
+    /// Catches hung before this one on the same hook; each hangs beside the others.
     int slot = 0;
+    /// Width of the hanging picture in the hook's units.
+    float width = 0;
 
     /// Hangs a copy of `fish`'s picture under `hook`, starting where the creature is.
     static DanglingCatch* Hang(Hook& hook, const FishBase& fish);
@@ -33,6 +35,9 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Where `added` hangs across the hook point, clear of the catches already there.
+    static float SideOffset(const Hook& hook, const DanglingCatch& added);
+
     engine::Vec3 from{};
     float hang = 1;
     float age = 0;

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "FishFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fishing/CameraFollow.h"
 #include "fishing/DanglingCatch.h"
 #include "fishing/Debris.h"
@@ -177,6 +182,63 @@ TEST_F(FishCatchTest, ACatchHangsUnderTheHookAndBurstsBubblesWhereItWasStruck) {
     world.Destroy(hookNode);
     Frames(1);
     EXPECT_EQ(hanging.Get(), nullptr) << "the catch goes with the hook";
+}
+
+TEST_F(FishCatchTest, UpToFourCatchesHangSideBySideClearOfEachOther) {
+    engine::Node& hookNode = world.CreateNode("hook");
+    hookNode.SetPosition({2, -15, 0});
+    Hook& hook = hookNode.AddComponent<Hook>();
+    struct Case {
+        const char* name;
+        std::vector<float> heights;  // of each picture, in pixels at 100 a unit
+        float fishScale;
+    };
+    const Case cases[] = {
+        {"four alike", {120, 120, 120, 120}, 1},
+        {"a wide one first", {240, 60, 90, 150}, 1},
+        {"small creatures", {256, 256, 256, 256}, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DanglingCatch*> hung;
+        for (float height : c.heights) {
+            auto& fishMove = Make<FishMove>(fish, {0, -18, 0});
+            fishMove.GetNode().SetLocalScale({c.fishScale, c.fishScale, 1});
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->rect = {0, 0, 256, height};
+            fishMove.spriteRenderer->SetSprite(sprite);
+            hung.push_back(DanglingCatch::Hang(hook, fishMove));
+            ASSERT_NE(hung.back(), nullptr);
+        }
+        Frames(20);  // snapped onto the hook
+        // Each picture's span across the water, hanging straight down.
+        std::vector<std::pair<float, float>> spans;
+        for (DanglingCatch* catchHung : hung) {
+            catchHung->GetNode().SetEulerAngles({0, 0, 0});
+            const engine::Node& picture = *catchHung->picture.Get();
+            const engine::Vec2 size = picture.GetComponent<engine::SpriteRenderer>()->GetSprite()->Size();
+            float lo = 1e9f, hi = -1e9f;
+            for (float sx : {-0.5f, 0.5f})
+                for (float sy : {-0.5f, 0.5f}) {
+                    const float x = picture.TransformPoint({sx * size.x, sy * size.y, 0}).x;
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            spans.emplace_back(lo, hi);
+        }
+        EXPECT_NEAR((spans[0].first + spans[0].second) / 2, 2, 1e-4) << "the first hangs under the point";
+        EXPECT_LT(spans[1].second, spans[0].first) << "the second to its left";
+        EXPECT_GT(spans[2].first, spans[0].second) << "the third to its right";
+        EXPECT_LT(spans[3].second, spans[1].first) << "the fourth further left";
+        std::sort(spans.begin(), spans.end());
+        for (size_t i = 1; i < spans.size(); ++i) {
+            const float gap = spans[i].first - spans[i - 1].second;
+            EXPECT_GT(gap, 0.0f) << i;
+            EXPECT_LT(gap, 0.3f) << i << ": side by side, not spread far";
+        }
+        for (DanglingCatch* catchHung : hung) world.Destroy(catchHung->GetNode());
+        Frames(1);
+    }
 }
 
 TEST_F(FishCatchTest, TheCaptureThatFillsTheBagEndsTheCast) {
