@@ -82,6 +82,7 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed = false;
+    bool nodeActive = true;  // its node's ActiveInHierarchy, kept beside the flags the frame loops read
     // The world walks only the components that have a frame hook of their own: a crowd of
     // shapes and pictures costs nothing in the Update and LateUpdate passes.
     bool registered = false;  // counted by the world until freed

@@ -85,6 +85,7 @@ void Node::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf && !destroyed;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    for (auto& c : components) c->nodeActive = now;
     auto& world = World::Get();
     if (now) {
         for (std::size_t i = 0; i < components.size(); ++i) world.Activate(components[i].get());
@@ -201,6 +202,7 @@ void Node::Attach(std::unique_ptr<Component> component, const detail::ComponentC
     Component* c = component.get();
     c->node = this;
     c->cls = &cls;
+    c->nodeActive = activeInHierarchy;
     if (placedAsWidget) detail::SceneChanged();
     c->updates = updates;
     c->lateUpdates = lateUpdates;

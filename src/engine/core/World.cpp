@@ -252,12 +252,12 @@ void World::Step(float unscaledDt) {
     const std::size_t count = updating.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updating[i];
-        if (!c || c->destroyed || !c->enabled || !c->node->activeInHierarchy || !c->awoken) continue;
+        if (!c || c->destroyed || !c->enabled || !c->nodeActive || !c->awoken) continue;
         if (!c->started) {
             c->started = true;
             c->Start();
             if (!c->updates) Leave(updating, c->updateSlot, updatingHoles);
-            if (c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
+            if (c->destroyed || !c->enabled || !c->nodeActive) continue;
         }
         if (c->updates) c->Update();
     }
@@ -267,7 +267,7 @@ void World::Step(float unscaledDt) {
     const std::size_t lateCount = lateUpdating.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
         Component* c = lateUpdating[i];
-        if (!c || !c->started || c->destroyed || !c->enabled || !c->node->activeInHierarchy) continue;
+        if (!c || !c->started || c->destroyed || !c->enabled || !c->nodeActive) continue;
         c->LateUpdate();
     }
     tweens->Update();

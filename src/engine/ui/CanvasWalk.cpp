@@ -45,11 +45,16 @@ void Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vect
     }
 }
 
+void CollectInto(std::vector<WidgetEntry>& out) {
+    out.clear();
+    for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out);
+}
+
 }  // namespace
 
 std::vector<WidgetEntry> CanvasWalk::Collect() {
     std::vector<WidgetEntry> out;
-    for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out);
+    CollectInto(out);
     return out;
 }
 
@@ -69,7 +74,7 @@ const std::vector<WidgetEntry>& CanvasWalk::Current() {
     // Layout controllers may move widgets during the pass; then the next call looks again,
     // as it would have without the reuse.
     const std::uint64_t before = detail::SceneRevision();
-    kept.entries = Collect();
+    CollectInto(kept.entries);  // keeps the list's room from pass to pass
     kept.revision = detail::SceneRevision();
     kept.reusable = kept.revision == before;
     kept.size = size;

@@ -21,7 +21,7 @@ Frame FrameIn(const Node& node, Rect parent) {
     const Vec2 aMin = rt ? rt->AnchorMin() : Vec2{0, 0};
     const Vec2 aMax = rt ? rt->AnchorMax() : Vec2{1, 1};
     const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
-    const Vec2 size = WidgetLayout::SizeIn(node, parentSize);
+    const Vec2 size = rt ? rt->SizeIn(parentSize) : parentSize;  // WidgetLayout::SizeIn, found once
     const Vec2 lo{parent.x + parent.w * aMin.x, parent.y + parent.h * aMin.y};
     const Vec2 hi{parent.x + parent.w * aMax.x, parent.y + parent.h * aMax.y};
     const Vec2 anchorPoint{Lerp(lo.x, hi.x, pivot.x), Lerp(lo.y, hi.y, pivot.y)};
