@@ -22,6 +22,7 @@ public:
     float Alpha() const { return alpha; }
     /// Texture pixels per world unit: a 32 px font at 100 is 0.32 units tall.
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit = ppu > 0 ? ppu : 100.0f; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
 
     /// Size of the rendered block in world units before node scale.
     Vec2 WorldSize();

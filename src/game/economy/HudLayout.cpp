@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextEngine.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -57,11 +61,31 @@ engine::Rect Projected(const engine::Camera& camera, const engine::Vec2 (&corner
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// The label's own size, measured without rendering it (where nothing draws, as in the
+// simulator, the look would otherwise render every new text) and kept while its text stays.
+engine::Vec2 OwnSize(engine::WorldText& text) {
+    struct Seen {
+        std::string text;
+        int fontSize = 0;
+        engine::Vec2 size;
+    };
+    constexpr std::size_t MostLabels = 256;
+    static std::unordered_map<const engine::WorldText*, Seen> seen;
+    auto it = seen.find(&text);
+    if (it != seen.end() && it->second.text == text.Text() && it->second.fontSize == text.Style().size)
+        return it->second.size;
+    if (seen.size() >= MostLabels) seen.clear();
+    const engine::Vec2 block = engine::TextEngine::Get().Measure(text.Text(), text.Style());
+    const engine::Vec2 size = block * (1 / text.PixelsPerUnit());
+    seen[&text] = {text.Text(), text.Style().size, size};
+    return size;
+}
+
 bool TextCorners(engine::WorldText& text, engine::Vec2 (&corners)[4]) {
     if (text.Text().empty()) return false;
     const engine::Node& node = text.GetNode();
     const engine::Vec3 scale = node.LossyScale();
-    const engine::Vec2 own = text.WorldSize();
+    const engine::Vec2 own = OwnSize(text);
     const engine::Vec2 size{own.x * std::abs(scale.x), own.y * std::abs(scale.y)};
     if (size.x <= 0 || size.y <= 0) return false;
     // The node is the anchor the alignment refers to, as the label draws itself.
@@ -148,6 +172,13 @@ bool HudLayout::PlacedLater(const engine::Node* node, std::size_t index) const {
     return false;
 }
 
+bool HudLayout::AnyShown() const {
+    return std::any_of(flexible.begin(), flexible.end(), [](const Flexible& f) {
+        const engine::Node* node = f.node.Get();
+        return node && node->ActiveInHierarchy();
+    });
+}
+
 HudLayout::Shape HudLayout::CurrentShape() const {
     Shape shape{engine::Canvas::Size(), engine::Canvas::Scale(), {}};
     std::vector<const engine::Node*> panels;
@@ -167,6 +198,10 @@ void HudLayout::LateUpdate() {
         Arrange();
         return;
     }
+    // Hidden widgets (the deck's, during a cast) have nothing to give way for; the world moves
+    // slowly enough to be looked at a few times a second.
+    if (!AnyShown() || engine::Time::UnscaledTime() < nextLook) return;
+    nextLook = engine::Time::UnscaledTime() + LookEvery;
     // A widget moves only when it must: not back and forth as customers come and go, nor every
     // frame while a bobbing name stays under a widget that has no clear place.
     const std::vector<bool> covered = Covered(ObstacleBoxes());

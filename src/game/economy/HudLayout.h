@@ -20,6 +20,8 @@ public:
     static constexpr float Gap = 12;
     /// The share of the gap kept from world labels, whose boxes carry their own margins.
     static constexpr float WorldShare = 0.5f;
+    /// Seconds between looks at the world obstacles while nothing else changes.
+    static constexpr double LookEvery = 0.2;
 
     /// The widget's anchor in its panel and the offset of its anchored corner from there, canvas
     /// units; the widget keeps its own pivot.
@@ -41,7 +43,7 @@ public:
 
     /// Places the flexible widgets when the canvas size or scale differs from the last
     /// arrangement, when a widget of their panels is shown or hidden, or when a world obstacle
-    /// has come under one that was clear of it. Otherwise nothing is measured but the obstacles.
+    /// has come under one that was clear of it (looked at every `LookEvery` while one is shown).
     void LateUpdate() override;
     /// Places them now.
     void Arrange();
@@ -67,6 +69,7 @@ private:
     };
     Shape CurrentShape() const;
     bool PlacedLater(const engine::Node* node, std::size_t index) const;
+    bool AnyShown() const;
     /// Places `flexible[first, end)`, one widget or one group; returns the end.
     std::size_t ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles);
     std::vector<engine::Rect> ObstacleBoxes() const;
@@ -76,4 +79,5 @@ private:
     Shape arrangedFor;
     std::vector<engine::Rect> placed;
     std::vector<bool> coveredWhenPlaced;
+    double nextLook = 0;
 };
