@@ -30,6 +30,8 @@ bool SamePlace(const b2Transform& a, const b2Transform& b) {
 
 // How far ahead of a moving shape its tree leaf reaches, in frames of its last move, beyond Box2D's own margin.
 constexpr float LeadFrames = 8;
+// And how far around it, beyond Box2D's margin, for the sway and turns of a swimmer.
+constexpr float Sway = 0.3f;
 
 bool InMask(int layer, int mask) { return ((static_cast<unsigned>(mask) >> layer) & 1u) != 0; }
 
@@ -363,7 +365,8 @@ void PhysicsWorld::Refit(ColliderEntry& e, b2Vec2 moved) {
     for (ShapeProxy& part : e.parts) {
         part.shape->ComputeAABB(&part.box, e.xf, 0);
         if (!tree.GetFatAABB(part.proxy).Contains(part.box)) {
-            tree.MoveProxy(part.proxy, part.box, ahead);
+            const b2Vec2 sway{Sway, Sway};
+            tree.MoveProxy(part.proxy, {part.box.lowerBound - sway, part.box.upperBound + sway}, ahead);
             ++changes[static_cast<std::size_t>(e.layer)];
         }
     }
