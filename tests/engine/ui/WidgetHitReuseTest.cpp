@@ -44,6 +44,14 @@ protected:
         canvas->AddComponent<Canvas>();
         Build();
     }
+    // A canvas drawn over the first, with a cover on the point; below `holder` if given.
+    Node& CoverCanvas(Node* holder = nullptr) {
+        Node& over = holder ? holder->CreateChild("Over") : world.CreateNode("Over");
+        if (!holder) extraRoots.push_back(&over);
+        over.AddComponent<Canvas>().SetSortOrder(5);
+        Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
+        return over;
+    }
     Node* below = nullptr;
     Node* top = nullptr;
     std::vector<Node*> extraRoots;
@@ -100,14 +108,7 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
              Widget(*canvas, "cover", {0.5f, 0.5f}, {150, 50});
          },
          "cover"},
-        {"a cover on a new canvas",
-         [this] {
-             Node& over = world.CreateNode("Over");
-             extraRoots.push_back(&over);
-             over.AddComponent<Canvas>().SetSortOrder(5);
-             Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
-         },
-         "cover"},
+        {"a cover on a new canvas", [this] { CoverCanvas(); }, "cover"},
         {"a hidden cover moved onto it, then shown",
          [this] {
              Node& cover = Widget(*canvas, "cover", {0.5f, 0.5f}, {150, 50}, {-800, 0});
@@ -119,14 +120,10 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
          "cover"},
         {"a disabled canvas enabled",
          [this] {
-             Node& over = world.CreateNode("Over");
-             extraRoots.push_back(&over);
-             auto& overCanvas = over.AddComponent<Canvas>();
-             overCanvas.SetSortOrder(5);
-             overCanvas.SetEnabled(false);
-             Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
+             auto* over = CoverCanvas().GetComponent<Canvas>();
+             over->SetEnabled(false);
              ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
-             overCanvas.SetEnabled(true);
+             over->SetEnabled(true);
          },
          "cover"},
         {"a canvas below a hidden node shown",
@@ -134,9 +131,7 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
              Node& holder = world.CreateNode("Holder");
              extraRoots.push_back(&holder);
              holder.SetActive(false);
-             Node& over = holder.CreateChild("Over");
-             over.AddComponent<Canvas>().SetSortOrder(5);
-             Widget(over, "cover", {0.5f, 0.5f}, {150, 50});
+             CoverCanvas(&holder);
              ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
              holder.SetActive(true);
          },
