@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -21,11 +22,36 @@ namespace engine::detail {
 struct ColliderEntry;
 class PhysicsWorld;
 
+// A circle or a polygon held in place rather than behind a pointer of its own, so a moving
+// shape's box and outline are read from one stretch of memory; used like a pointer to it.
+class HeldShape {
+public:
+    HeldShape& operator=(const b2Shape& shape) {
+        if (shape.GetType() == b2Shape::e_polygon)
+            held = static_cast<const b2PolygonShape&>(shape);
+        else
+            held = static_cast<const b2CircleShape&>(shape);
+        return *this;
+    }
+    b2Shape* get() {
+        if (auto* polygon = std::get_if<b2PolygonShape>(&held)) return polygon;
+        return std::get_if<b2CircleShape>(&held);
+    }
+    const b2Shape* get() const { return const_cast<HeldShape*>(this)->get(); }
+    b2Shape* operator->() { return get(); }
+    const b2Shape* operator->() const { return get(); }
+    b2Shape& operator*() { return *get(); }
+    const b2Shape& operator*() const { return *get(); }
+
+private:
+    std::variant<b2CircleShape, b2PolygonShape> held;
+};
+
 struct ShapeProxy {
-    std::unique_ptr<b2Shape> shape;
     int32 proxy = -1;  // leaf in its layer's broad-phase tree; its user data is this part
     ColliderEntry* owner = nullptr;
     b2AABB box;  // tight box at the entry's placement now
+    HeldShape shape;
 };
 
 // Fields read every step for a moving shape come first, in the first three cache lines, so a

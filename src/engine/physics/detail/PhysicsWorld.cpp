@@ -330,7 +330,7 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
     b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         ShapeProxy& part = e.parts[i];
-        part.shape = std::move(shapes[i]);
+        part.shape = *shapes[i];
         part.owner = &e;
         part.shape->ComputeAABB(&part.box, e.xf, 0);
         part.proxy = tree.CreateProxy(part.box, &part);
