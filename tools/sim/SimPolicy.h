@@ -13,10 +13,10 @@ struct SimPolicy {
     double strokeSpeed = 1500;  ///< knife speed in pixels per second
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
     double frameTime = 0.05;    ///< the game's seconds per frame, to turn the stroke speed into moves
-    /// Longest frame while the hook sinks: catches per cast agree from 0.05 to 0.2 s, and under
-    /// 0.1875 s the fastest rod (8 × 0.8 units a second) moves less than the hook's 1.2-unit wall
-    /// probe in a frame.
-    double sinkStep = 0.18;
+    /// Longest frame while the hook sinks. Creatures per cast agree from 0.05 to 0.2 s with the
+    /// first rods and at 0.1 s with the last ones; at 0.18 s the top rods' hook (over a unit a
+    /// frame) stops bringing up the deepest species.
+    double sinkStep = 0.1;
     double idleStep = 0.25;    ///< longest frame while only menus, tweens and walks run
     int castsPerSitting = 10;  ///< the player stops then, even with bait left (ads make it unlimited)
     /// Levels bought with an advertisement a sitting (ads policy). The shop offers one for every
