@@ -29,11 +29,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The CSV of a short run; fails the test when the simulator does.
+    // The CSV of a short run (two sittings: the five casts of one may, for an unlucky seed,
+    // bring up too little to earn anything); fails the test when the simulator does.
     std::string Run(const std::string& args, const std::string& name) {
         const fs::path sim = fs::path(KELPMOOR_EXECUTABLE).parent_path() / "kelpmoor-sim";
         const fs::path csv = dir / (name + ".csv"), png = dir / (name + ".png");
-        const std::string cmd = "'" + sim.string() + "' --days 1 --sittings 1 " + args + " --csv '" + csv.string() +
+        const std::string cmd = "'" + sim.string() + "' --days 1 --sittings 2 " + args + " --csv '" + csv.string() +
                                 "' --png '" + png.string() + "' > '" + (dir / (name + ".out")).string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / (name + ".out"));
