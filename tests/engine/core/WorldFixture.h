@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,16 @@ protected:
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) world.Step(dt);
     }
-    engine::World world;
+    /// Frees every node now, while the test's folders and stores still exist: components that
+    /// hand their state off as they go write it there, not into the next test's. For a
+    /// TearDown: `world` is gone after it.
+    void FreeWorld() { own.reset(); }
+
+private:
+    std::optional<engine::World> own{std::in_place};
+
+protected:
+    engine::World& world = *own;
 };
 
 // Records its lifecycle calls into a shared journal.

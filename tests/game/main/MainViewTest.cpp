@@ -397,6 +397,9 @@ TEST_F(MainViewTest, DriverStateCarriesActionAndLabels) {
 }
 
 TEST(MainViewLifeTest, WorldEndingWithoutDestroyCallbacksLeavesTheEventBus) {
+    // The bait countdown hands off to the preferences as the world goes: to this test's own.
+    Sandbox sandbox;
+    sandbox.OpenPreferences();
     engine::Log::SetQuiet(true);
     EventManager::Single().EventDic.clear();
     {

@@ -23,6 +23,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "fishing/Wall.h"
+#include "game/Sandbox.h"
 #include "scenes/SceneryLayout.h"
 #include "services/ResourceManager.h"
 #include "startup/GameStatus.h"
@@ -33,6 +34,7 @@ namespace {
 class FishingBoatsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        sandbox.OpenPreferences();
         engine::Resources::SetRoot(KELPMOOR_ASSETS_DIR);
         engine::TextureCache::RegisterLoaders();
         ResourceManager::Single().Dispose();
@@ -55,6 +57,8 @@ protected:
         return world.CreateNode("missing");
     }
 
+    // The scene keeps the player's state; declared first, so it goes after the world's hand-off.
+    Sandbox sandbox;
     engine::World world;
 };
 

@@ -25,6 +25,7 @@ protected:
         engine::Preferences::Open(PrefsFile());
     }
     void TearDown() override {
+        FreeWorld();                  // what its components hand off on the way out is this test's
         engine::Preferences::Save();  // nothing pending for the next test's store
         ResourceManager::Single().Dispose();
         AudioTest::TearDown();
