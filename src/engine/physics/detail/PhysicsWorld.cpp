@@ -30,7 +30,9 @@ bool SamePlace(const b2Transform& a, const b2Transform& b) {
 
 // How far ahead of a moving shape its tree leaf reaches, in frames of its last move, beyond Box2D's own margin.
 constexpr float LeadFrames = 8;
-// And how far around it, beyond Box2D's margin, for the sway and turns of a swimmer.
+// And how far around it, beyond Box2D's margin, for the sway and turns of a swimmer in a layer
+// that ignores itself (a shoal): only other layers' few shapes look into its tree. A crowd that
+// meets itself keeps tight leaves, since every one of its shapes looks into them.
 constexpr float Sway = 0.3f;
 
 bool InMask(int layer, int mask) { return ((static_cast<unsigned>(mask) >> layer) & 1u) != 0; }
@@ -362,10 +364,11 @@ void PhysicsWorld::Refit(ColliderEntry& e, b2Vec2 moved) {
     // A swimmer keeps its heading for a while: its leaf reaches far ahead of it and is put back
     // in the tree only once the shape leaves it, every few dozen frames instead of every few.
     const b2Vec2 ahead = LeadFrames * moved;
+    const float room = (settings.IgnoredBy(e.layer) >> e.layer & 1u) != 0 ? Sway : 0;
     for (ShapeProxy& part : e.parts) {
         part.shape->ComputeAABB(&part.box, e.xf, 0);
         if (!tree.GetFatAABB(part.proxy).Contains(part.box)) {
-            const b2Vec2 sway{Sway, Sway};
+            const b2Vec2 sway{room, room};
             tree.MoveProxy(part.proxy, {part.box.lowerBound - sway, part.box.upperBound + sway}, ahead);
             ++changes[static_cast<std::size_t>(e.layer)];
         }
@@ -600,8 +603,11 @@ uint64_t PhysicsWorld::Stamp(std::uint32_t layers) const {
 bool PhysicsWorld::Near(ColliderEntry& e, std::uint32_t layers, const std::vector<b2AABB>& boxes) {
     const uint64_t stamp = Stamp(layers);
     auto inside = [&e](const b2AABB& box) { return e.nearReach.Contains(box); };
-    if (e.nearLayers == layers && e.nearStamp == stamp && std::all_of(boxes.begin(), boxes.end(), inside))
-        return e.nearCount >= 0;
+    if (e.nearLayers == layers && std::all_of(boxes.begin(), boxes.end(), inside)) {
+        // Too many to keep last time: the trees are walked until the shape leaves its reach.
+        if (e.nearCount < 0) return false;
+        if (e.nearStamp == stamp) return true;
+    }
     // The reach takes in the shape's own leaves, which it fills until it leaves one of them.
     b2AABB reach = boxes.front();
     for (const b2AABB& box : boxes) reach.Combine(box);
