@@ -154,7 +154,16 @@ void Node::MarkDirty() {
 void Node::SetLocalPosition(Vec3 p) {
     if (placedAsWidget && p != localPosition) detail::SceneChanged();
     localPosition = p;
-    MarkDirty();
+    if (worldDirty) return;  // rebuilt in full when next read
+    // Only the translation column depends on the position; with the parent clean too, it is the
+    // very sum the full rebuild would make, so moving a clean node skips the trigonometry.
+    const Vec3 t = parent ? parent->world.MultiplyPoint(p) : p;
+    world.m[0][3] = t.x;
+    world.m[1][3] = t.y;
+    world.m[2][3] = t.z;
+    inverseDirty = true;
+    if (shapes) detail::ShapesMoved(shapes);
+    for (auto* c : childView) c->MarkDirty();
 }
 
 void Node::SetLocalEulerAngles(Vec3 e) {
@@ -174,8 +183,18 @@ const Mat34& Node::LocalToWorld() const {
         const Mat34 local = Mat34::TRS(localPosition, localEuler, localScale);
         world = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
+        inverseDirty = true;
     }
     return world;
+}
+
+const Mat34& Node::WorldToLocal() const {
+    const Mat34& w = LocalToWorld();
+    if (inverseDirty) {
+        worldInverse = w.Inverse();
+        inverseDirty = false;
+    }
+    return worldInverse;
 }
 
 Vec3 Node::Position() const { return LocalToWorld().Translation(); }

@@ -73,7 +73,7 @@ public:
     void SetEulerAngles(Vec3 world);
     Vec3 LossyScale() const;
     const Mat34& LocalToWorld() const;
-    Mat34 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    const Mat34& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().MultiplyPoint(world); }
     Vec3 TransformDirection(Vec3 local) const { return LocalToWorld().MultiplyVector(local).Normalized(); }
@@ -183,6 +183,10 @@ private:
     Vec3 localScale{1, 1, 1};
     mutable Mat34 world;
     mutable bool worldDirty = true;
+    // Kept with the world matrix: children placed by world position invert it once per move of
+    // this node, not once per call.
+    mutable Mat34 worldInverse;
+    mutable bool inverseDirty = true;
     // The physics world's records of this node's shapes, told when it moves; while it has
     // shapes, a clean world matrix means they are up to date.
     detail::ColliderEntry* shapes = nullptr;
