@@ -164,7 +164,11 @@ TEST_F(CloudEndToEndTest, AServiceThatNeverAnswersFailsWithinTheTimeOut) {
     const Json s = game.FramesUntil(DialogOpen, 40);
     close(silent);
     ASSERT_TRUE(DialogOpen(s)) << "no failure 40 s after the start: " << s.dump();
-    EXPECT_NE(s["dialog"]["message"].get<std::string>().find("timed out"), std::string::npos) << s["dialog"].dump();
+    // curl words its time-out by the phase the clock ran out in: "Operation timed out ..." or, on a
+    // busy machine still in the handshake, "SSL connection timeout".
+    const std::string message = s["dialog"]["message"].get<std::string>();
+    EXPECT_TRUE(message.find("timed out") != std::string::npos || message.find("timeout") != std::string::npos)
+        << s["dialog"].dump();
 }
 
 TEST_F(CloudEndToEndTest, AnUntrustedCertificateFailsAndSendsNoRecord) {
