@@ -178,14 +178,11 @@ void Node::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
-const Mat34& Node::LocalToWorld() const {
-    if (worldDirty) {
-        const Mat34 local = Mat34::TRS(localPosition, localEuler, localScale);
-        world = parent ? parent->LocalToWorld() * local : local;
-        worldDirty = false;
-        inverseDirty = true;
-    }
-    return world;
+void Node::RebuildWorld() const {
+    const Mat34 local = Mat34::TRS(localPosition, localEuler, localScale);
+    world = parent ? parent->LocalToWorld() * local : local;
+    worldDirty = false;
+    inverseDirty = true;
 }
 
 const Mat34& Node::WorldToLocal() const {
@@ -196,8 +193,6 @@ const Mat34& Node::WorldToLocal() const {
     }
     return worldInverse;
 }
-
-Vec3 Node::Position() const { return LocalToWorld().Translation(); }
 
 void Node::SetPosition(Vec3 p) { SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p); }
 

@@ -66,13 +66,16 @@ public:
     void SetLocalEulerAngles(Vec3 e);
     Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 s);
-    Vec3 Position() const;
+    Vec3 Position() const { return LocalToWorld().Translation(); }
     void SetPosition(Vec3 world);
     /// World Euler angles: the sum along the parent chain (exact for rotations about Z).
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 world);
     Vec3 LossyScale() const;
-    const Mat34& LocalToWorld() const;
+    const Mat34& LocalToWorld() const {
+        if (worldDirty) RebuildWorld();  // out of line: the clean read is the common one
+        return world;
+    }
     const Mat34& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().MultiplyPoint(world); }
@@ -181,6 +184,8 @@ private:
     Vec3 localPosition{};
     Vec3 localEuler{};
     Vec3 localScale{1, 1, 1};
+    void RebuildWorld() const;
+
     mutable Mat34 world;
     mutable bool worldDirty = true;
     // Kept with the world matrix: children placed by world position invert it once per move of
