@@ -32,6 +32,38 @@ TEST_F(WorldTest, ChildWorldPositionFollowsParentTransform) {
     ExpectNear(child.Position(), {-10, 0, 0});  // cached world matrix follows a parent move
 }
 
+// Moving a node whose matrix is up to date patches it in place; it must hold exactly what a
+// rebuild from scratch gives, and everything hanging from it or placed through it must follow.
+TEST_F(WorldTest, MovingAnUpToDateNodeMatchesAFreshBuildBitForBit) {
+    Node& parent = world.CreateNode("p");
+    parent.SetLocalPosition({3.3f, -7.1f, 0.5f});
+    parent.SetLocalEulerAngles({10, 30, 37});
+    parent.SetLocalScale({1.7f, 0.6f, 1.2f});
+    Node& moved = parent.CreateChild("moved");
+    Node& fresh = parent.CreateChild("fresh");
+    Node& below = moved.CreateChild("below");
+    for (Node* n : {&moved, &fresh}) {
+        n->SetLocalEulerAngles({0, 180, -23});
+        n->SetLocalScale({0.9f, 0.9f, 0.9f});
+    }
+    below.SetLocalPosition({1, 2, 0});
+    (void)below.Position();  // everything clean before the moves
+    for (Vec3 step : {Vec3{0.25f, -0.1f, 0}, Vec3{-4, 9.5f, 0.01f}, Vec3{1e-3f, 1e-3f, 0}}) {
+        moved.Translate(step);
+        fresh.SetLocalPosition(moved.LocalPosition());
+        fresh.SetLocalEulerAngles({0, 180, -23});  // forces a full rebuild
+        const Mat34 &a = moved.LocalToWorld(), &b = fresh.LocalToWorld();
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 4; ++j) EXPECT_EQ(a.m[i][j], b.m[i][j]) << i << "," << j;
+        ExpectNear(below.Position(), moved.TransformPoint({1, 2, 0}));
+    }
+    const Vec3 spot = fresh.TransformPoint({2, -1, 0});
+    parent.SetLocalPosition({-20, 4, 0});  // the parent's kept inverse must be dropped
+    ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({5, 6, 0})), {5, 6, 0});
+    fresh.SetPosition(spot);
+    ExpectNear(fresh.Position(), spot);
+}
+
 TEST_F(WorldTest, MirroringByYRotationFlipsTheRightAxis) {
     Node& n = world.CreateNode("n");
     n.SetLocalEulerAngles({0, 180, 0});
