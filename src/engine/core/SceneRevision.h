@@ -3,15 +3,15 @@
 // placed (and their new or shown children), nodes made, re-parented, reordered, moved, shown,
 // hidden or freed, components added, enabled, disabled or destroyed; canvases shown or hidden;
 // widget settings. A pass over the widgets that saw the same count
-// would find the same thing, so it may reuse what it found. Main thread only.
+// would find the same thing, so it may reuse what it found. The count is the current world's
+// (a new world starts afresh, with nothing found yet); with no world it stays 0. Main thread
+// only.
 #include <cstdint>
 
 namespace engine::detail {
 
-inline std::uint64_t sceneRevision = 0;
-
-inline std::uint64_t SceneRevision() { return sceneRevision; }
-inline void SceneChanged() { ++sceneRevision; }
+std::uint64_t SceneRevision();
+void SceneChanged();
 
 /// Stores `value` and counts a change when it differs.
 template <typename T>

@@ -23,7 +23,6 @@ World* current = nullptr;
 World::World() {
     assert(!current && "only one World at a time");
     current = this;
-    detail::SceneChanged();  // nothing found in an earlier world is of use in this one
     Time::Reset();
     persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     physics = std::make_unique<detail::PhysicsWorld>();
@@ -43,6 +42,16 @@ World& World::Get() {
 }
 
 bool World::Exists() { return current != nullptr; }
+
+namespace detail {
+
+std::uint64_t SceneRevision() { return current ? current->SceneRevision() : 0; }
+
+void SceneChanged() {
+    if (current) ++current->sceneRevision;
+}
+
+}  // namespace detail
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {
     registry.push_back({std::move(name), std::move(builder)});

@@ -3,6 +3,7 @@
 // component, the deferred destroy queue, routines and the frame order:
 //   input hooks -> Update (Start first) -> routines -> physics hooks -> LateUpdate ->
 //   tween hooks -> render hooks -> end-of-frame routines -> destroys -> scene switch -> end hooks
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 namespace detail {
 class PhysicsWorld;
 class TweenManager;
+void SceneChanged();
 }  // namespace detail
 
 enum class FrameStage { Input, Physics, Tweens, Render, EndOfFrame, Count };
@@ -81,6 +83,13 @@ public:
     detail::TweenManager& Tweens() { return *tweens; }
     std::size_t ComponentCount() const;
 
+    /// State that a layer above the core keeps for this world alone (the widget pass it may
+    /// reuse, the game's views): made on first use, freed with the world after its scenes.
+    template <typename T>
+    T& Local();
+    /// Counts the changes that can move, show or hide a widget (see SceneRevision.h).
+    std::uint64_t SceneRevision() const { return sceneRevision; }
+
     /// While alive, Awake/OnEnable of new components wait, so a builder can configure them
     /// first. Scene loads and template instantiation open one.
     class BuildScope {
@@ -95,6 +104,7 @@ private:
     friend class Node;
     friend class Component;
     friend class Scene;
+    friend void detail::SceneChanged();
 
     void Register(Component* c);
     void Unregister(Component* c);  // the component is being freed
@@ -117,6 +127,10 @@ private:
         int id;
         std::function<void()> fn;
     };
+    struct LocalSlot {
+        const void* key;
+        std::unique_ptr<void, void (*)(void*)> value;
+    };
 
     std::vector<Registered> registry;
     std::unique_ptr<Scene> active;
@@ -135,6 +149,8 @@ private:
     // Made once the world is current; freed after the scenes, whose shapes and tweens use them.
     std::unique_ptr<detail::PhysicsWorld> physics;
     std::unique_ptr<detail::TweenManager> tweens;
+    std::vector<LocalSlot> locals;
+    std::uint64_t sceneRevision = 0;
     int nextHookId = 1;
     int buildDepth = 0;
     bool inFrame = false;
@@ -142,5 +158,15 @@ private:
     int pendingSwitch = -1;
     std::shared_ptr<SceneLoad> pendingAsync;
 };
+
+template <typename T>
+T& World::Local() {
+    static const char key = 0;  // one address per type
+    for (LocalSlot& slot : locals)
+        if (slot.key == &key) return *static_cast<T*>(slot.value.get());
+    LocalSlot& slot = locals.emplace_back(
+        &key, std::unique_ptr<void, void (*)(void*)>(new T(), [](void* p) { delete static_cast<T*>(p); }));
+    return *static_cast<T*>(slot.value.get());
+}
 
 }  // namespace engine

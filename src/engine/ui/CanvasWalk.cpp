@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneRevision.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -45,6 +46,15 @@ void Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vect
     }
 }
 
+// The last pass of this world and what it saw.
+struct KeptWalk {
+    std::vector<WidgetEntry> entries;
+    std::uint64_t revision = 0;
+    Vec2 size;
+    float scale = 0;
+    bool reusable = false;
+};
+
 void CollectInto(std::vector<WidgetEntry>& out) {
     out.clear();
     for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out);
@@ -59,14 +69,7 @@ std::vector<WidgetEntry> CanvasWalk::Collect() {
 }
 
 const std::vector<WidgetEntry>& CanvasWalk::Current() {
-    struct Kept {
-        std::vector<WidgetEntry> entries;
-        std::uint64_t revision = 0;
-        Vec2 size;
-        float scale = 0;
-        bool reusable = false;
-    };
-    static Kept kept;
+    KeptWalk& kept = World::Get().Local<KeptWalk>();
     const Vec2 size = Canvas::Size();
     const float scale = Canvas::Scale();
     if (kept.reusable && kept.revision == detail::SceneRevision() && kept.size == size && kept.scale == scale)

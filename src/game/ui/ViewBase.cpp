@@ -1,6 +1,7 @@
 #include "ui/ViewBase.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "services/GameCalls.h"
@@ -9,10 +10,12 @@
 
 namespace {
 
-std::vector<ViewBase*>& LiveViews() {
-    static std::vector<ViewBase*> views;
-    return views;
-}
+// The screens of the current world; a world freed whole takes its list with it.
+struct LiveList {
+    std::vector<ViewBase*> views;
+};
+
+std::vector<ViewBase*>& LiveViews() { return engine::World::Get().Local<LiveList>().views; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ class ViewBase : public engine::Component {
 public:
     ViewBase();
     ~ViewBase() override;
-    /// Every screen that exists, in no particular order: a cheap first look for what is shown.
+    /// Every screen of this world, in no particular order: a cheap first look for what is shown.
     static const std::vector<ViewBase*>& Live();
 
     /// Popup grow and shrink: 0.2 s between scale 0.5 and 1. Fades: 0.4 s, linear.

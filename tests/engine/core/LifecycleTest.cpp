@@ -227,3 +227,28 @@ TEST_F(WorldTest, EachPassRunsInCreationOrderWhicheverHooksAComponentHas) {
     EXPECT_EQ(crowdCalls, 80);
     EXPECT_EQ(world.ComponentCount(), 4u);
 }
+
+namespace {
+
+struct Tally {
+    std::vector<std::string> seen;
+};
+
+// Writes into its world's tally as it is freed, which a world freed whole does after OnDestroy
+// would have run.
+class TallyOnFree : public engine::Component {
+public:
+    ~TallyOnFree() override { engine::World::Get().Local<Tally>().seen.push_back("freed"); }
+};
+
+}  // namespace
+
+TEST_F(WorldTest, LocalStateBelongsToOneWorldAndOutlivesItsScenes) {
+    world.Local<Tally>().seen.push_back("first");
+    world.CreateNode("keeper").AddComponent<TallyOnFree>();
+    EXPECT_EQ(&world.Local<Tally>(), &world.Local<Tally>());
+    FreeWorld();  // the component writes into the tally while the world goes: it must still be there
+
+    engine::World next;
+    EXPECT_TRUE(next.Local<Tally>().seen.empty()) << "a new world starts with nothing of the old one's";
+}
