@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
 
-std::vector<Camera*>& List() {
-    static std::vector<Camera*> list;
-    return list;
-}
+// The enabled cameras of the current world.
+struct CameraList {
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& List() { return World::Get().Local<CameraList>().cameras; }
 std::uint64_t nextSerial = 0;
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 
-std::vector<Renderable*>& List() {
-    static std::vector<Renderable*> list;
-    return list;
-}
+// The enabled renderables of the current world.
+struct RenderableList {
+    std::vector<Renderable*> items;
+};
+
+std::vector<Renderable*>& List() { return World::Get().Local<RenderableList>().items; }
 std::uint64_t nextSerial = 0;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -13,10 +14,8 @@ struct Registry {
     long long nextSerial = 0;
 };
 
-Registry& R() {
-    static Registry registry;
-    return registry;
-}
+// The canvases of the current world.
+Registry& R() { return World::Get().Local<Registry>(); }
 
 struct Sizing {
     float uiScale = 1;
