@@ -165,7 +165,7 @@ T& World::Local() {
     for (LocalSlot& slot : locals)
         if (slot.key == &key) return *static_cast<T*>(slot.value.get());
     LocalSlot& slot = locals.emplace_back(
-        &key, std::unique_ptr<void, void (*)(void*)>(new T(), [](void* p) { delete static_cast<T*>(p); }));
+        LocalSlot{&key, std::unique_ptr<void, void (*)(void*)>(new T(), [](void* p) { delete static_cast<T*>(p); })});
     return *static_cast<T*>(slot.value.get());
 }
 
