@@ -7,8 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    LanguageTable::Parse(text, "localization/language", error);
+    TableProblem problem;
+    LanguageTable::Parse(text, "localization/language", problem);
+    problem.Written();
     LanguageTable::Columns(text);
     return 0;
 }

@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseHookMatConfig(text, "csv/HookMatConfig");
     ParseStarRewardConfig(text, "csv/StarRewardConfig");
     ParsePropConfig(text, "csv/PropConfig");
-    BareLineFeedError(text, "fuzz");
+    BareLineFeedError(text, "fuzz").Written();
     return 0;
 }

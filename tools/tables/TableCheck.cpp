@@ -185,10 +185,10 @@ void CheckLocalisation(Report& report, const fs::path& root, const Tables& t) {
         return;
     }
     CheckLineEnds(report, file, *text);
-    std::string error;
-    const auto maps = LanguageTable::Parse(*text, "localization/language", error);
-    if (!error.empty()) {
-        report.AddParserMessage(file, error);
+    TableProblem problem;
+    const auto maps = LanguageTable::Parse(*text, "localization/language", problem);
+    if (!problem.Empty()) {
+        report.AddParserMessage(file, problem.Written());
         return;
     }
     const auto columns = LanguageTable::Columns(*text);

@@ -1,9 +1,8 @@
 #include "localization/LanguageTable.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Utf8.h"
 #include "engine/platform/Crypto.h"
+#include "tables/TableReasons.h"
 #include "tables/TableText.h"
 
 namespace {
@@ -46,16 +45,19 @@ std::vector<std::string> LanguageTable::Columns(std::string_view text) {
     return columns;
 }
 
-LanguageTable::Maps LanguageTable::Parse(std::string_view text, std::string_view source, std::string& error) {
+LanguageTable::Maps LanguageTable::Parse(std::string_view text, std::string_view source, TableProblem& problem) {
     Maps maps;
     const auto lines = Lines(text);
+    const auto fail = [&](int line, std::size_t column, const TableReason& reason, std::vector<std::string> args) {
+        problem = {std::string(source), line, static_cast<int>(column), reason, std::move(args)};
+    };
     if (lines.empty()) {
-        error = fmt::format("{}: no header line", source);
+        fail(0, 0, TableReasons::NoHeader, {});
         return maps;
     }
     if (lines.size() == 1) {
         // Bare line feeds make the whole table its header: every text would be missing.
-        if (error = BareLineFeedError(text, source); !error.empty()) return maps;
+        if (problem = BareLineFeedError(text, source); !problem.Empty()) return maps;
     }
     const std::vector<std::string> columns = Columns(text);
     for (const auto& column : columns) maps[column];
@@ -64,25 +66,24 @@ LanguageTable::Maps LanguageTable::Parse(std::string_view text, std::string_view
         if (cells.size() == 1) continue;
         const int number = lines[i].number;
         if (cells.size() > columns.size()) {
-            error = fmt::format("{} line {} column {}: {} cells, the header has {}", source, number, columns.size() + 1,
-                                cells.size(), columns.size());
+            fail(number, columns.size() + 1, TableReasons::TooManyCells,
+                 {std::to_string(cells.size()), std::to_string(columns.size())});
             return maps;
         }
         const std::string key(cells[0]);
         for (size_t j = 1; j < cells.size(); ++j) {
             auto& column = maps[columns[j]];
             if (column.count(key)) {
-                error = fmt::format("{} line {} column 1: key '{}' occurs twice", source, number, key);
+                fail(number, 1, TableReasons::KeyTwice, {key});
                 return maps;
             }
             auto decoded = engine::Crypto::Base64Decode(cells[j]);
             if (!decoded) {
-                error = fmt::format("{} line {} column {}: '{}' is not Base64", source, number, j + 1, cells[j]);
+                fail(number, j + 1, TableReasons::NotBase64, {std::string(cells[j])});
                 return maps;
             }
             if (const size_t bad = engine::FirstInvalidUtf8(*decoded); bad != std::string::npos) {
-                error = fmt::format("{} line {} column {}: '{}' decodes to bytes that are not UTF-8 text (byte {})",
-                                    source, number, j + 1, cells[j], bad + 1);
+                fail(number, j + 1, TableReasons::NotUtf8, {std::string(cells[j]), std::to_string(bad + 1)});
                 return maps;
             }
             column[key] = std::move(*decoded);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SystemInfo.h"
 #include "localization/LanguageTable.h"
+#include "localization/TableMessage.h"
 #include "platform/DataCenter.h"
 #include "services/ResourceManager.h"
 #include "tables/TextLookup.h"
@@ -18,10 +19,10 @@ void LocalInit::Awake() {
 
 void LocalInit::Unpublished() { TextLookup::Install(nullptr); }
 
-void LocalInit::Init(std::function<void()> action, std::function<void(const std::string& error)> fail) {
+void LocalInit::Init(std::function<void()> action, std::function<void(const LocalisedMessage& error)> fail) {
     initBack = std::move(action);
     LoadLanguage();
-    if (std::string error = LoadTable(); !error.empty()) {
+    if (LocalisedMessage error = LoadTable(); !error.Empty()) {
         if (fail) fail(error);
         return;
     }
@@ -38,7 +39,7 @@ void LocalInit::LoadLanguage() {
     language = engine::SystemLanguageFromName(name).value_or(engine::SystemLanguage{});
 }
 
-std::string LocalInit::LoadTable() {
+LocalisedMessage LocalInit::LoadTable() {
     maps.clear();
     // Messages name the file the player's copy of the game holds, when the table came from one.
     std::filesystem::path file;
@@ -46,19 +47,23 @@ std::string LocalInit::LoadTable() {
         languagefile = ResourceManager::Single().LoadTextAsset(TableKey);
         file = engine::Resources::Find(TableKey, {".txt"});
     }
+    // There is no table to say what is wrong in: the player reads the game's own words, or
+    // English when that is not the language asked for.
     if (!languagefile) {
-        const std::string error =
-            (engine::Resources::Root() / (std::string(TableKey) + ".txt")).string() + ": 文件缺失";
-        engine::Log::Error("本地化表缺失，启动中止：{}", error);
+        const std::string path = (engine::Resources::Root() / (std::string(TableKey) + ".txt")).string();
+        const LocalisedMessage error{
+            path + ": 文件缺失",
+            fmt::format(fmt::runtime(LocalisedOr("filemissing", "{}: 文件缺失", "{}: file missing")), path)};
+        engine::Log::Error("本地化表缺失，启动中止：{}", error.written);
         return error;
     }
     engine::Log::Info("本地化配置：{}", fmt::join(LanguageTable::Columns(languagefile->text), ","));
-    std::string error;
-    maps = LanguageTable::Parse(languagefile->text, file.empty() ? TableKey : file.string(), error);
-    if (!error.empty()) {
-        maps.clear();  // a defective table is not used in part
-        engine::Log::Error("本地化表有误，启动中止：{}", error);
-    }
+    TableProblem problem;
+    maps = LanguageTable::Parse(languagefile->text, file.empty() ? TableKey : file.string(), problem);
+    if (problem.Empty()) return {};
+    maps.clear();  // a defective table is not used in part
+    const LocalisedMessage error = LocaliseTableProblem(problem);
+    engine::Log::Error("本地化表有误，启动中止：{}", error.written);
     return error;
 }
 

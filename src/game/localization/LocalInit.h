@@ -15,6 +15,7 @@
 #include "engine/core/Signal.h"
 #include "engine/platform/SystemLanguage.h"
 #include "localization/LanguageItem.h"
+#include "localization/Localised.h"
 #include "services/SceneSingleton.h"
 
 class LocalInit : public SceneSingleton<LocalInit> {
@@ -48,7 +49,7 @@ public:
     /// Reads the "LanguageName" preference, loads the table, picks the column and runs
     /// `action` before returning. A defective table is logged as one error naming its line and
     /// column, `action` does not run and `fail` gets the message: start-up stops there.
-    void Init(std::function<void()> action, std::function<void(const std::string& error)> fail = nullptr);
+    void Init(std::function<void()> action, std::function<void(const LocalisedMessage& error)> fail = nullptr);
     /// The text of `key` in the current language: "\n" escapes become line breaks, spaces are
     /// dropped and letters lowered before the lookup. A key whose cell is missing or empty in
     /// the current column gives the first configured column's text (one warning per key until
@@ -74,6 +75,6 @@ private:
     /// not the one in use.
     const std::string* FirstColumnText(const std::string& key) const;
     /// The table's defect (logged), empty when it loaded.
-    std::string LoadTable();
+    LocalisedMessage LoadTable();
     void PickColumn();
 };

@@ -10,6 +10,13 @@ std::string Localised(std::string_view key, std::string_view written) {
     return text.empty() ? std::string(written) : text;
 }
 
+std::string LocalisedOr(std::string_view key, std::string_view written, std::string_view english) {
+    const LocalInit* local = LocalInit::Instance;
+    if (local && !local->maps.empty()) return Localised(key, written);
+    const bool chinese = !local || LocalInit::GetLanguageIndex(local->language) == 1;
+    return std::string(chinese ? written : english);
+}
+
 void LogBadLocalisedFormat(std::string_view key, std::string_view format) {
     engine::Log::Error("本地化文本格式有误，改用原文：{} = {}", key, format);
 }

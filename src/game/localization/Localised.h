@@ -12,6 +12,10 @@
 /// the key in every column.
 std::string Localised(std::string_view key, std::string_view written);
 
+/// Localised(key, written), except that while no table is loaded a player whose language is
+/// not Chinese reads `english`: for what start-up says when the table itself is at fault.
+std::string LocalisedOr(std::string_view key, std::string_view written, std::string_view english);
+
 /// Logs a table text that is no format for its arguments.
 void LogBadLocalisedFormat(std::string_view key, std::string_view format);
 

@@ -34,11 +34,10 @@ void StartLoading::Start() {
         [self] {
             if (self) self->TextsLoaded();
         },
-        [self](const std::string& error) {
+        [self](const LocalisedMessage& error) {
             if (!self) return;
-            // There is no table to say it in another language.
             self->Stage(0.1f, 0, "stage_texts", "加载本地化..");
-            self->StopOnDefect(LocalisedMessage::Same(error));
+            self->StopOnDefect(error);
         });
 }
 

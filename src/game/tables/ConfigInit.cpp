@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "localization/TableMessage.h"
 #include "services/ResourceManager.h"
 #include "tables/ConfigTables.h"
 
@@ -20,13 +21,13 @@ const Record* Find(const std::vector<Record>& records, Key key, int wanted, std:
 }
 
 template <typename Records>
-std::string Take(TableResult<Records> result, Records& target) {
-    if (!result.Ok()) return result.Error();
+TableProblem Take(TableResult<Records> result, Records& target) {
+    if (!result.Ok()) return result.Problem();
     target = std::move(result).Value();
     return {};
 }
 
-std::string Parse(ConfigInit& config, const std::string& name, const std::string& text, const std::string& source) {
+TableProblem Parse(ConfigInit& config, const std::string& name, const std::string& text, const std::string& source) {
     if (name == "Config") return Take(ParseConfig(text, source, config.gameConfig), config.gameConfig);
     if (name == "FishConfig") return Take(ParseFishConfig(text, source), config.fishConfigs);
     if (name == "CustomerConfig") return Take(ParseCustomerConfig(text, source), config.customerConfigs);
@@ -73,8 +74,7 @@ LocalisedMessage ConfigInit::LoadTable(const std::string& name) {
     if (!text) {
         error = LocaliseMessage("filemissing", "{}: 文件缺失", (engine::Resources::Root() / (key + ".txt")).string());
     } else {
-        // A parser's reason names a line, a column and a value: the same words in every language.
-        error = LocalisedMessage::Same(Parse(*this, name, *text, file.empty() ? key : file.string()));
+        error = LocaliseTableProblem(Parse(*this, name, *text, file.empty() ? key : file.string()));
     }
     if (!error.Empty()) engine::Log::Error("配置表有误，启动中止：{}", error.written);
     return error;

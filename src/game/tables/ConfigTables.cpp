@@ -2,8 +2,7 @@
 
 #include <unordered_map>
 
-#include <fmt/format.h>
-
+#include "tables/TableReasons.h"
 #include "tables/TableText.h"
 
 namespace {
@@ -12,33 +11,30 @@ namespace {
 TableResult<std::vector<TableLine>> TableLines(std::string_view text, std::string_view source) {
     std::vector<TableLine> lines = SplitTableText(text);
     if (lines.empty()) {
-        if (std::string error = BareLineFeedError(text, source); !error.empty())
-            return TableResult<std::vector<TableLine>>::Failure(error);
+        if (TableProblem error = BareLineFeedError(text, source); !error.Empty())
+            return TableResult<std::vector<TableLine>>::Failure(std::move(error));
     }
     return TableResult<std::vector<TableLine>>::Success(std::move(lines));
 }
 
 // Reads every candidate row with `read` (which needs `columns` fields) and refuses a key seen
-// before. `key` gives a record's key, found in column `keyColumn`.
+// before (`duplicate` says so). `key` gives a record's key, found in column `keyColumn`.
 template <typename Record, typename Read, typename Key>
 TableResult<std::vector<Record>> ParseRows(std::string_view text, std::string_view source, std::size_t columns,
-                                           std::size_t keyColumn, std::string_view keyName, Read read, Key key) {
+                                           std::size_t keyColumn, const TableReason& duplicate, Read read, Key key) {
     std::vector<Record> records;
     std::unordered_map<int, int> firstLine;  // key -> line that holds it
     const auto lines = TableLines(text, source);
-    if (!lines.Ok()) return TableResult<std::vector<Record>>::Failure(lines.Error());
+    if (!lines.Ok()) return TableResult<std::vector<Record>>::Failure(lines.Problem());
     for (const TableLine& line : lines.Value()) {
         TableRow row(source, line);
-        if (!row.HasColumns(columns)) return TableResult<std::vector<Record>>::Failure(row.Error());
+        if (!row.HasColumns(columns)) return TableResult<std::vector<Record>>::Failure(row.Problem());
         Record record = read(row);
         if (!row.Failed()) {
             const auto [at, added] = firstLine.emplace(key(record), line.number);
-            if (!added) {
-                row.Fail(keyColumn,
-                         fmt::format("duplicate {} {} (first on line {})", keyName, key(record), at->second));
-            }
+            if (!added) row.Fail(keyColumn, duplicate, key(record), at->second);
         }
-        if (row.Failed()) return TableResult<std::vector<Record>>::Failure(row.Error());
+        if (row.Failed()) return TableResult<std::vector<Record>>::Failure(row.Problem());
         records.push_back(std::move(record));
     }
     return TableResult<std::vector<Record>>::Success(std::move(records));
@@ -57,7 +53,8 @@ TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_
         record.price = row.Int(columns - 1);
         return record;
     };
-    auto result = ParseRows<Record>(text, source, columns, 0, "level", read, [](const Record& r) { return r.level; });
+    auto result = ParseRows<Record>(text, source, columns, 0, TableReasons::DuplicateLevel, read,
+                                    [](const Record& r) { return r.level; });
     for (Record& record : result.Value()) record.maxLevel = static_cast<int>(result.Value().size());
     return result;
 }
@@ -66,10 +63,10 @@ TableResult<std::vector<Record>> ParseLevels(std::string_view text, std::string_
 
 TableResult<IConfig> ParseConfig(std::string_view text, std::string_view source, IConfig values) {
     const auto lines = TableLines(text, source);
-    if (!lines.Ok()) return TableResult<IConfig>::Failure(lines.Error());
+    if (!lines.Ok()) return TableResult<IConfig>::Failure(lines.Problem());
     for (const TableLine& line : lines.Value()) {
         TableRow row(source, line);
-        if (!row.HasColumns(2)) return TableResult<IConfig>::Failure(row.Error());
+        if (!row.HasColumns(2)) return TableResult<IConfig>::Failure(row.Problem());
         if (row.IsEmpty(1)) continue;
         const std::string field = row.Text(0);
         if (field == "fishMax") {
@@ -79,16 +76,16 @@ TableResult<IConfig> ParseConfig(std::string_view text, std::string_view source,
         } else if (field.size() == 12 && field.starts_with("albumReward") && field[11] >= '1' && field[11] <= '4') {
             values.albumReward[field[11] - '1'] = row.Int(1);
         } else {
-            row.Fail(0, fmt::format("'{}' is not a field of the global values", field));
+            row.Fail(0, TableReasons::UnknownGlobal, field);
         }
-        if (row.Failed()) return TableResult<IConfig>::Failure(row.Error());
+        if (row.Failed()) return TableResult<IConfig>::Failure(row.Problem());
     }
     return TableResult<IConfig>::Success(values);
 }
 
 TableResult<std::vector<IFishConfig>> ParseFishConfig(std::string_view text, std::string_view source) {
     return ParseRows<IFishConfig>(
-        text, source, 16, 0, "id",
+        text, source, 16, 0, TableReasons::DuplicateId,
         [](TableRow& row) {
             IFishConfig f;
             f.id = row.Int(0);
@@ -114,7 +111,7 @@ TableResult<std::vector<IFishConfig>> ParseFishConfig(std::string_view text, std
 
 TableResult<std::vector<ICustomerConfig>> ParseCustomerConfig(std::string_view text, std::string_view source) {
     return ParseRows<ICustomerConfig>(
-        text, source, 11, 1, "sortId",
+        text, source, 11, 1, TableReasons::DuplicateSortId,
         [](TableRow& row) {
             ICustomerConfig c;
             c.id = row.Int(0);
@@ -159,7 +156,7 @@ TableResult<std::vector<IHookMatConfig>> ParseHookMatConfig(std::string_view tex
 
 TableResult<std::vector<IPropConfig>> ParsePropConfig(std::string_view text, std::string_view source) {
     return ParseRows<IPropConfig>(
-        text, source, 2, 0, "id",
+        text, source, 2, 0, TableReasons::DuplicateId,
         [](TableRow& row) {
             IPropConfig p;
             p.id = row.Int(0);
@@ -172,10 +169,10 @@ TableResult<std::vector<IPropConfig>> ParsePropConfig(std::string_view text, std
 TableResult<std::vector<IStarRewardConfig>> ParseStarRewardConfig(std::string_view text, std::string_view source) {
     std::vector<IStarRewardConfig> records;
     const auto lines = TableLines(text, source);
-    if (!lines.Ok()) return TableResult<std::vector<IStarRewardConfig>>::Failure(lines.Error());
+    if (!lines.Ok()) return TableResult<std::vector<IStarRewardConfig>>::Failure(lines.Problem());
     for (const TableLine& line : lines.Value()) {
         TableRow row(source, line);
-        if (!row.HasColumns(2)) return TableResult<std::vector<IStarRewardConfig>>::Failure(row.Error());
+        if (!row.HasColumns(2)) return TableResult<std::vector<IStarRewardConfig>>::Failure(row.Problem());
         IStarRewardConfig box;
         box.id = row.Int(0);
         box.condition = row.Int(1);
@@ -184,11 +181,11 @@ TableResult<std::vector<IStarRewardConfig>> ParseStarRewardConfig(std::string_vi
             const int prop = row.IntBeforeUnderscore(c);
             const int amount = row.Int(c + 1);
             for (const auto& [seen, _] : box.rewards) {
-                if (seen == prop) row.Fail(c, fmt::format("duplicate reward prop {}", prop));
+                if (seen == prop) row.Fail(c, TableReasons::DuplicateRewardProp, prop);
             }
             box.rewards.emplace_back(prop, amount);
         }
-        if (row.Failed()) return TableResult<std::vector<IStarRewardConfig>>::Failure(row.Error());
+        if (row.Failed()) return TableResult<std::vector<IStarRewardConfig>>::Failure(row.Problem());
         records.push_back(std::move(box));
     }
     return TableResult<std::vector<IStarRewardConfig>>::Success(std::move(records));

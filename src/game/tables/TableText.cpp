@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include <fmt/format.h>
+#include "tables/TableReasons.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<TableLine> SplitTableText(std::string_view text) {
     return lines;
 }
 
-std::string BareLineFeedError(std::string_view text, std::string_view source) {
+TableProblem BareLineFeedError(std::string_view text, std::string_view source) {
     int line = 1;
     size_t lineStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -59,10 +59,7 @@ std::string BareLineFeedError(std::string_view text, std::string_view source) {
             continue;
         }
         if (TrimNumberSpace(text.substr(i + 1)).empty()) return {};
-        return fmt::format(
-            "{} line {} column {}: lines end in LF only; the table needs CR LF line ends and would load "
-            "empty",
-            source, line, i - lineStart + 1);
+        return {std::string(source), line, static_cast<int>(i - lineStart + 1), TableReasons::BareLineFeeds, {}};
     }
     return {};
 }
@@ -72,7 +69,11 @@ TableRow::TableRow(std::string_view source, const TableLine& line) : source(sour
 bool TableRow::HasColumns(std::size_t columns) {
     if (Failed()) return false;
     if (line.fields.size() >= columns) return true;
-    error = fmt::format("{} line {}: has {} of the {} columns", source, line.number, line.fields.size(), columns);
+    Keep({std::string(source),
+          line.number,
+          0,
+          TableReasons::TooFewColumns,
+          {std::to_string(line.fields.size()), std::to_string(columns)}});
     return false;
 }
 
@@ -102,7 +103,7 @@ int TableRow::ParseInt(std::size_t column, std::string_view text) {
     }
     if (negative) value = -value;
     if (!valid || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        Fail(column, fmt::format("'{}' is not an integer", Field(column)));
+        Fail(column, TableReasons::NotInteger, Field(column));
         return 0;
     }
     return static_cast<int>(value);
@@ -132,7 +133,7 @@ float TableRow::Float(std::size_t column) {
         !number.empty() && (number.front() == '.' || (number.front() >= '0' && number.front() <= '9'));
     const auto [ptr, ec] = std::from_chars(number.data(), end, value, std::chars_format::general);
     if (!digitFirst || ec != std::errc{} || ptr != end || !std::isfinite(value)) {
-        Fail(column, fmt::format("'{}' is not a number", field));
+        Fail(column, TableReasons::NotNumber, field);
         return 0.0f;
     }
     return negative ? -value : value;
@@ -140,7 +141,12 @@ float TableRow::Float(std::size_t column) {
 
 std::string TableRow::Text(std::size_t column) const { return std::string(Field(column)); }
 
-void TableRow::Fail(std::size_t column, std::string_view reason) {
+void TableRow::FailWith(std::size_t column, const TableReason& reason, std::vector<std::string> args) {
+    Keep({std::string(source), line.number, static_cast<int>(column + 1), reason, std::move(args)});
+}
+
+void TableRow::Keep(TableProblem failure) {
     if (Failed()) return;
-    error = fmt::format("{} line {} column {}: {}", source, line.number, column + 1, reason);
+    problem = std::move(failure);
+    error = problem.Written();
 }

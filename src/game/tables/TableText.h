@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "tables/TableProblem.h"
+
 /// One candidate row of a table text.
 struct TableLine {
     int number = 0;                        ///< 1-based line in the text; the header is line 1
@@ -17,11 +21,11 @@ struct TableLine {
 std::vector<TableLine> SplitTableText(std::string_view text);
 
 /// A text that yields no rows only because its lines end in a bare LF ("\n" without "\r")
-/// would load as an empty table and quietly break the game: the message naming the line and
-/// column of the first such LF followed by more text, else empty.
-std::string BareLineFeedError(std::string_view text, std::string_view source);
+/// would load as an empty table and quietly break the game: the problem naming the line and
+/// column of the first such LF followed by more text, else an empty one.
+TableProblem BareLineFeedError(std::string_view text, std::string_view source);
 
-/// Typed reads of one line's fields. The first failure is kept as a message naming the source,
+/// Typed reads of one line's fields. The first failure is kept as a problem naming the source,
 /// the line and the 1-based column; later reads then return defaults, so a parser can read a
 /// whole row and check `Failed()` once.
 class TableRow {
@@ -44,17 +48,26 @@ public:
     /// The field verbatim.
     std::string Text(std::size_t column) const;
 
-    /// Records a failure of the row's own making (a duplicate key, an unknown field name).
-    void Fail(std::size_t column, std::string_view reason);
-    bool Failed() const { return !error.empty(); }
+    /// Records a failure of the row's own making (a duplicate key, an unknown field name) at the
+    /// 0-based `column`, with the reason's arguments.
+    template <typename... Args>
+    void Fail(std::size_t column, const TableReason& reason, const Args&... args) {
+        FailWith(column, reason, {fmt::format("{}", args)...});
+    }
+    bool Failed() const { return !problem.Empty(); }
+    /// The first failure in English (TableProblem::Written); empty while none.
     const std::string& Error() const { return error; }
+    const TableProblem& Problem() const { return problem; }
     int LineNumber() const { return line.number; }
 
 private:
     std::string_view Field(std::size_t column) const;
     int ParseInt(std::size_t column, std::string_view text);
+    void FailWith(std::size_t column, const TableReason& reason, std::vector<std::string> args);
+    void Keep(TableProblem failure);
 
     std::string_view source;
     const TableLine& line;
+    TableProblem problem;
     std::string error;
 };

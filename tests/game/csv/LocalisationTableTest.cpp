@@ -13,6 +13,7 @@
 
 #include "engine/platform/Crypto.h"
 #include "tables/ConfigTables.h"
+#include "tables/TableReasons.h"
 
 namespace {
 
@@ -209,4 +210,16 @@ TEST(LocalisationTable, ShippedTableIsTheEncodedSource) {
     EXPECT_TRUE(ReadText(kTablePath) == expected)
         << "assets/localization/language.txt differs from tools/loccheck/texts.tsv; rewrite it with "
            "KELPMOOR_WRITE_LOCALISATION=1 game_tests --gtest_filter='LocalisationTable.*'";
+}
+
+// A defect of a table reads on screen from these rows: the first column as the game says it, the
+// English one exactly as logs and the table checker print it.
+TEST(LocalisationTable, EveryTableReasonReadsAsTheGameWritesIt) {
+    Decoded table;
+    CheckTable(ReadText(kTablePath), {}, &table);
+    for (const TableReason* reason : TableReasons::All) {
+        const auto texts = table.texts.find(reason->key);
+        ASSERT_NE(texts, table.texts.end()) << reason->key;
+        EXPECT_EQ(texts->second, (std::vector<std::string>{reason->chinese, reason->english})) << reason->key;
+    }
 }

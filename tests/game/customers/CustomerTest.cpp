@@ -46,9 +46,9 @@ TEST_F(CustomerFigureTest, TheNameLineKeepsEachLanguagesSpacingAfterTheColon) {
     std::ostringstream shipped;
     shipped << in.rdbuf();
     LocalInit& names = *LocalInit::Instance;
-    std::string error;
-    names.maps = LanguageTable::Parse(shipped.str(), "language.txt", error);
-    ASSERT_EQ(error, "");
+    TableProblem problem;
+    names.maps = LanguageTable::Parse(shipped.str(), "language.txt", problem);
+    ASSERT_EQ(problem.Written(), "");
     names.maps["cn"]["cust_1"] = "客人1";
     names.maps["en"]["cust_1"] = "Tabby Cat";
     struct Case {

@@ -142,7 +142,7 @@ TEST_F(LocalInitTest, ADefectiveTableStopsStartUpNamingLineAndColumn) {
         local.languagefile = std::make_shared<engine::TextAsset>(engine::TextAsset{c.table});
         bool ran = false;
         std::string failed;
-        local.Init([&] { ran = true; }, [&](const std::string& error) { failed = error; });
+        local.Init([&] { ran = true; }, [&](const LocalisedMessage& error) { failed = error.written; });
         EXPECT_FALSE(ran);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(c.where), std::string::npos) << problems[0];

@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -131,9 +135,10 @@ TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason)
     EXPECT_FALSE(OnTheBoat());
     auto* view = world.FindPath("StartLoading/DataErrorView")->GetComponent<DataErrorView>();
     ASSERT_NE(view, nullptr);
+    // A Chinese device: the place and the reason in Chinese.
     const std::string shown = view->Message();
-    EXPECT_NE(shown.find((assets / "csv/HookConfig.txt").string() + " line "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("column 3: 'x' is not an integer"), std::string::npos) << shown;
+    EXPECT_EQ(shown.rfind((assets / "csv/HookConfig.txt").string() + " 第", 0), 0u) << shown;
+    EXPECT_NE(shown.find("第3列：“x”不是整数"), std::string::npos) << shown;
     // Keys and pad press the very quit button a tap would.
     engine::InputSystem input;
     auto* quit = world.FindPath("StartLoading/DataErrorView/**/btnQuit")->GetComponent<engine::Button>();
@@ -253,5 +258,123 @@ INSTANTIATE_TEST_SUITE_P(
                   {"localization/language.txt line ", "column 2: '@@' is not Base64", "游戏数据有误", "退出游戏",
                    "加载本地化.."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each kind of defect in a shipped table, as the error view shows it: in English the very words
+// of the log and the table checker, in Chinese the same place and reason in Chinese. The log
+// keeps the English words in either language.
+struct DefectCase {
+    const char* name;
+    const char* file;  // under the assets root, replaced by `text`
+    const char* text;
+    const char* where;   // the English message after the file's path
+    const char* reason;  // the English reason: none of its words may show to a Chinese player
+};
+
+void PrintTo(const DefectCase& c, std::ostream* os) { *os << c.name; }
+
+const DefectCase kDefects[] = {
+    {"NotAnInteger", "csv/HookConfig.txt", "h\r\n1,1,x,10\r\n", " line 2 column 3: ", "'x' is not an integer"},
+    {"NotANumber", "csv/RodConfig.txt", "h\r\n1,1,15,fast,30,35\r\n", " line 2 column 4: ", "'fast' is not a number"},
+    {"ShortRow", "csv/KnifeConfig.txt", "h\r\n1,1,1,1,1\r\n2,1,2\r\n", " line 3: ", "has 3 of the 5 columns"},
+    {"DuplicateLevel", "csv/KnifeConfig.txt", "h\r\n1,1,1,1,1\r\n1,1,2,2,2\r\n",
+     " line 3 column 1: ", "duplicate level 1 (first on line 2)"},
+    {"DuplicateId", "csv/PropConfig.txt", "h\r\n101,money\r\n101,coin\r\n",
+     " line 3 column 1: ", "duplicate id 101 (first on line 2)"},
+    {"DuplicateSortId", "csv/CustomerConfig.txt", "h\r\n1,1,1,a,1,1,1,1,1,1,1\r\n2,1,1,b,1,1,1,1,1,1,1\r\n",
+     " line 3 column 2: ", "duplicate sortId 1 (first on line 2)"},
+    {"UnknownGlobal", "csv/Config.txt", "h\r\nfishMox,4\r\n",
+     " line 2 column 1: ", "'fishMox' is not a field of the global values"},
+    {"DuplicateRewardProp", "csv/StarRewardConfig.txt", "h\r\n1,5,101,1,101_again,2\r\n",
+     " line 2 column 5: ", "duplicate reward prop 101"},
+    {"LineFeedsOnly", "csv/FishConfig.txt", "id,type\n11001,1\n",
+     " line 1 column 8: ", "lines end in LF only; the table needs CR LF line ends and would load empty"},
+    {"TextsWithoutHeader", "localization/language.txt", "", ": ", "no header line"},
+    {"TextsRowTooWide", "localization/language.txt", "key,cn,en\r\nfish,5bCP6bG8,RmlzaA==,QQ==\r\n",
+     " line 2 column 4: ", "4 cells, the header has 3"},
+    {"TextsKeyTwice", "localization/language.txt", "key,cn\r\nfish,5bCP6bG8\r\nfish,5bCP6bG8\r\n",
+     " line 3 column 1: ", "key 'fish' occurs twice"},
+    {"TextsNotBase64", "localization/language.txt", "key,cn,en\r\nfish,@@,RmlzaA==\r\n",
+     " line 2 column 2: ", "'@@' is not Base64"},
+    {"TextsNotUtf8", "localization/language.txt", "key,cn\r\nfish,/w==\r\n",
+     " line 2 column 2: ", "'/w==' decodes to bytes that are not UTF-8 text (byte 1)"},
+};
+
+// The words of an English reason a Chinese player must not meet: quoted values and technical
+// names (all capitals or with digits: LF, UTF-8, Base64) are the same in every language.
+std::vector<std::string> EnglishWords(const std::string& reason) {
+    const std::string unquoted = std::regex_replace(reason, std::regex("'[^']*'"), "");
+    std::vector<std::string> words;
+    const std::regex word("[A-Za-z][A-Za-z0-9-]*");
+    for (auto it = std::sregex_iterator(unquoted.begin(), unquoted.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::string w = it->str();
+        if (std::regex_search(w, std::regex("[0-9]")) || std::regex_match(w, std::regex("[A-Z]+"))) continue;
+        words.push_back(w);
+    }
+    return words;
+}
+
+bool HasWord(const std::string& text, const std::string& word) {
+    return std::regex_search(text, std::regex("(^|[^A-Za-z])" + word + "($|[^A-Za-z])"));
+}
+
+class StartupDefectTextsTest : public StartupProblemsTest,
+                               public ::testing::WithParamInterface<std::tuple<DefectCase, engine::SystemLanguage>> {
+protected:
+    void SetUp() override {
+        engine::SystemInfo::SetLanguageOverride(std::get<1>(GetParam()));
+        engine::Log::SetQuiet(true);
+        logId = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::Log::RemoveListener(logId);
+        engine::Log::SetQuiet(false);
+        StartupProblemsTest::TearDown();
+    }
+    std::vector<std::string> errors;
+    int logId = 0;
+};
+
+TEST_P(StartupDefectTextsTest, TheErrorViewSaysItInThePlayersLanguageAndTheLogInEnglish) {
+    const DefectCase& c = std::get<0>(GetParam());
+    const bool english = std::get<1>(GetParam()) == engine::SystemLanguage::English;
+    const fs::path file = UseOwnTables() / c.file;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+    Start();
+    Frames(60);
+    ASSERT_FALSE(OnTheBoat());
+    auto* view = world.FindPath("StartLoading/DataErrorView")->GetComponent<DataErrorView>();
+    ASSERT_NE(view, nullptr);
+    const std::string shown = view->Message();
+    const std::string written = file.string() + c.where + c.reason;
+
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "游戏数据有误，启动中止：" + written), errors.end())
+        << ::testing::PrintToString(errors);
+    if (english) {
+        EXPECT_EQ(shown, written);
+        return;
+    }
+    EXPECT_EQ(shown.rfind(file.string(), 0), 0u) << shown;
+    EXPECT_TRUE(HasCjk(shown)) << shown;
+    const std::string place = shown.substr(file.string().size());
+    for (const std::string& word : EnglishWords(std::string(c.where) + c.reason))
+        EXPECT_FALSE(HasWord(place, word)) << "'" << word << "' in " << shown;
+    // The numbers of the place and the reason are all there.
+    const std::regex number("[0-9]+");
+    const std::string numbers = std::regex_replace(std::string(c.where) + c.reason, std::regex("'[^']*'"), "");
+    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)
+        EXPECT_NE(place.find(it->str()), std::string::npos) << it->str() << " in " << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Defects, StartupDefectTextsTest,
+                         ::testing::Combine(::testing::ValuesIn(kDefects),
+                                            ::testing::Values(engine::SystemLanguage::English,
+                                                              engine::SystemLanguage::ChineseSimplified)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == engine::SystemLanguage::English ? "English"
+                                                                                                : "Chinese");
+                         });
 
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// A shipped table's defect as start-up reports it: the log keeps the English form tools and
+// support read, the player's screen says it in the player's language.
+#include "localization/Localised.h"
+#include "tables/TableProblem.h"
+
+/// `written` is problem.Written(); `shown` the place and reason in the current language (see
+/// LocalisedOr). A table text that does not fit the arguments is logged and the game's own
+/// words are used instead.
+LocalisedMessage LocaliseTableProblem(const TableProblem& problem);
