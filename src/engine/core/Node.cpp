@@ -152,7 +152,7 @@ void Node::MarkDirty() {
 }
 
 void Node::SetLocalPosition(Vec3 p) {
-    if (placedAsWidget && p != localPosition) detail::SceneChanged();
+    if (ShownAsWidget() && p != localPosition) detail::SceneChanged();
     localPosition = p;
     if (worldDirty) return;  // rebuilt in full when next read
     // Only the translation column depends on the position; with the parent clean too, it is the
@@ -167,13 +167,13 @@ void Node::SetLocalPosition(Vec3 p) {
 }
 
 void Node::SetLocalEulerAngles(Vec3 e) {
-    if (placedAsWidget && e != localEuler) detail::SceneChanged();
+    if (ShownAsWidget() && e != localEuler) detail::SceneChanged();
     localEuler = e;
     MarkDirty();
 }
 
 void Node::SetLocalScale(Vec3 s) {
-    if (placedAsWidget && s != localScale) detail::SceneChanged();
+    if (ShownAsWidget() && s != localScale) detail::SceneChanged();
     localScale = s;
     MarkDirty();
 }

@@ -166,6 +166,9 @@ private:
     void SetSceneRecursive(Scene* s);
     /// The owner of this node, taken from its parent or scene; nullptr if neither holds it (a bug).
     std::unique_ptr<Node> DetachFromParent();
+    /// Placed by a widget pass and on screen now: a hidden widget's moves change no pass, and
+    /// showing it again counts as a change of its own.
+    bool ShownAsWidget() const { return placedAsWidget && activeInHierarchy; }
 
     std::string name;
     std::string tag = "Untagged";

@@ -118,6 +118,19 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
              cover.SetActive(true);
          },
          "cover"},
+        {"a cover in a hidden panel grown over it, then the panel shown",
+         [this] {
+             Node& panel = Widget(*canvas, "panel", {0.5f, 0.5f}, {10, 10}, {-800, 0});
+             panel.GetComponent<Image>()->SetRaycastTarget(false);
+             Node& cover = Widget(panel, "cover", {0.5f, 0.5f}, {40, 20});
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             panel.SetActive(false);
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             panel.SetLocalPosition({0, 0, 0});
+             cover.SetLocalScale({4, 4, 1});
+             panel.SetActive(true);
+         },
+         "cover"},
         {"a disabled canvas enabled",
          [this] {
              auto* over = CoverCanvas().GetComponent<Canvas>();
