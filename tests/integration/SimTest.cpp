@@ -1,5 +1,6 @@
 // The balance simulator plays the real game: the same seed gives the same days, a player who
-// never scrapes earns nothing from customers, and changed tables change the outcome.
+// never scrapes earns nothing from customers, changed tables change the outcome, and the player
+// spends a long line on depth.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,30 @@ protected:
         return field;
     }
 
+    // Copies the shipped tables to `tables` and rewrites each row of `name` through `edit`,
+    // which gets the row's fields (the header is kept as it is).
+    template <typename Edit>
+    static void EditTable(const fs::path& tables, const std::string& name, Edit edit) {
+        if (!fs::exists(tables)) fs::copy(fs::path(KELPMOOR_SOURCE_DIR) / "assets" / "csv", tables);
+        std::istringstream lines(Read(tables / name));
+        std::ostringstream out;
+        bool header = true;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!header && !line.empty()) {
+                std::vector<std::string> f;
+                std::istringstream cells(line);
+                for (std::string c; std::getline(cells, c, ',');) f.push_back(c);
+                edit(f);
+                line.clear();
+                for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            }
+            header = false;
+            out << line << "\r\n";
+        }
+        std::ofstream(tables / name, std::ios::binary) << out.str();
+    }
+
     fs::path dir;
 };
 
@@ -73,28 +99,27 @@ TEST_F(Sim, APlayerWhoNeverScrapesEarnsNothingFromCustomers) {
 
 TEST_F(Sim, ChangedTablesChangeTheOutcome) {
     const fs::path tables = dir / "tables";
-    fs::copy(fs::path(KELPMOOR_SOURCE_DIR) / "assets" / "csv", tables);
     // Customers pay ten times as much.
-    std::string text = Read(tables / "CustomerConfig.txt");
-    std::ostringstream out;
-    std::istringstream lines(text);
-    bool header = true;
-    for (std::string line; std::getline(lines, line);) {
-        if (!header && line.size() > 1) {
-            std::vector<std::string> f;
-            std::istringstream cells(line);
-            for (std::string c; std::getline(cells, c, ',');) f.push_back(c);
-            f[5] = std::to_string(std::stoi(f[5]) * 10);
-            line.clear();
-            for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
-        }
-        header = false;
-        out << line << "\n";
-    }
-    std::ofstream(tables / "CustomerConfig.txt", std::ios::binary) << out.str();
+    EditTable(tables, "CustomerConfig.txt",
+              [](std::vector<std::string>& f) { f[5] = std::to_string(std::stoi(f[5]) * 10); });
     const std::string shipped = Run("", "shipped");
     const std::string rich = Run("--tables '" + tables.string() + "'", "rich");
     EXPECT_GT(std::stoi(LastField(rich, 3)), std::stoi(LastField(shipped, 3))) << shipped << rich;
+}
+
+// The line counts the hook's path, so a player who steers all the way down ends far above the
+// line's length. The only creature in this water lives in the last tenth of every rod's
+// (here the deepest) line: the player must dive straight and steer only near the bottom.
+TEST_F(Sim, APlayerSpendsALongLineOnDepth) {
+    const fs::path tables = dir / "tables";
+    EditTable(tables, "RodConfig.txt", [](std::vector<std::string>& f) { f[3] = "8", f[4] = "620"; });
+    EditTable(tables, "FishConfig.txt", [](std::vector<std::string>& f) {
+        const bool kept = f[0] == "11026";  // golden fish, 5 stars
+        if (kept) f[5] = "1", f[10] = "560", f[11] = "600", f[12] = "10";
+        f[15] = kept ? "1" : "0";
+    });
+    const std::string csv = Run("--casts 3 --tables '" + tables.string() + "'", "deep");
+    EXPECT_EQ(LastField(csv, 9), "5") << csv;
 }
 
 }  // namespace

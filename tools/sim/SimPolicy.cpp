@@ -66,8 +66,51 @@ bool GoTo(SimSession& game, const SimPolicy& policy, Spot spot) {
 
 bool Press(SimSession& game, const std::string& path) { return game.Ok("click " + path); }
 
-// One cast: at the rod, press the action button, sweep the hook across the column while it
-// sinks, then close the catch result. False when the game refused the cast.
+// How the player steers the sinking hook. It dives straight while more than `Reserve` metres of
+// line are left, turning aside only for a creature almost in its way; the line counts the hook's
+// path, so every metre steered sideways is a metre of depth lost. In the last metres it goes for
+// the creature it reaches soonest, those a single blow catches first.
+constexpr double Reserve = 150;    // metres of line kept for the hunt at the bottom
+constexpr double DiveDetour = 12;  // degrees from straight down the diver turns for a creature
+constexpr double HuntTurn = 60;    // steepest heading from straight down while hunting
+constexpr double RockFree = 15;    // the rocks jut in from the walls no further than this x
+constexpr double TurnSpeed = 200;  // degrees a second while an arrow is held
+constexpr double Look = 0.5;       // seconds between looks at the screen
+constexpr double UnitsPerMetre = 0.7;
+
+struct Aim {
+    double heading = 0;  ///< degrees from straight down, positive to the right
+    double units = -1;   ///< distance to the creature aimed at; -1 for none
+};
+
+double Degrees(double radians) { return radians * 180 / 3.14159265358979323846; }
+
+// Where the hook should head now, from the cast's state answer.
+Aim Steer(const engine::Json& fishing, double heading) {
+    const engine::Json& hook = At(fishing, "hook");
+    const double x = hook[0].get<double>(), y = hook[1].get<double>();
+    if (Get(fishing, "isHitWall", false)) return {x > 0 ? -45.0 : 45.0};  // held: turn to open water
+    const double left = Get(fishing, "rodLength", 0.0) - Get(fishing, "lineLength", 0.0);
+    const bool hunting = left <= Reserve;
+    const int damage = std::max(1, Get(fishing, "damage", 1));
+    Aim best;
+    double bestCost = 0;
+    for (const auto& fish : Get(fishing, "nearFish", engine::Json::array())) {
+        const double dx = fish[0].get<double>() - x, below = y - fish[1].get<double>();
+        if (below < 0.3) continue;  // level with the hook or above it: out of reach
+        const double angle = Degrees(std::atan2(dx, below)), units = std::hypot(dx, below);
+        if (std::abs(angle) > (hunting ? HuntTurn : DiveDetour) || units > left * UnitsPerMetre) continue;
+        const int blows = std::max(1, (fish[3].get<int>() + damage - 1) / damage);
+        const double cost = units * blows * (1 + std::abs(angle - heading) / 90);
+        if (best.units < 0 || cost < bestCost) best = {angle, units}, bestCost = cost;
+    }
+    if (best.units >= 0) return best;
+    if (std::abs(x) > RockFree) return {x > 0 ? -20.0 : 20.0};  // nothing in sight: away from the rocks
+    return {};
+}
+
+// One cast: at the rod, press the action button, steer the hook while it sinks, then close the
+// catch result. False when the game refused the cast.
 bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     if (!GoTo(game, policy, FishingSpot)) return false;
     Press(game, "MainView/mainPanel/action");
@@ -78,27 +121,28 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     }
     if (!started) return false;
     ++totals.casts;
-    // The arrows turn the hook (200 degrees a second while held): short presses keep it heading
-    // down at a slant, sweeping from wall to wall through the fish. The hook's meetings are swept
-    // along its path, so the sinking runs at the policy's long sinking frame.
-    constexpr double TurnSpeed = 200, Slant = 35, Edge = 18, Look = 0.5;
-    double heading = 0;  // degrees from straight down, positive to the right
-    double target = Slant;
+    // The hook's meetings are swept along its path, so the sinking runs at the policy's long
+    // sinking frame; the player looks again sooner when a creature is close.
+    double sinkSpeed = 0;  // units a second, the most line paid out between two looks showed
+    double lastLine = 0, elapsed = 0;
     int caught = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 2400; ++i) {
         const engine::Json state = game.State("status fishing");
         if (!Get(At(state, "status"), "isFishing", false)) break;  // reeled in: the result shows
-        caught = Get(At(state, "fishing"), "currentFishCount", caught);
-        const engine::Json& hook = At(At(state, "fishing"), "hook");
-        if (Get(At(state, "status"), "isTakeBack", false) || !hook.is_array()) {
+        const engine::Json& fishing = At(state, "fishing");
+        caught = Get(fishing, "currentFishCount", caught);
+        if (Get(At(state, "status"), "isTakeBack", false) || !At(fishing, "hook").is_array()) {
             Idle(game, policy, Look);  // reeling in: a tween, nothing left to catch
             continue;
         }
-        const double x = hook[0].get<double>();
-        if (x > Edge) target = -Slant;
-        if (x < -Edge) target = Slant;
-        const double turn = target - heading;
-        if (std::abs(turn) > 5) {
+        const double line = Get(fishing, "lineLength", 0.0);
+        if (elapsed > 0) sinkSpeed = std::max(sinkSpeed, (line - lastLine) * UnitsPerMetre / elapsed);
+        lastLine = line;
+        const double heading = std::remainder(Get(fishing, "hookAngle", 0.0), 360.0);
+        const Aim aim = Steer(fishing, heading);
+        const double turn = aim.heading - heading;
+        elapsed = 0;
+        if (std::abs(turn) > 3) {
             const char* arrow = turn > 0 ? "rightArrow" : "leftArrow";
             // The hook turns on the press's frame and every frame until the release: frames
             // of a length that make the turn exactly as long as the press, at any frame time.
@@ -108,9 +152,13 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
             game.Do(fmt::format("hold MainView/**/{}", arrow));
             game.Do(fmt::format("frames {}", static_cast<long long>(frames) - 1));
             game.Do(fmt::format("release MainView/**/{}", arrow));
-            heading = target;
+            elapsed = seconds;
         }
-        game.Wait(Look, policy.sinkStep);
+        // Next look a third of the way to the creature aimed at, so the aim follows it as it swims.
+        double look = Look;
+        if (aim.units >= 0 && sinkSpeed > 0) look = std::clamp(aim.units / sinkSpeed / 3, 0.1, Look);
+        game.Wait(look, policy.sinkStep);
+        elapsed += look;
     }
     totals.caught += caught;
     game.SetStep(policy.idleStep);
