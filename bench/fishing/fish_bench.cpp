@@ -3,9 +3,11 @@
 // population of the shipped species table, with the optimisation window on and off. The real
 // controller casts a real hook; the hook sinks through the crowded band from 20 m to 80 m and is
 // lifted back to 20 m when it gets there, so every frame sees the same kind of water.
+// Each measurement times the same 120 frames of a fresh cast.
 // After the runs, a table of the frame times and the fitted exponent of cost against population.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -131,9 +133,32 @@ void KeepInBand(engine::Node& hook) {
     if (metres > BandBottom) hook.SetLocalPosition({0, -BandTop * GameStatus::depthometer, 0});
 }
 
+// One cast, from the same seed and a fresh record each time: the column built, its fish spawned
+// and started, the hook sunk to the top of the band.
+struct Cast {
+    ScratchRecord record;
+    engine::World world;
+    engine::Node* hook = nullptr;
+
+    explicit Cast(const std::vector<IFishConfig>& species, bool optimize) {
+        engine::Random::Seed(11);
+        RegisterFishTemplates(species);
+        world.RegisterScene("Column", [&](engine::Scene& s) { BuildColumn(s, species); });
+        world.LoadScene(0);
+        GameStatus::Instance->optimize = optimize;           // GameStatus turns it on when it wakes
+        for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);  // spawned and started
+        FishingLogic::Instance->StartFishing();
+        if (Hook* h = FishingLogic::Instance->hook.Get()) hook = &h->GetNode();
+        while (hook && -hook->LocalPosition().y / GameStatus::depthometer < BandTop) world.Step(1.0f / 60);
+    }
+};
+
+// Every measurement times the same frames of the same cast: a long run would otherwise see its
+// fish spread and sink out of the column, and the number of iterations would change what is timed.
+constexpr int FramesPerCast = 120;
+
 void BM_CastFrame(benchmark::State& state) {
     engine::Log::SetQuiet(std::getenv("BENCH_LOG") == nullptr);
-    engine::Random::Seed(11);
     const int multiplier = static_cast<int>(state.range(0));
     const bool optimize = state.range(1) != 0;
     std::vector<IFishConfig> species = ShippedSpecies();
@@ -141,26 +166,29 @@ void BM_CastFrame(benchmark::State& state) {
         s.appear = 1;  // every species, so every run measures the same population
         s.maxCount *= multiplier;
     }
-    ScratchRecord record;
-    engine::World world;
-    RegisterFishTemplates(species);
-    world.RegisterScene("Column", [&](engine::Scene& s) { BuildColumn(s, species); });
-    world.LoadScene(0);
-    GameStatus::Instance->optimize = optimize;           // GameStatus turns it on when it wakes
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);  // spawned and started
-    FishingLogic::Instance->StartFishing();
-    Hook* hook = FishingLogic::Instance->hook.Get();
-    if (!hook) {
-        state.SkipWithError("the cast did not start");
-        return;
-    }
-    engine::Node& hookNode = hook->GetNode();
-    while (-hookNode.LocalPosition().y / GameStatus::depthometer < BandTop) world.Step(1.0f / 60);
+    double fish = 0;
     for (auto _ : state) {
-        world.Step(1.0f / 60);
-        KeepInBand(hookNode);
+        state.PauseTiming();
+        {
+            Cast cast(species, optimize);
+            if (!cast.hook) {
+                state.SkipWithError("the cast did not start");
+                break;
+            }
+            fish = static_cast<double>(cast.world.FindPath("fishParent")->ChildCount());
+            state.ResumeTiming();
+            for (int frame = 0; frame < FramesPerCast; ++frame) {
+                cast.world.Step(1.0f / 60);
+                KeepInBand(*cast.hook);
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
-    state.counters["fish"] = static_cast<double>(world.FindPath("fishParent")->ChildCount());
+    // Seconds per frame, beside the time of the whole cast.
+    state.counters["frame"] =
+        benchmark::Counter(FramesPerCast, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["fish"] = fish;
     state.counters["population"] = multiplier;
     state.counters["optimize"] = optimize;
 }
@@ -170,32 +198,47 @@ BENCHMARK(BM_CastFrame)
     ->Unit(benchmark::kMicrosecond);
 
 // The console report, then a table of frame times by population and the least-squares slope of
-// log(CPU time) against log(population) for each window setting.
+// log(CPU time) against log(population) for each window setting. With repetitions, each cell is
+// the median of its runs.
 class ScalingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
             const auto pop = run.counters.find("population"), opt = run.counters.find("optimize");
             if (pop == run.counters.end() || opt == run.counters.end()) continue;
             const double micros = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
-                                  benchmark::GetTimeUnitMultiplier(run.time_unit);
-            times[opt->second.value != 0][static_cast<int>(pop->second.value)] = micros;
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit) / FramesPerCast;
+            auto& cell = times[opt->second.value != 0][static_cast<int>(pop->second.value)];
+            if (median)
+                cell = {micros};  // the runs' own median stands for them
+            else
+                cell.push_back(micros);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\npopulation  window on (us)  window off (us)\n");
-        for (int p : Populations) std::printf("%9dx  %13.1f  %15.1f\n", p, Lookup(true, p), Lookup(false, p));
+        std::map<int, double> medians[2];
         for (bool on : {true, false})
-            std::printf("exponent, window %s: %.2f\n", on ? "on " : "off", Exponent(times[on]));
+            for (auto& [p, runs] : times[on]) medians[on][p] = Median(runs);
+        std::printf("\npopulation  window on (us)  window off (us)\n");
+        for (int p : Populations)
+            std::printf("%9dx  %13.1f  %15.1f\n", p, Lookup(medians[true], p), Lookup(medians[false], p));
+        for (bool on : {true, false})
+            std::printf("exponent, window %s: %.2f\n", on ? "on " : "off", Exponent(medians[on]));
     }
 
 private:
-    double Lookup(bool on, int p) const {
-        const auto it = times[on].find(p);
-        return it == times[on].end() ? NAN : it->second;
+    static double Median(std::vector<double> runs) {
+        std::sort(runs.begin(), runs.end());
+        const std::size_t n = runs.size();
+        return n % 2 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
+    }
+    static double Lookup(const std::map<int, double>& series, int p) {
+        const auto it = series.find(p);
+        return it == series.end() ? NAN : it->second;
     }
     static double Exponent(const std::map<int, double>& series) {
         double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -206,7 +249,7 @@ private:
         const double d = n * sxx - sx * sx;
         return n < 2 || d == 0 ? NAN : (n * sxy - sx * sy) / d;
     }
-    std::map<int, double> times[2];
+    std::map<int, std::vector<double>> times[2];
 };
 
 }  // namespace
