@@ -10,7 +10,7 @@
 namespace engine {
 
 Node::Node(std::string name_, Scene* scene_)
-    : name(std::move(name_)), scene(scene_), life(std::make_shared<LifeCell<Node>>()) {
+    : scene(scene_), life(std::make_shared<LifeCell<Node>>()), name(std::move(name_)) {
     life->target = this;
 }
 

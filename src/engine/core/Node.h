@@ -19,7 +19,7 @@ class PhysicsWorld;
 struct ColliderEntry;
 }  // namespace detail
 
-class Node {
+class alignas(64) Node {
 public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -170,34 +170,37 @@ private:
     /// showing it again counts as a change of its own.
     bool ShownAsWidget() const { return placedAsWidget && activeInHierarchy; }
 
-    std::string name;
-    std::string tag = "Untagged";
+    void RebuildWorld() const;
+
+    // What a moving node reads and writes each frame comes first, in two cache lines (the line
+    // size being 64 bytes): parent, shapes, children and flags, then the placement and its
+    // matrix. A crowd of swimmers misses the cache on every line it touches.
+    Node* parent = nullptr;
+    // The physics world's records of this node's shapes, told when it moves; while it has
+    // shapes, a clean world matrix means they are up to date.
+    detail::ColliderEntry* shapes = nullptr;
+    std::vector<Node*> childView;
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
     bool placedAsWidget = false;
-    Node* parent = nullptr;
-    Scene* scene = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-    std::vector<Node*> childView;
-    std::vector<std::unique_ptr<Component>> components;
-    std::shared_ptr<LifeCell<Node>> life;
-
+    mutable bool worldDirty = true;
+    mutable bool inverseDirty = true;
     Vec3 localPosition{};
+    mutable Mat34 world;
     Vec3 localEuler{};
     Vec3 localScale{1, 1, 1};
-    void RebuildWorld() const;
-
-    mutable Mat34 world;
-    mutable bool worldDirty = true;
     // Kept with the world matrix: children placed by world position invert it once per move of
     // this node, not once per call.
     mutable Mat34 worldInverse;
-    mutable bool inverseDirty = true;
-    // The physics world's records of this node's shapes, told when it moves; while it has
-    // shapes, a clean world matrix means they are up to date.
-    detail::ColliderEntry* shapes = nullptr;
+
+    Scene* scene = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::shared_ptr<LifeCell<Node>> life;
+    std::string name;
+    std::string tag = "Untagged";
 };
 
 template <typename T>
