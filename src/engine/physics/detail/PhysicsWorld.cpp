@@ -284,6 +284,12 @@ void PhysicsWorld::SyncAll() {
 }
 
 void PhysicsWorld::Sync(ColliderEntry& e) {
+    if (Settled(e)) {
+        e.stepXf = e.xf;
+        e.fresh = false;
+        e.relayered = false;
+        e.lastStep = 0;
+    }
     if (e.recheck) {
         // Until it is found taking part, every sync asks again.
         if (!e.collider->IsActiveAndEnabled()) {
@@ -334,8 +340,9 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
         ShapeProxy& part = e.parts[i];
         part.shape = *shapes[i];
         part.owner = &e;
-        part.shape->ComputeAABB(&part.box, e.xf, 0);
+        part.box = part.shape.Box(e.xf);
         part.proxy = tree.CreateProxy(part.box, &part);
+        part.fat = tree.GetFatAABB(part.proxy);
     }
     proxies[static_cast<std::size_t>(e.layer)] += static_cast<int>(e.parts.size());
     ++changes[static_cast<std::size_t>(e.layer)];
@@ -350,7 +357,7 @@ bool PhysicsWorld::Reshape(ColliderEntry& e, const Pose2D& pose) {
     // shapes are redrawn from the description kept at the build (only a size setter changes
     // that, and it asks for a build), and its leaves stay while they still hold the outline.
     if (!e.built || !e.trigger || e.layer != e.node->Layer()) return false;
-    if (!ReshapeInPlace(e.pieces, e.offset, pose.shape, e.parts)) return false;
+    if (!ReshapeInPlace(e.pieces, e.offset, pose.shape, {e.parts.begin(), e.parts.end()})) return false;
     const b2Vec2 moved = pose.xf.p - e.xf.p;
     e.builtShape = pose.shape;
     e.xf = pose.xf;
@@ -366,10 +373,11 @@ void PhysicsWorld::Refit(ColliderEntry& e, b2Vec2 moved) {
     const b2Vec2 ahead = LeadFrames * moved;
     const float room = (settings.IgnoredBy(e.layer) >> e.layer & 1u) != 0 ? Sway : 0;
     for (ShapeProxy& part : e.parts) {
-        part.shape->ComputeAABB(&part.box, e.xf, 0);
-        if (!tree.GetFatAABB(part.proxy).Contains(part.box)) {
+        part.box = part.shape.Box(e.xf);
+        if (!part.fat.Contains(part.box)) {
             const b2Vec2 sway{room, room};
             tree.MoveProxy(part.proxy, {part.box.lowerBound - sway, part.box.upperBound + sway}, ahead);
+            part.fat = tree.GetFatAABB(part.proxy);
             ++changes[static_cast<std::size_t>(e.layer)];
         }
     }
@@ -395,6 +403,7 @@ void PhysicsWorld::MoveToLayer(ColliderEntry& e, int layer) {
     for (ShapeProxy& part : e.parts) {
         from.DestroyProxy(part.proxy);
         part.proxy = to.CreateProxy(part.box, &part);
+        part.fat = to.GetFatAABB(part.proxy);
     }
     const int count = static_cast<int>(e.parts.size());
     proxies[static_cast<std::size_t>(e.layer)] -= count;
@@ -500,24 +509,12 @@ void PhysicsWorld::Step(float dt) {
         bodies->Step(0, 1, 1);  // flushes Box2D's moved-proxy buffer of moved solid shapes
         solidsMoved = false;
     }
-    // Only the shapes synced since the last step can have moved.
     ++stepNumber;
-    stepping.clear();
-    for (int slot : synced)
-        if (ColliderEntry* e = Listed(slot, &ColliderEntry::inStep)) {
-            e->inStep = false;
-            if (e->fresh || e->relayered || (e->built && !SamePlace(e->xf, e->stepXf))) e->movedStep = stepNumber;
-            stepping.push_back(e);
-        }
-    synced.clear();
     contacts.BeginStep();
     FindTouchingPairs();
+    synced.clear();
     contacts.EndStep(stepNumber);
-    for (ColliderEntry* e : stepping) {
-        e->stepXf = e->xf;
-        e->fresh = false;
-        e->relayered = false;
-    }
+    endedStep = stepNumber;  // this step's placements are now the ones to sweep from
     contacts.Dispatch();
 }
 
@@ -545,9 +542,16 @@ void PhysicsWorld::FindTouchingPairs() {
         }
     };
     const std::uint32_t populated = Populated(~0u);
-    for (ColliderEntry* moved : stepping) {
-        ColliderEntry& e = *moved;
-        if (e.movedStep != stepNumber || !e.built) continue;
+    // Only the shapes synced since the last step can have moved.
+    for (int slot : synced) {
+        ColliderEntry* listed = Listed(slot, &ColliderEntry::inStep);
+        if (!listed) continue;
+        ColliderEntry& e = *listed;
+        e.inStep = false;
+        e.lastStep = stepNumber;
+        if (!(e.fresh || e.relayered || (e.built && !SamePlace(e.xf, e.stepXf)))) continue;
+        e.movedStep = stepNumber;
+        if (!e.built) continue;
         // Layers this one ignores are never walked.
         const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);
         if (layers == 0) continue;
@@ -611,8 +615,7 @@ bool PhysicsWorld::Near(ColliderEntry& e, std::uint32_t layers, const std::vecto
     // The reach takes in the shape's own leaves, which it fills until it leaves one of them.
     b2AABB reach = boxes.front();
     for (const b2AABB& box : boxes) reach.Combine(box);
-    for (const ShapeProxy& part : e.parts)
-        reach.Combine(trees[static_cast<std::size_t>(e.layer)].GetFatAABB(part.proxy));
+    for (const ShapeProxy& part : e.parts) reach.Combine(part.fat);
     struct Look {
         ColliderEntry* e;
         uint32_t layer;
@@ -642,11 +645,11 @@ PhysicsWorld::Touch PhysicsWorld::Touching(const ColliderEntry& a, const Collide
         for (const ShapeProxy& pb : b.parts)
             if (!Apart(pa.box, pb.box) && b2TestOverlap(pa.shape.get(), 0, pb.shape.get(), 0, a.xf, b.xf))
                 return Touch::Overlap;
-    if (!(a.continuous || b.continuous) || a.fresh || b.fresh) return Touch::None;
+    if (!(a.continuous || b.continuous) || Fresh(a) || Fresh(b)) return Touch::None;
     // Sweep: `a` moves by the relative motion while `b` holds still at its earlier place.
-    const b2Vec2 relative = (a.xf.p - a.stepXf.p) - (b.xf.p - b.stepXf.p);
+    const b2Vec2 relative = (a.xf.p - StepXf(a).p) - (b.xf.p - StepXf(b).p);
     if (relative.Length() < 0.5f * std::min(Thinnest(a), Thinnest(b))) return Touch::None;  // cannot jump over
-    const b2Transform aStart(a.stepXf.p, a.xf.q), bStart(b.stepXf.p, b.xf.q);
+    const b2Transform aStart(StepXf(a).p, a.xf.q), bStart(StepXf(b).p, b.xf.q);
     for (const ShapeProxy& pa : a.parts)
         for (const ShapeProxy& pb : b.parts) {
             b2ShapeCastInput in;

@@ -92,6 +92,11 @@ private:
     /// Whether `e`'s kept leaves still answer a look-up of `boxes` in `layers`; if not, looks
     /// them up anew around `boxes` and `e`'s own leaves, and keeps them if there are few.
     bool Near(ColliderEntry& e, std::uint32_t layers, const std::vector<b2AABB>& boxes);
+    /// Whether `e` still holds a placement and flags of a step whose pairs are all found; its
+    /// next sync rolls them over (ColliderEntry::lastStep). Until then these read what it would hold.
+    bool Settled(const ColliderEntry& e) const { return e.lastStep != 0 && e.lastStep <= endedStep; }
+    const b2Transform& StepXf(const ColliderEntry& e) const { return Settled(e) ? e.xf : e.stepXf; }
+    bool Fresh(const ColliderEntry& e) const { return e.fresh && !Settled(e); }
     enum class Touch { None, Overlap, Swept };
     /// Swept: met only on the way between the last step and this one (continuous bodies).
     Touch Touching(const ColliderEntry& a, const ColliderEntry& b) const;
@@ -110,13 +115,13 @@ private:
         ColliderEntry* a;
         ColliderEntry* b;
     };
-    std::vector<Candidate> candidates;     // pairs whose boxes meet in this step
-    std::vector<b2AABB> queryBoxes;        // scratch: the boxes of one shape's parts
-    std::vector<int> queue;                // slots of entries to sync (flag `queued`)
-    std::vector<int> synced;               // slots of entries synced since the last step (`inStep`)
-    std::vector<ColliderEntry*> stepping;  // this step's synced entries
+    std::vector<Candidate> candidates;  // pairs whose boxes meet in this step
+    std::vector<b2AABB> queryBoxes;     // scratch: the boxes of one shape's parts
+    std::vector<int> queue;             // slots of entries to sync (flag `queued`)
+    std::vector<int> synced;            // slots of entries synced since the last step (`inStep`)
     uint32_t nextSerial = 1;
     uint64_t stepNumber = 0;   // steps so far
+    uint64_t endedStep = 0;    // the last step whose pairs are all found
     bool solidsMoved = false;  // Box2D holds moved solid shapes that its next step must look at
 };
 

@@ -97,14 +97,14 @@ ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const 
     return out;
 }
 
-bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k,
-                    std::vector<ShapeProxy>& into) {
+bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k, std::span<ShapeProxy> into) {
     if (parts.size() != into.size() || std::fabs(k.Det()) < 1e-10f) return false;
     const float stretch = Stretch(k);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         b2Shape& shape = *into[i].shape;
         if ((shape.GetType() == b2Shape::e_circle) != parts[i].circle || !Draw(parts[i], offset, k, stretch, shape))
             return false;
+        into[i].shape.Redrawn();
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,8 +39,7 @@ ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const 
 
 /// Redraws the shapes built from `parts` for a new `k`, in place; false when it squashes them
 /// or they are not the shapes of `parts` (a whole build is then due).
-bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k,
-                    std::vector<ShapeProxy>& into);
+bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k, std::span<ShapeProxy> into);
 
 /// Builds the shapes of `collider` at its node's current placement (empty when invalid).
 ShapeList ShapesAt(const Collider2D& collider, b2Transform& xf);
