@@ -19,23 +19,16 @@ class SpriteRenderer;
 }  // namespace engine
 class HitPips;
 
-class FishBase : public engine::Component {
+class alignas(64) FishBase : public engine::Component {
 public:
-    /// The species record; set by the spawner right after the object is made. A creature
-    /// without one never swims.
-    std::optional<IFishConfig> fishConfig;
+    /// Remaining hit points.
+    int health = 0;
     /// The picture on this object; lit white while a hit flash lasts. May be null.
     engine::SpriteRenderer* spriteRenderer = nullptr;
     /// The trigger shape the hook touches (on this object); switched off at capture.
     engine::Collider2D* fishCollider = nullptr;
     /// The pips over it, from the first blow that made them until they go.
     engine::ComponentRef<HitPips> hitPips;
-    /// True while swimming: from the first frame until capture.
-    bool inited = false;
-    /// Speed multiplier of the current burst (1: cruising).
-    float speedAdd = 1;
-    /// Remaining hit points.
-    int health = 0;
 
     /// Scales the object uniformly by the species `size` and sets `health` to its `hp`.
     void InitData();
@@ -65,4 +58,16 @@ protected:
 
 private:
     engine::RoutineId hitRoutine = 0;
+
+public:
+    // Last, with the flag the record keeps at its end: the fields a swimmer reads each frame
+    // (these and the derived classes' own) share one cache line (the object starts a line, so
+    // the component's own flags fill the first).
+    /// The species record; set by the spawner right after the object is made. A creature
+    /// without one never swims.
+    std::optional<IFishConfig> fishConfig;
+    /// True while swimming: from the first frame until capture.
+    bool inited = false;
+    /// Speed multiplier of the current burst (1: cruising).
+    float speedAdd = 1;
 };

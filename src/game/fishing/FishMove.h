@@ -8,18 +8,19 @@
 
 class FishMove : public FishBase {
 public:
+    // In the order a frame reads them, after the fields of FishBase it reads too.
     /// Cruising speed, world units per second; randomised by ±20 % once swimming starts.
     float speed = 2;
-    /// The wall point the fish flees toward; empty while it wanders freely.
-    engine::NodeRef moveTagert;
     /// +1 heading right, -1 heading left.
     int direction = 1;
+    /// The wall point the fish flees toward; empty while it wanders freely.
+    engine::NodeRef moveTagert;
     /// Seconds (scaled) left until the next change of heading.
     float waitTime = 0;
-    /// True while a turn is being animated.
-    bool isRotating = false;
     /// Angular frequency of the vertical wobble, radians per second of the clock.
     float sinSpeed = 1;
+    /// True while a turn is being animated.
+    bool isRotating = false;
     /// Units by which the depth band is shifted down when the fish decides to turn back.
     float offset = 2.8f;
 
