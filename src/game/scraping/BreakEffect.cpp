@@ -1,14 +1,46 @@
 #include "scraping/BreakEffect.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+
+engine::Node* BreakEffect::Play(const std::string& key, engine::Node& parent, engine::Vec3 at) {
+    for (engine::Node* child : parent.Children()) {
+        if (child->ActiveSelf() || child->IsDestroyed()) continue;
+        auto* burst = child->GetComponent<BreakEffect>();
+        if (!burst || !burst->finished || burst->key != key) continue;
+        burst->Restart();
+        child->SetPosition(at);
+        child->SetActive(true);
+        return child;
+    }
+    engine::Node* made = engine::Prefabs::Instantiate(key, &parent);
+    if (!made) return nullptr;
+    if (auto* burst = made->GetComponent<BreakEffect>()) burst->key = key;
+    made->SetPosition(at);
+    return made;
+}
+
+void BreakEffect::Restart() {
+    for (std::size_t i = 0; i < particles.size() && i < rests.size(); ++i) {
+        engine::Node& node = particles[i].sprite->GetNode();
+        node.SetLocalPosition(rests[i].position);
+        node.SetLocalEulerAngles(rests[i].angles);
+        particles[i].sprite->SetAlpha(1);
+    }
+    age = 0;
+    finished = false;
+}
 
 void BreakEffect::Update() {
+    if (rests.empty())
+        for (const Particle& p : particles)
+            rests.push_back({p.sprite->GetNode().LocalPosition(), p.sprite->GetNode().LocalEulerAngles()});
     const float dt = engine::Time::DeltaTime();
     age += dt;
     if (age >= Lifetime) {
-        engine::World::Get().Destroy(GetNode());
+        finished = true;
+        GetNode().SetActive(false);
         return;
     }
     const float t = age / Lifetime;

@@ -1,11 +1,11 @@
 #include "scraping/FishScalesTilemap.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Prefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
+#include "scraping/BreakEffect.h"
 #include "scraping/ScrapeHost.h"
 #include "services/GameCalls.h"
 
@@ -86,8 +86,7 @@ void FishScalesTilemap::DoBreakEffect(engine::Vec3 pos) {
     }
     engine::Node* under = parnt.Get();
     if (!under || breakEffectPrefab.empty()) return;
-    if (engine::Node* effect = engine::Prefabs::Instantiate(breakEffectPrefab, under))
-        effect->SetPosition({pos.x, pos.y, 0});
+    BreakEffect::Play(breakEffectPrefab, *under, {pos.x, pos.y, 0});
 }
 
 void FishScalesTilemap::RemoveChild() {

@@ -3,6 +3,8 @@
 // what the player sees and hears, and that a piece pays its share once at most.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/scraping/PieceFixture.h"
 #include "scraping/BreakEffect.h"
 
@@ -28,6 +30,28 @@ TEST_F(PieceTest, AStrokeFromTheLeftTakesOffEveryScaleItPassesAndPaysEachOnce) {
     EXPECT_TRUE(models->GetComponentsInChildren<BreakEffect>().empty());
     Stroke(Slow, -2, 3);
     EXPECT_EQ(host.paid, 4);
+}
+
+TEST_F(PieceTest, AFinishedBurstPlaysAgainFromItsStartAndOneStillPlayingIsLeftAlone) {
+    const auto places = [](const engine::Node& burst) {
+        std::vector<engine::Vec3> out;
+        for (const engine::Node* child : burst.Children()) out.push_back(child->LocalPosition());
+        return out;
+    };
+    engine::Node* first = BreakEffect::Play(ScrapeKeys::Burst, *models, {1, 2, 0});
+    ASSERT_NE(first, nullptr);
+    Frames(3);
+    const auto flying = places(*first);
+    Frames(40);
+    ASSERT_FALSE(first->ActiveSelf());
+
+    engine::Node* again = BreakEffect::Play(ScrapeKeys::Burst, *models, {-1, 0, 0});
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->ActiveInHierarchy());
+    EXPECT_EQ(again->Position(), (engine::Vec3{-1, 0, 0}));
+    Frames(3);
+    EXPECT_EQ(places(*again), flying);
+    EXPECT_NE(BreakEffect::Play(ScrapeKeys::Burst, *models, {0, 0, 0}), again);
 }
 
 TEST_F(PieceTest, StrengthDurabilityAndSpeedDecideTheOutcome) {
