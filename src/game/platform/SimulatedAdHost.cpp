@@ -19,6 +19,11 @@ namespace {
 // Above every screen of the game, toasts and dialogs included.
 constexpr int OverlaySortOrder = 1000;
 
+// The overlay on screen in a world, so the keys' per-frame question needs no search.
+struct ShownOverlay {
+    engine::NodeRef node;
+};
+
 // Counts the overlay's real seconds down on its label and calls `done` when they run out.
 class AdCountdown : public engine::Component {
 public:
@@ -96,6 +101,7 @@ void SimulatedAdHost::ShowOverlay() {
         if (auto host = self.lock()) host->Finish();
     });
     overlay = root.Ref();
+    world.Local<ShownOverlay>().node = overlay;
     if (pays)
         engine::Log::Info("模拟广告：激励视频开始");
     else
@@ -104,7 +110,7 @@ void SimulatedAdHost::ShowOverlay() {
 
 bool SimulatedAdHost::OverlayShown() {
     if (!engine::World::Exists()) return false;
-    const engine::Node* node = engine::World::Get().FindPath(OverlayName);
+    const engine::Node* node = engine::World::Get().Local<ShownOverlay>().node.Get();
     return node && node->ActiveInHierarchy();
 }
 
