@@ -28,6 +28,7 @@ public:
     void SetRichText(bool value) { richText = value; }
     /// Breaks lines at the rectangle's width.
     void SetWrap(bool value) { wrap = value; }
+    bool Wraps() const { return wrap; }
     /// Outline thickness in canvas units (0: none).
     void SetOutline(int thickness, Color colour = Color::Black()) {
         outline = thickness;

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/localization/CjkText.h"
+#include "game/localization/TextFit.h"
 #include "game/startup/FreshInstall.h"
 #include "localization/ShownTextsState.h"
 #include "scenes/DataErrorView.h"
@@ -351,6 +352,7 @@ TEST_P(StartupDefectTextsTest, TheErrorViewSaysItInThePlayersLanguageAndTheLogIn
 
     EXPECT_NE(std::find(errors.begin(), errors.end(), "游戏数据有误，启动中止：" + written), errors.end())
         << ::testing::PrintToString(errors);
+    EXPECT_TRUE(TextMisfits(ShownTextsState()).empty()) << ::testing::PrintToString(TextMisfits(ShownTextsState()));
     if (english) {
         EXPECT_EQ(shown, written);
         return;
