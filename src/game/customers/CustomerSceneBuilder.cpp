@@ -117,19 +117,21 @@ void BindCustomerLinks(engine::Scene& scene) {
     if (auto* reward = Find<CoinRewardView>(scene, "Canvas/CoinRewardView")) reward->touristSetIndex = TouristStep;
     auto* view = Find<MainView>(scene, "MainView");
     if (!view) return;
-    // The feed bubble over the feeding spot, the guide's hints, the depth marks and the name and
-    // hunger over the customer's head stay readable: the widgets give way.
+    // The feed bubble over the feeding spot, the guide's hints and the name and hunger over the
+    // customer's head stay readable: the widgets give way. The depth marks only decorate the
+    // deck's view: where the screen is too crowded to keep clear of them, they hide.
     std::vector<engine::NodeRef> fixed;
     if (const engine::Node* bubble = scene.Find("Scenery/Deck/feedBubble")) fixed.push_back(bubble->Ref());
     if (engine::Node* guide = scene.Find("Scenery/Deck/Tourist"))
         for (engine::Node* part : guide->Children())
             if (engine::Node* hint = part->Find("hint")) fixed.push_back(hint->Ref());
+    auto* layout = view->GetNode().GetComponent<HudLayout>();
     // Only the shallowest marks show from the deck, where the widgets that move are.
     constexpr std::size_t MarksFromTheDeck = 2;
-    if (engine::Node* marks = scene.Find("Scenery/Column/DepthLines"))
+    if (engine::Node* marks = scene.Find("Scenery/Column/DepthLines"); marks && layout)
         for (std::size_t i = 0; i < std::min(MarksFromTheDeck, marks->Children().size()); ++i)
-            if (engine::Node* label = marks->Children()[i]->Find("label")) fixed.push_back(label->Ref());
-    if (auto* layout = view->GetNode().GetComponent<HudLayout>())
+            if (engine::Node* label = marks->Children()[i]->Find("label")) layout->yielding.push_back(label->Ref());
+    if (layout)
         layout->worldObstacles = [fixed = std::move(fixed)] {
             std::vector<engine::NodeRef> over = fixed;
             const Customer* who = CustomerManager::Instance ? CustomerManager::Instance->customer.Get() : nullptr;

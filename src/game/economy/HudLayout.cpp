@@ -103,18 +103,18 @@ bool TextCorners(engine::WorldText& text, engine::Vec2 (&corners)[4]) {
     return true;
 }
 
-void CollectWorld(engine::Node& node, engine::Rect& box) {
+void CollectWorld(engine::Node& node, engine::Rect& box, bool evenHidden) {
     if (!node.ActiveSelf()) return;
     if (const engine::Camera* camera = engine::Camera::ForLayer(node.Layer())) {
         engine::Vec2 corners[4];
         auto* text = node.GetComponent<engine::WorldText>();
         auto* sprite = node.GetComponent<engine::SpriteRenderer>();
-        if (text && text->Component::Enabled() && TextCorners(*text, corners))
+        if (text && (evenHidden || text->Component::Enabled()) && TextCorners(*text, corners))
             box = Union(box, Projected(*camera, corners));
-        if (sprite && sprite->Component::Enabled() && sprite->WorldCorners(corners))
+        if (sprite && (evenHidden || sprite->Component::Enabled()) && sprite->WorldCorners(corners))
             box = Union(box, Projected(*camera, corners));
     }
-    for (engine::Node* child : node.Children()) CollectWorld(*child, box);
+    for (engine::Node* child : node.Children()) CollectWorld(*child, box, evenHidden);
 }
 
 bool OnScreen(const engine::Rect& r, float margin) {
@@ -138,9 +138,9 @@ engine::Rect HudLayout::FullFootprint(engine::Node& node) {
     return box;
 }
 
-engine::Rect HudLayout::WorldFootprint(engine::Node& node) {
+engine::Rect HudLayout::WorldFootprint(engine::Node& node, bool evenHidden) {
     engine::Rect box{};
-    if (node.ActiveInHierarchy()) CollectWorld(node, box);
+    if (node.ActiveInHierarchy()) CollectWorld(node, box, evenHidden);
     return box;
 }
 
@@ -156,6 +156,35 @@ std::vector<engine::Rect> HudLayout::ObstacleBoxes() const {
         if (engine::Node* node = ref.Get())
             if (const engine::Rect box = WorldFootprint(*node); !Empty(box)) boxes.push_back(box);
     return boxes;
+}
+
+std::vector<engine::Rect> HudLayout::YieldingBoxes() const {
+    std::vector<engine::Rect> boxes;
+    for (const engine::NodeRef& ref : yielding)
+        if (engine::Node* node = ref.Get())
+            if (const engine::Rect box = WorldFootprint(*node, true); !Empty(box)) boxes.push_back(box);
+    return boxes;
+}
+
+void HudLayout::Yield() const {
+    std::vector<engine::Rect> widgets;
+    std::vector<const engine::Node*> panels;
+    for (const Flexible& f : flexible) {
+        engine::Node* node = f.node.Get();
+        engine::Node* panel = node ? node->Parent() : nullptr;
+        if (!panel || std::find(panels.begin(), panels.end(), panel) != panels.end()) continue;
+        panels.push_back(panel);
+        for (engine::Node* child : panel->Children()) widgets.push_back(Footprint(*child));
+    }
+    for (const engine::NodeRef& ref : yielding) {
+        engine::Node* node = ref.Get();
+        auto* text = node ? node->GetComponent<engine::WorldText>() : nullptr;
+        if (!text) continue;
+        const engine::Rect box = WorldFootprint(*node, true);
+        const bool covered =
+            std::any_of(widgets.begin(), widgets.end(), [&](const engine::Rect& w) { return Overlap(box, w); });
+        if (text->Component::Enabled() == covered) text->SetEnabled(!covered);
+    }
 }
 
 std::vector<bool> HudLayout::Covered(const std::vector<engine::Rect>& obstacles) const {
@@ -198,32 +227,54 @@ void HudLayout::LateUpdate() {
         Arrange();
         return;
     }
-    // Hidden widgets (the deck's, during a cast) have nothing to give way for; the world moves
-    // slowly enough to be looked at a few times a second.
-    if (!AnyShown() || engine::Time::UnscaledTime() < nextLook) return;
+    // The world moves slowly enough to be looked at a few times a second.
+    if (engine::Time::UnscaledTime() < nextLook) return;
     nextLook = engine::Time::UnscaledTime() + LookEvery;
-    // A widget moves only when it must: not back and forth as customers come and go, nor every
-    // frame while a bobbing name stays under a widget that has no clear place.
-    const std::vector<bool> covered = Covered(ObstacleBoxes());
-    for (std::size_t i = 0; i < covered.size(); ++i)
-        if (covered[i] && !coveredWhenPlaced[i]) {
-            Arrange();
-            return;
-        }
+    // Hidden widgets (the deck's, during a cast) have nothing to give way for. A widget moves
+    // only when it must: not back and forth as customers come and go, nor every frame while a
+    // bobbing name stays under a widget that has no clear place.
+    if (AnyShown()) {
+        const std::vector<bool> covered = Covered(ObstacleBoxes());
+        for (std::size_t i = 0; i < covered.size(); ++i)
+            if (covered[i] && !coveredWhenPlaced[i]) {
+                Arrange();
+                return;
+            }
+    }
+    Yield();
 }
 
 void HudLayout::Arrange() {
     arrangedFor = CurrentShape();
-    const std::vector<engine::Rect> obstacles = ObstacleBoxes();
+    const std::vector<engine::Rect> obstacles = ObstacleBoxes(), soft = YieldingBoxes();
     placed.assign(flexible.size(), engine::Rect{});
-    for (std::size_t i = 0; i < flexible.size();) i = ArrangeFrom(i, obstacles);
+    for (std::size_t i = 0; i < flexible.size();) i = ArrangeFrom(i, obstacles, soft);
     coveredWhenPlaced = Covered(obstacles);
+    Yield();
 }
 
-std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles) {
+bool HudLayout::Clear(std::size_t first, std::size_t end, const std::vector<engine::Rect>& others,
+                      const std::vector<engine::Rect>& obstacles) const {
+    const float gap = Gap * engine::Canvas::Scale();
+    for (std::size_t i = first; i < end; ++i) {
+        const engine::Rect& mine = placed[i];
+        // A group's members keep the spacing they were drawn with.
+        const bool clear =
+            OnScreen(mine, gap) &&
+            std::none_of(placed.begin() + first, placed.begin() + i,
+                         [&](const engine::Rect& o) { return Overlap(mine, o); }) &&
+            std::none_of(others.begin(), others.end(), [&](const engine::Rect& o) { return Overlap(mine, o, gap); }) &&
+            std::none_of(obstacles.begin(), obstacles.end(),
+                         [&](const engine::Rect& o) { return Overlap(mine, o, gap * WorldShare); });
+        if (!clear) return false;
+    }
+    return true;
+}
+
+std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles,
+                                   const std::vector<engine::Rect>& soft) {
     std::size_t end = first + 1;
     while (flexible[first].group != 0 && end < flexible.size() && flexible[end].group == flexible[first].group) ++end;
-    const float gap = Gap * engine::Canvas::Scale();
     // Widgets still to be placed in this pass do not stand in the way: where they stood before
     // says nothing about the new canvas. The group's own members are measured as they move.
     std::vector<engine::Rect> others;
@@ -236,7 +287,7 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
 
     std::size_t ranks = 0;
     for (std::size_t i = first; i < end; ++i) ranks = std::max(ranks, flexible[i].places.size());
-    for (std::size_t rank = 0; rank < ranks; ++rank) {
+    const auto put = [&](std::size_t rank) {
         for (std::size_t i = first; i < end; ++i) {
             engine::Node* node = members[i - first];
             auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
@@ -249,19 +300,19 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
             rect->SetAnchoredPosition(place.offset + engine::Vec2{shift.x * size.x, shift.y * size.y});
             placed[i] = FullFootprint(*node);
         }
-        bool clear = true;
-        for (std::size_t i = first; i < end && clear; ++i) {
-            const engine::Rect& mine = placed[i];
-            // A group's members keep the spacing they were drawn with.
-            clear = OnScreen(mine, gap) &&
-                    std::none_of(placed.begin() + first, placed.begin() + i,
-                                 [&](const engine::Rect& o) { return Overlap(mine, o); }) &&
-                    std::none_of(others.begin(), others.end(),
-                                 [&](const engine::Rect& o) { return Overlap(mine, o, gap); }) &&
-                    std::none_of(obstacles.begin(), obstacles.end(),
-                                 [&](const engine::Rect& o) { return Overlap(mine, o, gap * WorldShare); });
+    };
+    if (ranks == 0) return end;
+    std::vector<engine::Rect> every = obstacles;
+    const std::vector<engine::Rect>* passes[] = {&every, &obstacles};
+    every.insert(every.end(), soft.begin(), soft.end());
+    // Clear of every label first; else clear of those that must be read, hiding a decoration.
+    for (const std::vector<engine::Rect>* avoid : passes) {
+        if (avoid == &obstacles && soft.empty()) break;
+        for (std::size_t rank = 0; rank < ranks; ++rank) {
+            put(rank);
+            if (Clear(first, end, others, *avoid)) return end;
         }
-        if (clear) break;  // else the last rank stands
     }
+    put(ranks - 1);  // none is clear: the last rank stands
     return end;
 }

@@ -7,6 +7,9 @@
 // obstacle to the flexible ones at once; one that must move itself joins `flexible`.
 // World things that must stay readable (the customer's name and hunger over the counter) are
 // obstacles too: when one comes to lie under a flexible widget, the widgets are placed again.
+// Others only decorate (the depth marks seen from the deck): the widgets keep clear of them where
+// they can, and where a crowded screen leaves no such place, the label hides under the widget
+// instead of peeking out from behind it.
 #include <functional>
 #include <vector>
 
@@ -40,6 +43,9 @@ public:
     std::vector<Flexible> flexible;
     /// World nodes the flexible widgets keep clear of, asked every frame; may be empty.
     std::function<std::vector<engine::NodeRef>()> worldObstacles;
+    /// World labels that give way to the widgets: avoided where a clear place exists, hidden
+    /// while a widget covers them.
+    std::vector<engine::NodeRef> yielding;
 
     /// Places the flexible widgets when the canvas size or scale differs from the last
     /// arrangement, when a widget of their panels is shown or hidden, or when a world obstacle
@@ -55,8 +61,9 @@ public:
     /// action is offered, but its place stays taken).
     static engine::Rect FullFootprint(engine::Node& node);
     /// Window-pixel box of the world text and sprites on the node and its active descendants,
-    /// as the camera that draws them shows them; empty for an inactive node.
-    static engine::Rect WorldFootprint(engine::Node& node);
+    /// as the camera that draws them shows them; empty for an inactive node. Disabled texts and
+    /// sprites count only `evenHidden`.
+    static engine::Rect WorldFootprint(engine::Node& node, bool evenHidden = false);
     static bool Overlap(const engine::Rect& a, const engine::Rect& b, float gap = 0);
 
 private:
@@ -70,9 +77,17 @@ private:
     Shape CurrentShape() const;
     bool PlacedLater(const engine::Node* node, std::size_t index) const;
     bool AnyShown() const;
-    /// Places `flexible[first, end)`, one widget or one group; returns the end.
-    std::size_t ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles);
+    /// Places `flexible[first, end)`, one widget or one group, clear of `obstacles` and, where it
+    /// can be, of `soft`; returns the end.
+    std::size_t ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles,
+                            const std::vector<engine::Rect>& soft);
+    /// Whether `flexible[first, end)` stand on screen, apart and clear of `obstacles` as placed.
+    bool Clear(std::size_t first, std::size_t end, const std::vector<engine::Rect>& others,
+               const std::vector<engine::Rect>& obstacles) const;
     std::vector<engine::Rect> ObstacleBoxes() const;
+    std::vector<engine::Rect> YieldingBoxes() const;
+    /// Shows each yielding label that no widget covers, hides the others.
+    void Yield() const;
     /// Per flexible widget, whether one of `obstacles` lies under where it was placed.
     std::vector<bool> Covered(const std::vector<engine::Rect>& obstacles) const;
 

@@ -50,6 +50,8 @@ constexpr float UnderCountersTop = 246;
 constexpr float LowColumnTop = UnderCountersTop + 84 + 24;
 // Lower still, under the hull and the guide's hint on it, on a 4:3 screen.
 constexpr float UnderHullTop = 420;
+// Under the hint on a short canvas, where the deck is framed lower (DeckFraming): two rows.
+constexpr float UnderLowHullTop = 390;
 constexpr float TopButton = 104;
 constexpr float WalkButton = 170;
 constexpr float ActionButton = 250;
@@ -64,6 +66,8 @@ constexpr float SecondRowTop = 24 + TopButton + 28;
 // How far, and how many times, the corner buttons step left for a customer's name.
 constexpr float CornerStep = 20;
 constexpr int CornerSteps = 40;
+// The counter's front from the screen's centre, on a short canvas where the deck is framed lower.
+constexpr float CounterFront = 315;
 // How far the next-guest button steps left of the counter for a customer's name.
 constexpr float NameRoom = 90;
 // Below the customer's feet at the narrowest shape, above the action button.
@@ -75,6 +79,10 @@ constexpr float AboveAction = ActionOffset.y + ActionButton + 24 + 14;
 // The walk buttons' left edge, and where they step right of a wrapped column.
 constexpr float WalkLeft = 210;
 constexpr float PastColumns(int columns) { return Margin + (columns - 1) * ColumnPitch + ColumnButton + 20 + 24; }
+// The walk buttons' lowest place, and the best depth's place over them on a short canvas.
+constexpr float WalkLow = 12;
+constexpr float OverLowWalk = WalkLow + WalkButton + 24;
+constexpr float OverWalk = 44 + WalkButton + 24;
 
 engine::Image& Card(engine::Node& node, const std::string& key = "Image/ui/card") {
     return UiKit::Sliced(node, key, key == "Image/ui/card" ? UiKit::CardBorder : UiKit::ButtonBorder);
@@ -230,16 +238,6 @@ void TopCentreAndRight(engine::Node& panel, MainView& view, HudLayout& layout) {
         places.push_back({{1, 1}, {home, -24}});
         layout.flexible.push_back({button->GetNode().Ref(), std::move(places)});
     }
-    // Centred; on a narrow screen, just right of the bag button, or else under the counters; on a
-    // short wide one, where the guide's hint runs under the counters, at the bottom left of the
-    // action button or over it.
-    layout.flexible.push_back({depth.Ref(),
-                               {{{0.5f, 1}, {0, -24}},
-                                {{0, 1}, {BagRight + 14, -18}},
-                                {{0, 1}, {Margin + 18, -UnderCountersTop}},
-                                {{1, 0}, {ActionOffset.x - ActionButton - 24, 24}},
-                                {{1, 0}, {ActionOffset.x, ActionOffset.y + ActionButton + 12}}}});
-
     // Recording and the host's sidebar entrance exist for the mini-game hosts; hidden here.
     engine::Node& record = UiKit::Box(panel, "recodePanel", {1, 1}, {260, 100}, {-Margin, -24 - TopButton - 24});
     engine::Button& start = UiKit::PrimaryButton(record, "ClickRecord", "", {0, 0.5f}, {260, 100});
@@ -291,12 +289,13 @@ void LeftColumn(engine::Node& panel, MainView& view, HudLayout& layout) {
         engine::Button& button = RoundButton(panel, e.name, "Image/ui/round_cream", e.icon, e.caption, own.anchor,
                                              ColumnButton, own.offset, e.captionKey);
         Opens(button, e.handler);
-        // One column where the screen is tall enough, else wrapped; lower where the best depth
-        // took the room under the counters.
+        // One column where the screen is tall enough, else wrapped; lower under the guide's hint
+        // on the hull.
         layout.flexible.push_back({button.GetNode().Ref(),
                                    {own, ColumnSlot(index, ColumnTop, 3), ColumnSlot(index, LowColumnTop, ColumnRows),
                                     ColumnSlot(index, LowColumnTop, 3), ColumnSlot(index, UnderHullTop, 3),
-                                    ColumnSlot(index, LowColumnTop, 2)},
+                                    ColumnSlot(index, UnderLowHullTop + 60, 3), ColumnSlot(index, UnderLowHullTop, 2),
+                                    ColumnSlot(index, UnderHullTop, 2), ColumnSlot(index, LowColumnTop, 2)},
                                    ColumnGroup});
         ++index;
     }
@@ -343,11 +342,24 @@ void BottomRight(engine::Node& panel, MainView& view) {
 
 // Placed after the widgets they must give way to: the wrapped column, the walk buttons.
 void BottomRightPlaces(engine::Node& panel, HudLayout& layout) {
+    // Centred; on a narrow screen, just right of the bag button; on a short wide one, over the
+    // water between the wrapped column and the action button; or else over the water in the
+    // middle, under the counters, at the bottom left of the action button or over it.
+    layout.flexible.push_back({panel.Find("maxDepth")->Ref(),
+                               {{{0.5f, 1}, {0, -24}},
+                                {{0, 1}, {BagRight + 14, -18}},
+                                {{0, 0}, {PastColumns(3), OverLowWalk}},
+                                {{0.5f, 0}, {-200, OverWalk}},
+                                {{0, 1}, {Margin + 18, -UnderCountersTop}},
+                                {{1, 0}, {ActionOffset.x - ActionButton - 24, 24}},
+                                {{1, 0}, {ActionOffset.x, ActionOffset.y + ActionButton + 12}}}});
+
     const float overAction = ActionOffset.x - (ActionButton - SideButton) / 2;
     // Left of the action button, or over it where the walk buttons took that room.
-    layout.flexible.push_back(
-        {panel.Find("feedWithAd")->Ref(),
-         {{{1, 0}, {ActionOffset.x - ActionButton - 34, 70}}, {{1, 0}, {overAction, AboveAction}}}});
+    layout.flexible.push_back({panel.Find("feedWithAd")->Ref(),
+                               {{{1, 0}, {ActionOffset.x - ActionButton - 34, 70}},
+                                {{1, 0}, {ActionOffset.x - ActionButton - 34, 40}},
+                                {{1, 0}, {overAction, AboveAction}}}});
     // Over the counter in the top row, or a little to the left where a long customer's name
     // reaches it; where the top row is full, under it, still over the counter; where the
     // customer's name stands there too (the world is framed wider at 4:3), at the right edge
@@ -357,7 +369,10 @@ void BottomRightPlaces(engine::Node& panel, HudLayout& layout) {
                                 {{0.5f, 1}, {CounterX - NameRoom, -36}},
                                 {{0.5f, 1}, {CounterX, -SecondRowTop}},
                                 {{1, 1}, {-Margin, -SecondRowTop}},
+                                {{0, 1}, {BagRight + 34, -20}},
                                 {{1, 1}, {-Margin, -UnderCustomerTop}},
+                                {{1, 0}, {ActionOffset.x - ActionButton - 34, WalkLow + 20}},
+                                {{0.5f, 1}, {CounterFront, -250}},
                                 {{1, 0}, {overAction, AboveAction}},
                                 {{1, 0}, {overAction - SideButton - 40, AboveAction}}}});
 }
@@ -476,6 +491,7 @@ engine::Node& BuildMainView(engine::Node& canvas) {
                                     {{0, 0}, {WalkLeft + step, 20}},
                                     {{0, 0}, {PastColumns(2) + close, 44}},
                                     {{0, 0}, {PastColumns(3) + close, 44}},
+                                    {{0, 0}, {PastColumns(2) + close, WalkLow}},
                                     {{0, 0}, {WalkLeft + step, 44}}},
                                    WalkGroup});
     }

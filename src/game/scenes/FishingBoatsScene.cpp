@@ -26,6 +26,7 @@
 #include "fishing/ResultView.h"
 #include "fishing/ResultViewBuilder.h"
 #include "scenes/Bubbles.h"
+#include "scenes/DeckFraming.h"
 #include "scenes/DeckScenery.h"
 #include "scenes/DepthLabels.h"
 #include "scenes/SceneryLayout.h"
@@ -60,7 +61,7 @@ CameraFollow& CameraRig(engine::Scene& scene) {
     rig.SetLocalPosition({L::PlayerCamera.x, L::PlayerCamera.y, L::CameraZ});
     auto& camera = rig.CreateChild("Main Camera").AddComponent<engine::Camera>();
     const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-    camera.SetOrthographicSize(aspect > 1.5f ? L::WideHalfHeight : L::NarrowHalfHeight);
+    camera.SetOrthographicSize(aspect > L::WideFrom ? L::WideHalfHeight : L::NarrowHalfHeight);
     // Above the sky tiles and below the seabed nothing is drawn; the sky's top colour hides that.
     camera.SetBackgroundColor(engine::Color::Hex(0xA8E6F4));
     // ±12 keeps the view inside the walls on screens up to about 2.2:1.
@@ -113,6 +114,9 @@ void BuildFishingBoatsScene(engine::Scene& scene) {
     scene.CreateRoot("GameCheck").AddComponent<GameCheck>();
     Scenery(scene);
     CameraFollow& rig = CameraRig(scene);
+    auto& framing = scene.Find("Scenery/playerCameraPos")->AddComponent<DeckFraming>();
+    framing.cameraRig = rig.GetNode().Ref();
+    framing.homeY = L::PlayerCamera.y;
     scene.Find("Scenery/Column/DepthLines")->GetComponent<DepthLabels>()->cameraRig = rig.GetNode().Ref();
     Fishing(scene, rig);
     BuildCustomers(scene);

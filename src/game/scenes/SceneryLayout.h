@@ -45,7 +45,8 @@ inline constexpr engine::Vec2 CustomerPoint{10.2f, -0.6f};
 inline constexpr engine::Vec2 PlayerCamera{0.0f, -1.6f};
 /// Depth coordinate of the camera rig.
 inline constexpr float CameraZ = -100.0f;
-/// Camera half-heights on wide (width / height > 1.5) and narrower screens.
+/// Camera half-heights on wide (width / height > WideFrom) and narrower screens.
+inline constexpr float WideFrom = 1.5f;
 inline constexpr float WideHalfHeight = 8.0f;
 inline constexpr float NarrowHalfHeight = 10.0f;
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "platform/DataCenter.h"
+#include "scenes/SceneryLayout.h"
 
 namespace {
 
@@ -60,15 +61,16 @@ engine::Color DisplaySettings::BrokenPiece() const {
 
 namespace {
 
-// The smallest canvas the HUD reflows into (its column wraps; the best depth, the walk buttons,
-// the corner and side buttons move); popups shrink to fit whatever is left. It needs 1200 units
-// across, so a 4:3 window grows to 120 %. Up to 16:9 the world is framed so wide that the
-// customer's name and the guide's hint take the room the widgets would move to, and the canvas
-// keeps 831 units of height (130 %); from 2.1:1 on, 720 (150 %); between, the height eases down.
+// The smallest canvas the HUD reflows into (its column wraps; the best depth, the walk and side
+// buttons move; on a wide screen the deck is framed lower, under the top row); popups reflow or
+// shrink to fit whatever is left. Where the view is wide (over 3:2) the HUD needs 1280 units
+// across and 720 of height, so 16:9 and wider reach 150 %. A narrower view frames the deck
+// smaller with the customer near the right edge: the column, the walk buttons and the action
+// button then share one band and need 1200 units across, and the top row 831 of height, so 4:3
+// grows to 120 %.
 engine::Vec2 SmallestCanvas(float aspect) {
-    constexpr float Width = 1200, Tall = 831, Short = 720, TallUpTo = 1.8f, ShortFrom = 2.1f;
-    const float t = std::clamp((aspect - TallUpTo) / (ShortFrom - TallUpTo), 0.0f, 1.0f);
-    return {Width, Tall + (Short - Tall) * t};
+    if (aspect > SceneryLayout::WideFrom) return {1280, 720};
+    return {1200, 831};
 }
 
 }  // namespace
