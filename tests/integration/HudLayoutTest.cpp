@@ -135,8 +135,8 @@ TEST(IntegrationHudLayout, NoWidgetOverlapsAnotherOrLeavesTheScreenFrom4x3To21x9
 }
 
 // At the smallest and the largest interface size, set in the settings popup as a player would, at
-// 4:3 and 21:9: the settings' rows and the HUD on deck, at the counter and during a cast stay on
-// screen and clear of each other; the size is still there after a restart.
+// 4:3, 16:9 and 21:9: the settings' rows and the HUD on deck, at the counter and during a cast stay
+// on screen, clear of each other and of the world's labels; the size is still there after a restart.
 TEST(IntegrationHudLayout, AtTheSmallestAndLargestInterfaceSizeTheSettingsAndTheHudStayWhole) {
     struct Case {
         const char* size;
@@ -146,6 +146,7 @@ TEST(IntegrationHudLayout, AtTheSmallestAndLargestInterfaceSizeTheSettingsAndThe
     };
     const Case cases[] = {{"1024x768", "ClickUiScale_0", 1, "90%"},
                           {"1024x768", "ClickUiScale_1", 5, "150%"},
+                          {"1920x1080", "ClickUiScale_1", 5, "150%"},
                           {"2520x1080", "ClickUiScale_0", 1, "90%"},
                           {"2520x1080", "ClickUiScale_1", 5, "150%"}};
     for (const Case& c : cases) {
@@ -244,21 +245,24 @@ constexpr const char* BarnacleGuest =
 
 }  // namespace
 
-// At the smallest, the reference and the largest interface size, at 4:3 and 21:9 (and 16:9 at the
-// largest), every popup and full-screen view a player opens keeps its widgets on screen and clear of each other, and
-// the largest size really draws larger: the action button grows with it.
+// At the smallest, the reference and the largest interface size, at 4:3, 16:9 and 21:9, the deck
+// keeps its widgets clear of the world's labels, every popup and full-screen view a player opens
+// keeps its widgets on screen and clear of each other, and the largest size really draws larger:
+// the action button grows with it, to the whole size where the screen is 16:9 or wider.
 TEST(IntegrationHudLayout, AtEveryInterfaceSizeEveryPopupAndScreenStaysWholeAndTheLargestIsLarger) {
     struct Case {
         const char* size;
         int percent;
+        int seed;  // one whose first cast catches a fish to scrape
     };
-    const Case cases[] = {{"1024x768", 90},  {"1024x768", 100},  {"1024x768", 150}, {"1920x1080", 150},
-                          {"2520x1080", 90}, {"2520x1080", 100}, {"2520x1080", 150}};
+    const Case cases[] = {{"1024x768", 90, 11},  {"1024x768", 100, 11},  {"1024x768", 150, 11},
+                          {"1920x1080", 90, 11}, {"1920x1080", 100, 11}, {"1920x1080", 150, 12},
+                          {"2520x1080", 90, 11}, {"2520x1080", 100, 11}, {"2520x1080", 150, 12}};
     std::map<std::string, std::map<int, float>> actionHeight;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " at " + std::to_string(c.percent) + "%");
         const std::string args =
-            std::string("--seed 11 --clock \"2026-03-01 09:00:00\" --lang English --size ") + c.size;
+            "--seed " + std::to_string(c.seed) + " --clock \"2026-03-01 09:00:00\" --lang English --size " + c.size;
         GameSandbox sandbox;
         KeepSize(sandbox, c.percent);
         DriverScript fresh;
@@ -271,11 +275,13 @@ TEST(IntegrationHudLayout, AtEveryInterfaceSizeEveryPopupAndScreenStaysWholeAndT
 
         const auto deck = Parsed(fresh.Answer(run, "deck"));
         EXPECT_NEAR(deck["hud"]["uiScale"].get<float>(), c.percent / 100.0f, 0.31f) << "the kept size is read";
+        ExpectTidy(deck, "on deck", {"action", "ClickNextCustomer", "maxDepth"});
         for (const Box& b : Widgets(deck))
             if (b.path.ends_with("/action")) actionHeight[c.size][c.percent] = b.h;
         for (const char* view : {"ResultView", "ScrapeView", "ShopView", "AlbumView", "InventoryView", "BaitView",
                                  "SettingView", "Notice"}) {
             const auto state = Parsed(fresh.Answer(run, view));
+            ASSERT_TRUE(state["hud"].contains("popup")) << view << " is up";
             EXPECT_EQ(state["hud"]["popup"]["view"], view);
             ExpectPanelTidy(state, view, {});
         }
@@ -292,15 +298,18 @@ TEST(IntegrationHudLayout, AtEveryInterfaceSizeEveryPopupAndScreenStaysWholeAndT
         ASSERT_EQ(paid.answers.size(), guest.Lines()) << paid.log;
         for (const char* view : {"HelpView", "CoinRewardView"}) {
             const auto state = Parsed(guest.Answer(paid, view));
+            ASSERT_TRUE(state["hud"].contains("popup")) << view << " is up";
             EXPECT_EQ(state["hud"]["popup"]["view"], view);
             ExpectPanelTidy(state, view, {});
         }
     }
-    // 21:9 has the room for the whole size; 4:3 grows as far as the HUD's widgets keep apart.
-    for (const auto& [size, least] : std::map<std::string, float>{{"2520x1080", 1.45f}, {"1024x768", 1.15f}}) {
+    // 16:9 and 21:9 have the room for the whole size; 4:3 grows as far as the column, the walk
+    // buttons and the action button fit side by side.
+    const std::map<std::string, float> largest{{"2520x1080", 1.5f}, {"1920x1080", 1.5f}, {"1024x768", 1.2f}};
+    for (const auto& [size, grown] : largest) {
         const auto& heights = actionHeight[size];
         ASSERT_GT(heights.at(100), 0) << size;
-        EXPECT_GE(heights.at(150) / heights.at(100), least) << size << ": the action button at 150 %";
+        EXPECT_NEAR(heights.at(150) / heights.at(100), grown, 0.02f) << size << ": the action button at 150 %";
         EXPECT_NEAR(heights.at(90) / heights.at(100), 0.9f, 0.01f) << size << ": and at 90 %";
     }
 }

@@ -67,7 +67,7 @@ TEST_F(DisplaySettingsTest, TheSizeStepsByTenBetweenItsEndsAndScalesTheCanvasAtO
         int w, h;
         float least;
     };
-    for (const Shape& shape : {Shape{2520, 1080, 1.5f}, Shape{1920, 1080, 1.3f}, Shape{1024, 768, 1.2f}}) {
+    for (const Shape& shape : {Shape{2520, 1080, 1.5f}, Shape{1920, 1080, 1.5f}, Shape{1024, 768, 1.2f}}) {
         SCOPED_TRACE(testing::Message() << shape.w << "x" << shape.h);
         engine::Screen::SetSize(shape.w, shape.h);
         EXPECT_GE(engine::Canvas::EffectiveUiScale(), shape.least - 1e-3f);

@@ -1,12 +1,15 @@
 // The HUD's flexible widgets: each takes the first of its places that is on screen and clear of
 // the others, and is placed again whenever the window, the interface size or the set of shown
-// widgets changes, and only then; a group moves together.
+// widgets changes, and only then; a group moves together. A decorating world label is kept clear
+// of where a clear place exists, and hides under a widget where none does.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "economy/HudLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/RectTransform.h"
 #include "game/view/PopupFixture.h"
 #include "ui/UiKit.h"
@@ -91,4 +94,46 @@ TEST_F(HudLayoutTest, AGroupTakesTheFirstRankAtWhichAllOfItsMembersAreClear) {
     Frames(2);
     EXPECT_EQ(AnchorOf(*moving), TopLeft);
     EXPECT_EQ(partner.GetComponent<engine::RectTransform>()->AnchoredPosition(), (Vec2{0, -40}));
+}
+
+TEST_F(HudLayoutTest, ADecoratingLabelIsAvoidedWhereAPlaceIsClearAndHidesUnderAWidgetWhereNoneIs) {
+    // A camera that maps one world unit to 100 pixels, centred; the label sits where the moving
+    // widget's second place is (its first is the blocker's).
+    engine::Node& eye = world.CreateNode("eye");
+    eye.SetPosition({0, 0, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
+    engine::Node& mark = world.CreateNode("mark");
+    mark.SetPosition({7.8f, 4.5f, 0});
+    auto& label = mark.AddComponent<engine::WorldText>();
+    label.SetPixelsPerUnit(100);
+    label.SetText("10m");
+    layout->yielding.push_back(mark.Ref());
+    struct Case {
+        const char* places;
+        std::vector<HudLayout::Place> ranks;
+        Vec2 anchor;
+        bool labelShown;
+    };
+    const Case cases[] = {
+        {"none clear of the label", {{TopLeft, {40, -40}}, {TopRight, {-40, -40}}}, TopRight, false},
+        {"a later one clear of it",
+         {{TopLeft, {40, -40}}, {TopRight, {-40, -40}}, {{0.5f, 0}, {0, 40}}},
+         {0.5f, 0},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        layout->flexible.back().places = c.ranks;
+        layout->Arrange();
+        EXPECT_EQ(AnchorOf(*moving), c.anchor);
+        EXPECT_EQ(label.Component::Enabled(), c.labelShown);
+    }
+    // Uncovered again, the label shows within a look.
+    layout->flexible.back().places = cases[0].ranks;
+    layout->Arrange();
+    ASSERT_FALSE(label.Component::Enabled());
+    blocker->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(AnchorOf(*moving), TopLeft);
+    EXPECT_TRUE(label.Component::Enabled()) << "nothing covers it now";
 }
