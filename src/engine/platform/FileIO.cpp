@@ -48,8 +48,10 @@ FileIO::ReadResult FileIO::Read(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // ENOTDIR: a file stands where a folder of the path should be; that is not "missing".
-        result.missing = errno == ENOENT;
-        result.error = Describe(path, "cannot open", errno);
+        const int err = errno;
+        result.missing = err == ENOENT;
+        result.reason = std::strerror(err);
+        result.error = Describe(path, "cannot open", err);
         return result;
     }
     std::string bytes;
@@ -61,6 +63,7 @@ FileIO::ReadResult FileIO::Read(const std::filesystem::path& path) {
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
+            result.reason = std::strerror(err);
             result.error = Describe(path, "cannot read", err);
             return result;
         }

@@ -13,6 +13,7 @@ public:
         std::optional<std::string> bytes;  ///< the whole file; nullopt when it was not read
         bool missing = false;              ///< no such file: not an error for most callers
         std::string error;                 ///< the path and the system's reason when not read
+        std::string reason;                ///< the system's words alone, for callers that say the rest
     };
     /// Reads the whole file, telling a missing file apart from one that exists but cannot be
     /// read (no permission, a folder, an I/O error): only the first may be taken as "none".

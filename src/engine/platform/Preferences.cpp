@@ -64,7 +64,7 @@ Json Load(const std::filesystem::path& file, std::string& openError) {
     auto read = FileIO::Read(file);
     if (read.missing) return Json::object();
     if (!read.bytes) {
-        openError = read.error;
+        openError = file.string() + ": " + read.reason;
         Log::Error("preferences {} cannot be read ({}); they are left as they are and not saved over", file.string(),
                    read.error);
         return Json::object();

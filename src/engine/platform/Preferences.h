@@ -28,7 +28,8 @@ public:
     /// damage: it is left as it is, the store starts empty, OpenError says why, and Save
     /// refuses to write over it until a later Open reads it.
     static void Open(const std::filesystem::path& file);
-    /// Why the open file could not be read; empty when it was read (or is missing).
+    /// Why the open file could not be read (its path and the system's words); empty when it was
+    /// read (or is missing).
     static const std::string& OpenError();
     /// The file given to the last Open.
     static const std::filesystem::path& File();

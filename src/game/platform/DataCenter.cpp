@@ -41,7 +41,9 @@ DataCenter::FileData DataCenter::ReadFileData(std::string_view fileName, bool is
     const auto path = FilePath(fileName);
     auto read = engine::FileIO::Read(path);
     if (read.missing) return {};
-    if (!read.bytes) return {.state = State::Unreadable, .error = std::move(read.error)};
+    // The player reads this under a line that says the file cannot be read, in the player's
+    // language: the path and the system's words are the same in every language.
+    if (!read.bytes) return {.state = State::Unreadable, .error = path.string() + ": " + read.reason};
     engine::Log::Info("{}", path.string());
     if (!isEncrypt) return {.state = State::Ok, .text = std::move(*read.bytes)};
     auto plain = Encryption::AESDecryption(*read.bytes, EnKey());

@@ -175,7 +175,7 @@ TEST_F(StartupProblemsTest, LeftoversOfInterruptedSavesAreSweptAtTheNextStart) {
 
 // What start-up shows when it stops, in either language: the dialog or error view, its reason
 // and the loading label under it.
-enum class Problem { DataFolderIsAFile, SaveIsAFolder, TableMissing, TextsDefective };
+enum class Problem { DataFolderIsAFile, SettingsAreAFolder, SaveIsAFolder, TableMissing, TextsDefective };
 struct ShownCase {
     const char* name;
     Problem problem;
@@ -196,6 +196,9 @@ TEST_P(StartupProblemTextsTest, TheProblemIsShownInThePlayersLanguage) {
         case Problem::DataFolderIsAFile:
             std::ofstream(install.folder / "data") << "a file, not a folder";
             engine::AppFolders::SetPersistentDataPath(install.folder / "data");
+            break;
+        case Problem::SettingsAreAFolder:
+            fs::create_directory(install.folder / engine::Preferences::DefaultFileName);
             break;
         case Problem::SaveIsAFolder: fs::create_directory(install.folder / "gamedata_local.dt"); break;
         case Problem::TableMissing: fs::remove(UseOwnTables() / "csv/KnifeConfig.txt"); break;
@@ -233,15 +236,26 @@ INSTANTIATE_TEST_SUITE_P(
                   SystemLanguage::ChineseSimplified,
                   {"无法读写存档", "存档文件夹无法使用，进度无法保存：\n", "\n原因：这不是一个文件夹", "重试", "退出",
                    "加载本地化..", "海藻沼"}},
-        ShownCase{"SaveEnglish",
-                  Problem::SaveIsAFolder,
+        // The file and the system's words, with nothing of the game's in English between them.
+        ShownCase{"SettingsEnglish",
+                  Problem::SettingsAreAFolder,
                   SystemLanguage::English,
-                  {"Your save can't be read. Nothing was changed:\n", "Signing in..."},
+                  {"Reason: Your settings file can't be read: ", "prefs.json: Is a directory"},
                   true},
+        ShownCase{"SettingsChinese",
+                  Problem::SettingsAreAFolder,
+                  SystemLanguage::ChineseSimplified,
+                  {"\n原因：设置文件无法读取：", "prefs.json: Is a directory"}},
+        ShownCase{
+            "SaveEnglish",
+            Problem::SaveIsAFolder,
+            SystemLanguage::English,
+            {"Your save can't be read. Nothing was changed:\n", "gamedata_local.dt: Is a directory", "Signing in..."},
+            true},
         ShownCase{"SaveChinese",
                   Problem::SaveIsAFolder,
                   SystemLanguage::ChineseSimplified,
-                  {"存档无法读取，未做任何改动：\n", "正在登录.."}},
+                  {"存档无法读取，未做任何改动：\n", "gamedata_local.dt: Is a directory", "正在登录.."}},
         ShownCase{"TableEnglish",
                   Problem::TableMissing,
                   SystemLanguage::English,
