@@ -147,7 +147,8 @@ void ResultView::LateUpdate() {
     const engine::Node* templateNode = item.Get();
     const engine::Node* rows = templateNode ? templateNode->Parent() : nullptr;
     auto* scroll = rows ? rows->GetComponentInParent<engine::ScrollRect>() : nullptr;
-    if (!cue || !scroll) return;
+    // A hidden list shows no cue; the first frame it shows sets it again.
+    if (!cue || !scroll || !scroll->GetNode().ActiveInHierarchy()) return;
     const bool more = static_cast<int>(objs.size()) > rowsInView && scroll->VerticalNormalizedPosition() > 0.02f;
     if (cue->ActiveSelf() != more) cue->SetActive(more);
 }
