@@ -72,6 +72,7 @@ TEST(IntegrationScrape, AFreshInstallScrapesItsFirstCatchIntoPerfectMeatThatSurv
     EXPECT_EQ(open["scrape"]["list"].size(), bag.size());
     const int pieces = open["scrape"]["pieces"]["total"];
     EXPECT_GT(pieces, 50);
+    EXPECT_EQ(open["scrapePieces"], open["scrape"]["pieces"]) << "the short answer counts the same";
     // Where the pieces are, in window pixels: one spot for each piece left, all on the board.
     const auto spots = open["scrape"]["board"]["spots"];
     ASSERT_EQ(spots.size(), open["scrape"]["pieces"]["left"].get<std::size_t>());
@@ -81,6 +82,7 @@ TEST(IntegrationScrape, AFreshInstallScrapesItsFirstCatchIntoPerfectMeatThatSurv
 
     const auto scraped = StateOf(run.answers[n - 5]);
     EXPECT_EQ(scraped["scrape"]["pieces"]["left"], 0);
+    EXPECT_EQ(scraped["scrapePieces"], scraped["scrape"]["pieces"]);
     EXPECT_TRUE(scraped["scrape"]["board"]["spots"].empty());
     EXPECT_EQ(scraped["scrape"]["pieces"]["broken"], 0) << "slow strokes break nothing";
     EXPECT_TRUE(scraped["scrape"]["actioned"].get<bool>());

@@ -216,15 +216,18 @@ std::vector<Stroke> Rows(const engine::Json& board) {
 }
 
 // Knife strokes at the policy's speed along the rows that still hold pieces, until the board is
-// done or three passes are spent.
+// done or three passes are spent. `read(spots)` reads the board; where its pieces are
+// (`spots`) is needed only for the next pass's rows.
 template <typename Read>
 void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
-    Board board = read();
-    for (int pass = 0; pass < 3 && !board.done; ++pass)
-        for (const Stroke& row : Rows(board.board)) {
-            // Pixels a frame, and the frame time that keeps the stroke at the policy's speed.
-            const double scale = Get(board.board, "pixelsPerUnit", 72.0);
-            const double step = std::max(4.0, std::min(policy.strokeSpeed * policy.frameTime, Stride * scale));
+    Board board = read(true);
+    for (int pass = 0; pass < 3 && !board.done; ++pass) {
+        const std::vector<Stroke> rows = Rows(board.board);
+        // Pixels a frame, and the frame time that keeps the stroke at the policy's speed.
+        const double scale = Get(board.board, "pixelsPerUnit", 72.0);
+        const double step = std::max(4.0, std::min(policy.strokeSpeed * policy.frameTime, Stride * scale));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Stroke& row = rows[r];
             game.SetStep(policy.frameTime);
             game.Do(fmt::format("down {} {}", row.from, row.y));
             // One still frame longer than the knife's speed memory, so the jump to the press
@@ -234,15 +237,17 @@ void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
             double x = row.from;
             for (; x < row.to; x += step) game.Do(fmt::format("move {} {}", std::lround(x), row.y));
             game.Do(fmt::format("up {} {}", std::lround(std::min<double>(x, row.to)), row.y));
-            board = read();
+            board = read(r + 1 == rows.size());
             if (board.done) return;
         }
+    }
 }
 
 // The scraping board: done when enough of this fish's pieces are off for the policy's share.
-Board FishBoard(SimSession& game, const SimPolicy& policy) {
-    const engine::Json scrape = At(game.State("scrape"), "scrape");
-    const auto& pieces = At(scrape, "pieces");
+// Without `spots` only the pieces are counted, a far smaller answer.
+Board FishBoard(SimSession& game, const SimPolicy& policy, bool spots) {
+    const engine::Json scrape = At(game.State(spots ? "scrape" : "scrapePieces"), spots ? "scrape" : "scrapePieces");
+    const auto& pieces = spots ? At(scrape, "pieces") : scrape;
     const int total = Get(pieces, "total", 0);
     const int off = total - Get(pieces, "left", 0);
     return {total <= 0 || off >= policy.share * total - 0.5, At(scrape, "board")};
@@ -264,7 +269,7 @@ void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     Idle(game, policy, 1);
     if (!Shown(game.State("views"), "ScrapeView")) return;  // refused: no fish, or the meat is full
     for (int fish = 0; fish < 60; ++fish) {
-        Strokes(game, policy, [&] { return FishBoard(game, policy); });
+        Strokes(game, policy, [&](bool spots) { return FishBoard(game, policy, spots); });
         const engine::Json state = game.State("scrape");
         const bool last = At(At(state, "scrape"), "list").size() <= 1;
         Press(game, last ? "ScrapeView/**/ClickClose" : "ScrapeView/**/nextBtn");
@@ -308,7 +313,7 @@ void Serve(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
             Press(game, "MainView/mainPanel/action");
             Idle(game, policy, 1);
             if (!Shown(game.State("views"), "HelpView")) return;
-            Strokes(game, policy, [&] { return BarnacleBoard(game, policy); });
+            Strokes(game, policy, [&](bool) { return BarnacleBoard(game, policy); });
             Press(game, "HelpView/**/ClickClose");
             Idle(game, policy, 1.5);  // the payment's popup is claimed above
             continue;

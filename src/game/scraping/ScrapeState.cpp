@@ -3,6 +3,8 @@
 //   waiting, pieces {total, left, removed, broken}, knife {world [x,y], screen [x,y], speed,
 //   leftToRight, moving, following} or null, list (species ids in list order), board
 //   {pixelsPerUnit, spots: window pixels [x,y] of the pieces still on the model}.
+// "scrapePieces": only the pieces count {total, left, removed, broken}, for a reader that asks
+// after every stroke.
 #include "engine/core/Node.h"
 #include "engine/driver/Driver.h"
 #include "scraping/FishTileItem.h"
@@ -70,4 +72,10 @@ engine::Json ScrapeState() {
 
 }  // namespace
 
-void RegisterScrapeState() { engine::Driver::AddStateField("scrape", ScrapeState); }
+void RegisterScrapeState() {
+    engine::Driver::AddStateField("scrape", ScrapeState);
+    engine::Driver::AddStateField("scrapePieces", [] {
+        const ScrapeView* view = ScrapeView::Instance;
+        return view ? Pieces(*view) : engine::Json(nullptr);
+    });
+}

@@ -127,5 +127,5 @@ private:
 /// Rounds halves to the even neighbour (12.5 -> 12, 13.5 -> 14), then raises to MinQuality.
 int MeatQuality(float collected);
 
-/// Adds the driver's state field "scrape" (see ScrapeState.cpp).
+/// Adds the driver's state fields "scrape" and "scrapePieces" (see ScrapeState.cpp).
 void RegisterScrapeState();
