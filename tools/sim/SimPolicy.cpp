@@ -89,7 +89,8 @@ double Degrees(double radians) { return radians * 180 / 3.14159265358979323846; 
 Aim Steer(const engine::Json& fishing, double heading) {
     const engine::Json& hook = At(fishing, "hook");
     const double x = hook[0].get<double>(), y = hook[1].get<double>();
-    if (Get(fishing, "isHitWall", false)) return {x > 0 ? -45.0 : 45.0};  // held: turn to open water
+    // Held by a wall or a rock's top: turn further toward open water at every look until free.
+    if (Get(fishing, "isHitWall", false)) return {std::clamp(heading + (x > 0 ? -30.0 : 30.0), -80.0, 80.0)};
     const double left = Get(fishing, "rodLength", 0.0) - Get(fishing, "lineLength", 0.0);
     const bool hunting = left <= Reserve;
     const int damage = std::max(1, Get(fishing, "damage", 1));
@@ -152,7 +153,7 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
             game.Do(fmt::format("hold MainView/**/{}", arrow));
             game.Do(fmt::format("frames {}", static_cast<long long>(frames) - 1));
             game.Do(fmt::format("release MainView/**/{}", arrow));
-            elapsed = seconds;
+            elapsed = seconds + seconds / frames;  // the release takes a frame too
         }
         // Next look a third of the way to the creature aimed at, so the aim follows it as it swims.
         double look = Look;

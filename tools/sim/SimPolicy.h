@@ -13,9 +13,10 @@ struct SimPolicy {
     double strokeSpeed = 1500;  ///< knife speed in pixels per second
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
     double frameTime = 0.05;    ///< the game's seconds per frame, to turn the stroke speed into moves
-    /// Longest frame while the hook sinks. Creatures per cast agree from 0.05 to 0.2 s with the
-    /// first rods and at 0.1 s with the last ones; at 0.18 s the top rods' hook (over a unit a
-    /// frame) stops bringing up the deepest species.
+    /// Longest frame while the hook sinks. Creatures per cast agree from 0.05 to 0.18 s (7.3, 7.1
+    /// and 7.2 over five days of three seeds with advertisements). A longer frame shifts the hook's
+    /// path a little (an arrow's release takes one frame of the press), so a cast may meet a rock
+    /// top at another depth; the player turns away from every wall hold, so that costs nothing.
     double sinkStep = 0.1;
     double idleStep = 0.25;    ///< longest frame while only menus, tweens and walks run
     int castsPerSitting = 10;  ///< the player stops then, even with bait left (ads make it unlimited)
