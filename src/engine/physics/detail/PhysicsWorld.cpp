@@ -148,6 +148,8 @@ void PhysicsWorld::Deactivate(Collider2D& collider) {
 }
 
 void PhysicsWorld::Queue(ColliderEntry& e) {
+    // Waiting among its layer's moves, it may now change what a query of any layer finds.
+    if (e.queued && !e.recheck) queue.push_back(e.slot);
     e.recheck = true;
     QueueMove(e);
 }
@@ -155,7 +157,9 @@ void PhysicsWorld::Queue(ColliderEntry& e) {
 void PhysicsWorld::QueueMove(ColliderEntry& e) {
     if (e.queued) return;
     e.queued = true;
-    queue.push_back(e.slot);
+    // A built shape that only moved stays in its layer's tree: a query that looks at no tree of
+    // that layer need not wait for it.
+    (e.recheck || !e.built ? queue : moves[static_cast<std::size_t>(e.layer)]).push_back(e.slot);
 }
 
 ColliderEntry* PhysicsWorld::Listed(int slot, bool ColliderEntry::*flag) const {
@@ -269,9 +273,17 @@ void PhysicsWorld::RefreshBody(ColliderEntry& e) {
     e.continuous = rb && rb->CollisionDetection() == CollisionDetectionMode2D::Continuous;
 }
 
-void PhysicsWorld::SyncAll() {
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        ColliderEntry* e = Listed(queue[i], &ColliderEntry::queued);
+void PhysicsWorld::SyncAll() { SyncLayers(~0u); }
+
+void PhysicsWorld::SyncLayers(std::uint32_t layers) {
+    SyncQueue(queue);
+    for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1)
+        SyncQueue(moves[static_cast<std::size_t>(std::countr_zero(rest))]);
+}
+
+void PhysicsWorld::SyncQueue(std::vector<int>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ColliderEntry* e = Listed(list[i], &ColliderEntry::queued);
         if (!e) continue;
         e->queued = false;
         Sync(*e);
@@ -280,7 +292,7 @@ void PhysicsWorld::SyncAll() {
             synced.push_back(e->slot);
         }
     }
-    queue.clear();
+    list.clear();
 }
 
 void PhysicsWorld::Sync(ColliderEntry& e) {
@@ -498,34 +510,76 @@ void PhysicsWorld::SimulateBodies(float dt) {
 }
 
 void PhysicsWorld::Step(float dt) {
-    SyncAll();
     // Without a dynamic body nothing in Box2D moves a node: kinematic and static bodies only
     // follow theirs, and are put in place again before the first step that has a dynamic body.
-    if (bodies && dynamicBodies > 0) {
-        SimulateBodies(dt);
+    const bool simulate = bodies && dynamicBodies > 0;
+    if (simulate) {
         SyncAll();
+        SimulateBodies(dt);
+    }
+    ++stepNumber;
+    FindTouchingPairs();
+    if (simulate) {
         solidsMoved = false;
     } else if (bodies && solidsMoved) {
         bodies->Step(0, 1, 1);  // flushes Box2D's moved-proxy buffer of moved solid shapes
         solidsMoved = false;
     }
-    ++stepNumber;
     contacts.BeginStep();
-    FindTouchingPairs();
-    synced.clear();
+    TestCandidates();
     contacts.EndStep(stepNumber);
     endedStep = stepNumber;  // this step's placements are now the ones to sweep from
     contacts.Dispatch();
 }
 
+int PhysicsWorld::Crowd() const {
+    int crowd = -1;
+    std::size_t most = 0;
+    for (std::size_t l = 0; l < moves.size(); ++l)
+        if (moves[l].size() > most && (settings.IgnoredBy(static_cast<int>(l)) >> l & 1u) != 0) {
+            most = moves[l].size();
+            crowd = static_cast<int>(l);
+        }
+    return crowd;
+}
+
 void PhysicsWorld::FindTouchingPairs() {
     // Gather candidate pairs first, then test each once, however many sides or parts found it.
     candidates.clear();
+    // A crowd that ignores itself looks only into other layers' trees: with those synced first,
+    // each of its shapes finds its pairs right after its own sync, while its entry is at hand.
+    const int crowd = Crowd();
+    const std::uint32_t others = crowd < 0 ? ~0u : ~(1u << crowd);
+    SyncLayers(others);
+    if (crowd >= 0) {
+        std::vector<int>& list = moves[static_cast<std::size_t>(crowd)];
+        const std::uint32_t populated = Populated(~0u);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ColliderEntry* e = Listed(list[i], &ColliderEntry::queued);
+            if (!e) continue;
+            e->queued = false;
+            Sync(*e);
+            if (e->inStep) continue;  // synced before in this step: found with those below
+            FindPairsOf(*e, populated);
+        }
+        list.clear();
+    }
+    // Only the shapes synced since the last step can have moved.
+    const std::uint32_t populated = Populated(~0u);
+    for (int slot : synced)
+        if (ColliderEntry* e = Listed(slot, &ColliderEntry::inStep)) {
+            e->inStep = false;
+            FindPairsOf(*e, populated);
+        }
+    synced.clear();
+}
+
+void PhysicsWorld::FindPairsOf(ColliderEntry& e, std::uint32_t populated) {
     struct Query {
         const b2DynamicTree* tree;
         std::vector<Candidate>* candidates;
         ColliderEntry* self;
-        // Every leaf belongs to a built entry, and after SyncAll a built entry takes part.
+        // Every leaf belongs to a built entry, and after the sync a built entry takes part.
         bool QueryCallback(int32 id) {
             ColliderEntry* other = static_cast<ShapeProxy*>(tree->GetUserData(id))->owner;
             if (other == self) return true;
@@ -541,51 +595,46 @@ void PhysicsWorld::FindTouchingPairs() {
             return true;
         }
     };
-    const std::uint32_t populated = Populated(~0u);
-    // Only the shapes synced since the last step can have moved.
-    for (int slot : synced) {
-        ColliderEntry* listed = Listed(slot, &ColliderEntry::inStep);
-        if (!listed) continue;
-        ColliderEntry& e = *listed;
-        e.inStep = false;
-        e.lastStep = stepNumber;
-        if (!(e.fresh || e.relayered || (e.built && !SamePlace(e.xf, e.stepXf)))) continue;
-        e.movedStep = stepNumber;
-        if (!e.built) continue;
-        // Layers this one ignores are never walked.
-        const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);
-        if (layers == 0) continue;
-        const bool sweep = e.continuous && !e.fresh;
-        queryBoxes.clear();
-        for (ShapeProxy& part : e.parts) {
-            b2AABB box = part.box;
-            if (sweep) {
-                // Where it was at the last step, turned as it is now: the same box moved back.
-                // Every leaf reaches a margin beyond its shape, so rounding here changes no pair.
-                const b2Vec2 back = e.stepXf.p - e.xf.p;
-                box.Combine({box.lowerBound + back, box.upperBound + back});
-            }
-            queryBoxes.push_back(box);
+    e.lastStep = stepNumber;
+    if (!(e.fresh || e.relayered || (e.built && !SamePlace(e.xf, e.stepXf)))) return;
+    e.movedStep = stepNumber;
+    if (!e.built) return;
+    // Layers this one ignores are never walked.
+    const std::uint32_t layers = populated & ~settings.IgnoredBy(e.layer);
+    if (layers == 0) return;
+    const bool sweep = e.continuous && !e.fresh;
+    queryBoxes.clear();
+    for (ShapeProxy& part : e.parts) {
+        b2AABB box = part.box;
+        if (sweep) {
+            // Where it was at the last step, turned as it is now: the same box moved back.
+            // Every leaf reaches a margin beyond its shape, so rounding here changes no pair.
+            const b2Vec2 back = e.stepXf.p - e.xf.p;
+            box.Combine({box.lowerBound + back, box.upperBound + back});
         }
-        if (Near(e, layers, queryBoxes)) {
-            // The same leaves a walk of the trees would meet, without the walk.
-            for (const b2AABB& box : queryBoxes)
-                for (int i = 0; i < e.nearCount; ++i) {
-                    const uint32_t leaf = e.near[static_cast<std::size_t>(i)];
-                    const b2DynamicTree& tree = trees[leaf >> 24];
-                    const auto id = static_cast<int32>(leaf & 0xFFFFFFu);
-                    Query q{&tree, &candidates, &e};
-                    if (b2TestOverlap(tree.GetFatAABB(id), box)) q.QueryCallback(id);
-                }
-            continue;
-        }
-        for (const b2AABB& box : queryBoxes)
-            for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) {
-                b2DynamicTree& tree = trees[static_cast<std::size_t>(std::countr_zero(rest))];
-                Query q{&tree, &candidates, &e};
-                tree.Query(&q, box);
-            }
+        queryBoxes.push_back(box);
     }
+    if (Near(e, layers, queryBoxes)) {
+        // The same leaves a walk of the trees would meet, without the walk.
+        for (const b2AABB& box : queryBoxes)
+            for (int i = 0; i < e.nearCount; ++i) {
+                const uint32_t leaf = e.near[static_cast<std::size_t>(i)];
+                const b2DynamicTree& tree = trees[leaf >> 24];
+                const auto id = static_cast<int32>(leaf & 0xFFFFFFu);
+                Query q{&tree, &candidates, &e};
+                if (b2TestOverlap(tree.GetFatAABB(id), box)) q.QueryCallback(id);
+            }
+        return;
+    }
+    for (const b2AABB& box : queryBoxes)
+        for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+            b2DynamicTree& tree = trees[static_cast<std::size_t>(std::countr_zero(rest))];
+            Query q{&tree, &candidates, &e};
+            tree.Query(&q, box);
+        }
+}
+
+void PhysicsWorld::TestCandidates() {
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
     uint64_t last = 0;
@@ -667,7 +716,7 @@ PhysicsWorld::Touch PhysicsWorld::Touching(const ColliderEntry& a, const Collide
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     const Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance > 0)) return {};
-    SyncAll();
+    SyncLayers(static_cast<std::uint32_t>(layerMask));
     struct Cast {
         const b2DynamicTree* tree = nullptr;
         int mask;
@@ -724,7 +773,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
-    SyncAll();
+    SyncLayers(static_cast<std::uint32_t>(layerMask));
     struct Probe {
         const b2DynamicTree* tree = nullptr;
         int mask;

@@ -48,8 +48,8 @@ public:
     void BodyChanged(Rigidbody2D& body, RigidbodyType2D before);
     void DetectionChanged(Rigidbody2D& body);
 
-    /// Brings every shape up to its node's placement (done before each step and each query);
-    /// only the queued ones can have changed.
+    /// Brings every shape up to its node's placement (done before each step); only the queued
+    /// ones can have changed.
     void SyncAll();
     /// One physics step: bodies, then trigger contacts, then their callbacks.
     void Step(float dt);
@@ -85,8 +85,20 @@ private:
     /// The entry in `slot` when its flag is set: lists of slots may hold a slot twice, or one
     /// whose entry left, after an entry moved into the slot of one that was freed.
     ColliderEntry* Listed(int slot, bool ColliderEntry::*flag) const;
+    /// The shapes a query of `layers` can meet brought up to date: every queued one but those
+    /// that only moved within other layers.
+    void SyncLayers(std::uint32_t layers);
+    void SyncQueue(std::vector<int>& list);
     void SimulateBodies(float dt);
+    /// The layer that ignores itself with the most shapes waiting to move, or -1.
+    int Crowd() const;
+    /// Syncs what is queued and gathers this step's candidate pairs.
     void FindTouchingPairs();
+    /// The candidate pairs of `e`, synced since the last step, if it moved; `populated`: layers
+    /// with shapes.
+    void FindPairsOf(ColliderEntry& e, std::uint32_t populated);
+    /// Tests each candidate pair once and reports those that touch.
+    void TestCandidates();
     /// Changes so far of the trees of `layers`; it grows whenever one of them changes.
     uint64_t Stamp(std::uint32_t layers) const;
     /// Whether `e`'s kept leaves still answer a look-up of `boxes` in `layers`; if not, looks
@@ -115,10 +127,11 @@ private:
         ColliderEntry* a;
         ColliderEntry* b;
     };
-    std::vector<Candidate> candidates;  // pairs whose boxes meet in this step
-    std::vector<b2AABB> queryBoxes;     // scratch: the boxes of one shape's parts
-    std::vector<int> queue;             // slots of entries to sync (flag `queued`)
-    std::vector<int> synced;            // slots of entries synced since the last step (`inStep`)
+    std::vector<Candidate> candidates;       // pairs whose boxes meet in this step
+    std::vector<b2AABB> queryBoxes;          // scratch: the boxes of one shape's parts
+    std::vector<int> queue;                  // slots of entries to sync (flag `queued`)
+    std::array<std::vector<int>, 32> moves;  // the same for built shapes that only moved, by layer
+    std::vector<int> synced;                 // slots of entries synced since the last step (`inStep`)
     uint32_t nextSerial = 1;
     uint64_t stepNumber = 0;   // steps so far
     uint64_t endedStep = 0;    // the last step whose pairs are all found
