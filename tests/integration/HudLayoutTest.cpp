@@ -208,6 +208,7 @@ void KeepSize(const GameSandbox& sandbox, int percent) {
 void EveryScreenOfANewGame(DriverScript& s) {
     s.Line("click MainView/mainPanel/action").Line("wait 1").Line("state hud", "casting");
     s.Line("until Canvas/ResultView/**/btnOK timeout 120").Line("wait 1").Line("state hud", "ResultView");
+    s.Line("node Canvas/ResultView/content/anim", "ResultView panel");
     s.Line("click Canvas/ResultView/**/btnOK").Line("wait 1");
     s.Line("hold MainView/mainPanel/PressPlayerRight").Line("wait 1.5");
     s.Line("release MainView/mainPanel/PressPlayerRight").Line("wait 0.5");
@@ -227,6 +228,7 @@ void EveryScreenOfANewGame(DriverScript& s) {
         s.Line(std::string("click MainView/**/") + p.open)
             .Line("wait 0.6")
             .Line("state hud", p.view)
+            .Line(std::string("node Canvas/") + p.view + "/content/anim", std::string(p.view) + " panel")
             .Line(std::string("click Canvas/") + p.view + "/**/" + p.close)
             .Line("wait 0.6");
 }
@@ -285,6 +287,13 @@ TEST(IntegrationHudLayout, AtEveryInterfaceSizeEveryPopupAndScreenStaysWholeAndT
             EXPECT_EQ(state["hud"]["popup"]["view"], view);
             ExpectPanelTidy(state, view, {});
         }
+        // On a 4:3 screen the album and the catch reflow (fewer columns, a shorter list) rather
+        // than shrink: whole at the reference size, all but whole at the largest.
+        if (std::string(c.size) == "1024x768")
+            for (const char* view : {"AlbumView", "ResultView"}) {
+                const float scale = Parsed(fresh.Answer(run, std::string(view) + " panel"))["scale"][0];
+                EXPECT_GE(scale, c.percent > 100 ? 0.95f : 0.999f) << view;
+            }
 
         GameSandbox later;
         later.ImportRecord(BarnacleGuest);

@@ -1,5 +1,6 @@
 #include "collection/AlbumViewBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "behaviours/GrayscaleController.h"
@@ -10,21 +11,33 @@
 #include "engine/core/World.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "localization/LocalRefresh.h"
 #include "localization/LocalTxt.h"
 #include "services/ResourceManager.h"
+#include "ui/PopupFit.h"
 #include "ui/UiKit.h"
 
 namespace {
 
 using engine::Vec2;
 
-// Fits the narrowest canvas (4:3 is 1440 units wide at the reference height).
+// Fits the narrowest canvas (4:3 is 1440 units wide at the reference height). On a smaller canvas
+// it reflows down to the smallest size: narrower rows, fewer columns of cards, a shorter grid
+// that scrolls.
 constexpr Vec2 PanelSize{1360, 1040};
+constexpr Vec2 SmallestPanel{1120, 860};
+// The rows' distance from the panel's sides, and the species well's from its bottom and top.
+constexpr float RowInset = 60;
+constexpr float WellBottom = 158;
+constexpr float WellTop = 438;
 constexpr Vec2 TabSize{250, 92};
 constexpr float BarWidth = 860;
 constexpr Vec2 GridSize{1240, 420};
 constexpr Vec2 CardSize{164, 200};
+// The claim row's bar, and the room it has to spare before it must narrow for the button.
+constexpr float ClaimBarWidth = 420;
+constexpr float ClaimBarSpare = 100;
 constexpr float BoxSize = 96;
 // The star bar under the tabs (its chests stagger above and below the bar), and the twin the
 // box contents open from.
@@ -74,6 +87,7 @@ engine::Node& MakeBox(engine::Node& parent) {
 
 void StarBar(engine::Node& panel, AlbumView& view) {
     engine::Node& row = UiKit::Box(panel, "stars", {0.5f, 1}, {1240, 130}, {0, -StarsTop});
+    UiKit::SpanWidth(row, RowInset);
     UiKit::Picture(UiKit::Box(row, "icon", {0, 0.5f}, {84, 84}, {10, 0}), "Image/ui/star").SetPreserveAspect(true);
     auto& count = UiKit::MoneyLabel(UiKit::Box(row, "count", {0, 0.5f}, {150, 84}, {100, 0}), "tStarNum", "0", 52);
     count.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
@@ -105,9 +119,12 @@ engine::Node& MakeCard(engine::Node& parent) {
 }
 
 void Grid(engine::Node& panel, AlbumView& view) {
-    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0}, {GridSize.x + 24, GridSize.y + 24}, {0, 158});
+    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0}, {GridSize.x + 24, GridSize.y + 24}, {0, WellBottom});
+    UiKit::Inset(well, RowInset - 12, RowInset - 12, WellBottom, WellTop);
     UiKit::Card(well, UiKit::WellTint);
-    engine::Node& content = UiKit::ScrollList(well, "scroll", GridSize).content;
+    auto list = UiKit::ScrollList(well, "scroll", GridSize);
+    list.scroll.GetNode().GetComponent<engine::RectTransform>()->Stretch(12);
+    engine::Node& content = list.content;
     auto& grid = content.AddComponent<engine::GridLayout>();
     grid.SetCellSize(CardSize);
     grid.SetSpacing({10, 12});
@@ -118,11 +135,12 @@ void Grid(engine::Node& panel, AlbumView& view) {
 
 void ClaimRow(engine::Node& panel, AlbumView& view) {
     engine::Node& row = UiKit::Box(panel, "collection", {0.5f, 0}, {1240, 110}, {0, 30});
+    UiKit::SpanWidth(row, RowInset);
     auto& progress = UiKit::Label(UiKit::Box(row, "progress", {0, 0.5f}, {380, 80}), "tRewardProgress", "", 40);
     progress.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     view.tRewardProgress = RefTo(progress);
-    view.progressReward =
-        RefTo(UiKit::FillBar(row, "progressReward", "Image/ui/bar_fill_green", {0, 0.5f}, {420, 36}, {390, 0}));
+    view.progressReward = RefTo(
+        UiKit::FillBar(row, "progressReward", "Image/ui/bar_fill_green", {0, 0.5f}, {ClaimBarWidth, 36}, {390, 0}));
     auto& name = UiKit::Label(UiKit::Box(row, "name", {0, 1}, {300, 30}, {390, 0}), "tRewardName", "", 26);
     view.tRewardName = RefTo(name);
     auto& claim = UiKit::PrimaryButton(row, "btnConform", "领取", {1, 0.5f}, {300, 104});
@@ -158,6 +176,7 @@ void PropBox(engine::Node& panel, AlbumView& view) {
     auto& box = root.AddComponent<AlbumPropBox>();
     // The twin of the star bar, so the contents open right above the tapped box.
     engine::Node& stars = UiKit::Box(root, "stars", {0.5f, 1}, {1240, 130}, {0, -StarsTop});
+    UiKit::SpanWidth(stars, RowInset);
     engine::Node& bar = UiKit::Box(stars, "bar", {1, 0.5f}, {BarWidth, 36}, {-70, 20});
     engine::Node& pos = UiKit::Box(bar, "pos", {0.5f, 0.5f}, {0, 0});
     engine::Node& grid = UiKit::Box(pos, "grid", {0.5f, 0.5f}, {380, 220});
@@ -217,6 +236,26 @@ void PropShow(engine::Node& panel, AlbumView& view) {
     view.albumPropShow = RefTo(show);
 }
 
+// The bars are placed by their width (the chests stand along the star bar at their share of it),
+// so they are sized for the panel; the claim bar gives up width to the claim button.
+void Reflow(engine::Node& panel, AlbumView& view) {
+    auto* fit = panel.GetComponent<PopupFit>();
+    fit->smallest = SmallestPanel;
+    engine::Node* bars[] = {panel.Find("stars/boxParent"), panel.Find("albumPropBox/stars/bar")};
+    engine::Node* claim = panel.Find("collection/progressReward");
+    fit->reflowed = [&view, bars, claim](Vec2 size) {
+        const float narrower = PanelSize.x - size.x;
+        for (engine::Node* bar : bars) {
+            auto* rect = bar->GetComponent<engine::RectTransform>();
+            rect->SetSizeDelta({BarWidth - narrower, rect->SizeDelta().y});
+        }
+        auto* rect = claim->GetComponent<engine::RectTransform>();
+        rect->SetSizeDelta({std::min(ClaimBarWidth, ClaimBarWidth + ClaimBarSpare - narrower), rect->SizeDelta().y});
+        // A window resized while the album is up: the chests move to the new bar.
+        if (view.Shown()) view.RefreshUI();
+    };
+}
+
 }  // namespace
 
 engine::Node& BuildAlbumView(engine::Node& canvas) {
@@ -232,6 +271,7 @@ engine::Node& BuildAlbumView(engine::Node& canvas) {
     UiKit::ClickSound(UiKit::CloseButton(parts.anim, "ClickClose")).onClick.Add([&view] { view.ClickClose(); });
     PropBox(parts.anim, view);
     PropShow(parts.anim, view);
+    Reflow(parts.anim, view);
     // Progress, the claim caption and the names on the cards are composed as the album shows.
     OnLanguageChange(parts.content, [&view] { view.RefreshUI(); });
     return parts.root;

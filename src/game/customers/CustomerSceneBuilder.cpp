@@ -1,6 +1,7 @@
 #include "customers/CustomerSceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -111,6 +113,22 @@ void BuildCustomers(engine::Scene& scene) {
     if (auto* logic = scene.Find("FishingLogic")->GetComponent<FishingLogic>()) logic->tourist = RefTo(guide);
 }
 
+namespace {
+
+// Where the cook walks and stands on deck, from the fishing spot to the counter, as the screen
+// shows it: a large interface size must not put a button over the figure.
+engine::Rect Walkway(const engine::NodeRef& deck) {
+    constexpr float HalfFigure = 0.9f, FigureHeight = 2.1f;
+    const engine::Node* node = deck.Get();
+    const engine::Camera* camera = node ? engine::Camera::ForLayer(node->Layer()) : nullptr;
+    if (!camera) return {};
+    const engine::Vec2 a = camera->WorldToScreenPoint({L::FishingSpotX - HalfFigure, L::DeckFloorY + FigureHeight, 0});
+    const engine::Vec2 b = camera->WorldToScreenPoint({L::FeedSpotX + HalfFigure, L::DeckFloorY, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
 void BindCustomerLinks(engine::Scene& scene) {
     // Awake has not run yet while the scene is built: the views are found, not asked for.
     if (auto* result = Find<ResultView>(scene, "Canvas/ResultView")) result->touristSetIndex = TouristStep;
@@ -131,6 +149,8 @@ void BindCustomerLinks(engine::Scene& scene) {
     if (engine::Node* marks = scene.Find("Scenery/Column/DepthLines"); marks && layout)
         for (std::size_t i = 0; i < std::min(MarksFromTheDeck, marks->Children().size()); ++i)
             if (engine::Node* label = marks->Children()[i]->Find("label")) layout->yielding.push_back(label->Ref());
+    if (const engine::Node* deck = scene.Find("Scenery/Deck"); deck && layout)
+        layout->worldAreas = [deck = deck->Ref()] { return std::vector<engine::Rect>{Walkway(deck)}; };
     if (layout)
         layout->worldObstacles = [fixed = std::move(fixed)] {
             std::vector<engine::NodeRef> over = fixed;

@@ -151,18 +151,11 @@ bool HudLayout::Overlap(const engine::Rect& a, const engine::Rect& b, float gap)
 
 std::vector<engine::Rect> HudLayout::ObstacleBoxes() const {
     std::vector<engine::Rect> boxes;
+    if (worldAreas) boxes = worldAreas();
     if (!worldObstacles) return boxes;
     for (const engine::NodeRef& ref : worldObstacles())
         if (engine::Node* node = ref.Get())
             if (const engine::Rect box = WorldFootprint(*node); !Empty(box)) boxes.push_back(box);
-    return boxes;
-}
-
-std::vector<engine::Rect> HudLayout::YieldingBoxes() const {
-    std::vector<engine::Rect> boxes;
-    for (const engine::NodeRef& ref : yielding)
-        if (engine::Node* node = ref.Get())
-            if (const engine::Rect box = WorldFootprint(*node, true); !Empty(box)) boxes.push_back(box);
     return boxes;
 }
 
@@ -246,9 +239,9 @@ void HudLayout::LateUpdate() {
 
 void HudLayout::Arrange() {
     arrangedFor = CurrentShape();
-    const std::vector<engine::Rect> obstacles = ObstacleBoxes(), soft = YieldingBoxes();
+    const std::vector<engine::Rect> obstacles = ObstacleBoxes();
     placed.assign(flexible.size(), engine::Rect{});
-    for (std::size_t i = 0; i < flexible.size();) i = ArrangeFrom(i, obstacles, soft);
+    for (std::size_t i = 0; i < flexible.size();) i = ArrangeFrom(i, obstacles);
     coveredWhenPlaced = Covered(obstacles);
     Yield();
 }
@@ -271,8 +264,7 @@ bool HudLayout::Clear(std::size_t first, std::size_t end, const std::vector<engi
     return true;
 }
 
-std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles,
-                                   const std::vector<engine::Rect>& soft) {
+std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles) {
     std::size_t end = first + 1;
     while (flexible[first].group != 0 && end < flexible.size() && flexible[end].group == flexible[first].group) ++end;
     // Widgets still to be placed in this pass do not stand in the way: where they stood before
@@ -287,7 +279,7 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
 
     std::size_t ranks = 0;
     for (std::size_t i = first; i < end; ++i) ranks = std::max(ranks, flexible[i].places.size());
-    const auto put = [&](std::size_t rank) {
+    for (std::size_t rank = 0; rank < ranks; ++rank) {
         for (std::size_t i = first; i < end; ++i) {
             engine::Node* node = members[i - first];
             auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
@@ -300,19 +292,7 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
             rect->SetAnchoredPosition(place.offset + engine::Vec2{shift.x * size.x, shift.y * size.y});
             placed[i] = FullFootprint(*node);
         }
-    };
-    if (ranks == 0) return end;
-    std::vector<engine::Rect> every = obstacles;
-    const std::vector<engine::Rect>* passes[] = {&every, &obstacles};
-    every.insert(every.end(), soft.begin(), soft.end());
-    // Clear of every label first; else clear of those that must be read, hiding a decoration.
-    for (const std::vector<engine::Rect>* avoid : passes) {
-        if (avoid == &obstacles && soft.empty()) break;
-        for (std::size_t rank = 0; rank < ranks; ++rank) {
-            put(rank);
-            if (Clear(first, end, others, *avoid)) return end;
-        }
+        if (Clear(first, end, others, obstacles)) break;  // else the last rank stands
     }
-    put(ranks - 1);  // none is clear: the last rank stands
     return end;
 }

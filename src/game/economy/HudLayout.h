@@ -7,9 +7,8 @@
 // obstacle to the flexible ones at once; one that must move itself joins `flexible`.
 // World things that must stay readable (the customer's name and hunger over the counter) are
 // obstacles too: when one comes to lie under a flexible widget, the widgets are placed again.
-// Others only decorate (the depth marks seen from the deck): the widgets keep clear of them where
-// they can, and where a crowded screen leaves no such place, the label hides under the widget
-// instead of peeking out from behind it.
+// Others only decorate (the depth marks seen from the deck): the widgets do not give way for them,
+// and where one comes under a widget on a crowded screen it hides instead of peeking out.
 #include <functional>
 #include <vector>
 
@@ -43,8 +42,10 @@ public:
     std::vector<Flexible> flexible;
     /// World nodes the flexible widgets keep clear of, asked every frame; may be empty.
     std::function<std::vector<engine::NodeRef>()> worldObstacles;
-    /// World labels that give way to the widgets: avoided where a clear place exists, hidden
-    /// while a widget covers them.
+    /// Window-pixel boxes of world places the flexible widgets keep clear of (where the cook
+    /// walks and stands), asked with the obstacles; may be empty.
+    std::function<std::vector<engine::Rect>()> worldAreas;
+    /// World labels that give way to the widgets: hidden while a widget covers them.
     std::vector<engine::NodeRef> yielding;
 
     /// Places the flexible widgets when the canvas size or scale differs from the last
@@ -77,15 +78,12 @@ private:
     Shape CurrentShape() const;
     bool PlacedLater(const engine::Node* node, std::size_t index) const;
     bool AnyShown() const;
-    /// Places `flexible[first, end)`, one widget or one group, clear of `obstacles` and, where it
-    /// can be, of `soft`; returns the end.
-    std::size_t ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles,
-                            const std::vector<engine::Rect>& soft);
+    /// Places `flexible[first, end)`, one widget or one group; returns the end.
+    std::size_t ArrangeFrom(std::size_t first, const std::vector<engine::Rect>& obstacles);
     /// Whether `flexible[first, end)` stand on screen, apart and clear of `obstacles` as placed.
     bool Clear(std::size_t first, std::size_t end, const std::vector<engine::Rect>& others,
                const std::vector<engine::Rect>& obstacles) const;
     std::vector<engine::Rect> ObstacleBoxes() const;
-    std::vector<engine::Rect> YieldingBoxes() const;
     /// Shows each yielding label that no widget covers, hides the others.
     void Yield() const;
     /// Per flexible widget, whether one of `obstacles` lies under where it was placed.

@@ -67,7 +67,7 @@ constexpr float SecondRowTop = 24 + TopButton + 28;
 constexpr float CornerStep = 20;
 constexpr int CornerSteps = 40;
 // The counter's front from the screen's centre, on a short canvas where the deck is framed lower.
-constexpr float CounterFront = 315;
+constexpr float CounterFront = 368;
 // How far the next-guest button steps left of the counter for a customer's name.
 constexpr float NameRoom = 90;
 // Below the customer's feet at the narrowest shape, above the action button.
@@ -349,7 +349,7 @@ void BottomRightPlaces(engine::Node& panel, HudLayout& layout) {
                                {{{0.5f, 1}, {0, -24}},
                                 {{0, 1}, {BagRight + 14, -18}},
                                 {{0, 0}, {PastColumns(3), OverLowWalk}},
-                                {{0.5f, 0}, {-200, OverWalk}},
+                                {{0.5f, 0}, {0, OverWalk}},
                                 {{0, 1}, {Margin + 18, -UnderCountersTop}},
                                 {{1, 0}, {ActionOffset.x - ActionButton - 24, 24}},
                                 {{1, 0}, {ActionOffset.x, ActionOffset.y + ActionButton + 12}}}});
@@ -371,8 +371,8 @@ void BottomRightPlaces(engine::Node& panel, HudLayout& layout) {
                                 {{1, 1}, {-Margin, -SecondRowTop}},
                                 {{0, 1}, {BagRight + 34, -20}},
                                 {{1, 1}, {-Margin, -UnderCustomerTop}},
-                                {{1, 0}, {ActionOffset.x - ActionButton - 34, WalkLow + 20}},
                                 {{0.5f, 1}, {CounterFront, -250}},
+                                {{1, 0}, {ActionOffset.x - ActionButton - 34, WalkLow + 20}},
                                 {{1, 0}, {overAction, AboveAction}},
                                 {{1, 0}, {overAction - SideButton - 40, AboveAction}}}});
 }
@@ -490,8 +490,8 @@ engine::Node& BuildMainView(engine::Node& canvas) {
                                    {{{0, 0}, {WalkLeft + step, 44}},
                                     {{0, 0}, {WalkLeft + step, 20}},
                                     {{0, 0}, {PastColumns(2) + close, 44}},
-                                    {{0, 0}, {PastColumns(3) + close, 44}},
                                     {{0, 0}, {PastColumns(2) + close, WalkLow}},
+                                    {{0, 0}, {PastColumns(3) + close, 44}},
                                     {{0, 0}, {WalkLeft + step, 44}}},
                                    WalkGroup});
     }

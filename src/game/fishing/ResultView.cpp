@@ -149,7 +149,13 @@ void ResultView::LateUpdate() {
     auto* scroll = rows ? rows->GetComponentInParent<engine::ScrollRect>() : nullptr;
     // A hidden list shows no cue; the first frame it shows sets it again.
     if (!cue || !scroll || !scroll->GetNode().ActiveInHierarchy()) return;
-    const bool more = static_cast<int>(objs.size()) > rowsInView && scroll->VerticalNormalizedPosition() > 0.02f;
+    bool more = false;
+    if (objs.size() > 1 && scroll->VerticalNormalizedPosition() > 0.02f) {
+        // A panel reflowed for a small screen holds fewer rows.
+        const auto placed = engine::WidgetLayout::Of(scroll->GetNode());
+        const int inView = placed && rowHeight > 0 ? static_cast<int>(placed->Size().y / rowHeight) : 0;
+        more = static_cast<int>(objs.size()) > inView;
+    }
     if (cue->ActiveSelf() != more) cue->SetActive(more);
 }
 

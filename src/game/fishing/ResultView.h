@@ -38,8 +38,8 @@ public:
     std::vector<IFishConfig> debris;
     /// "More below" under the list, shown while rows wait below its bottom edge.
     engine::NodeRef moreCue;
-    /// Rows the list shows without scrolling.
-    int rowsInView = 3;
+    /// Height of a row in the list: as many as its height holds show without scrolling.
+    float rowHeight = 136;
 
     /// Makes a new row like `item` under `parent` (inactive, unfilled); set by the builder.
     std::function<engine::Node&(engine::Node& parent)> makeItem;

@@ -10,18 +10,28 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
 #include "fishing/ResultItem.h"
 #include "fishing/ResultView.h"
 #include "localization/LocalTxt.h"
 #include "ui/IdleLoop.h"
+#include "ui/PopupFit.h"
 #include "ui/UiKit.h"
 
 namespace {
 
 constexpr engine::Vec2 PanelSize{1160, 940};
+// On a small canvas the panel reflows down to this before it shrinks: narrower rows, a shorter
+// list that scrolls (two rows in view), a smaller empty-catch hook.
+constexpr engine::Vec2 SmallestPanel{1120, 800};
 constexpr engine::Vec2 ListSize{1040, 460};
 constexpr float ListOffsetY = -40;
+// The list's distance from the panel's sides, bottom and top.
+constexpr float ListSide = (PanelSize.x - ListSize.x) / 2;
+constexpr float ListBottom = (PanelSize.y - ListSize.y) / 2 + ListOffsetY;
+constexpr float ListTop = (PanelSize.y - ListSize.y) / 2 - ListOffsetY;
+constexpr float EmptyIcon = 180;
 constexpr float RowHeight = 136;
 constexpr int StarSlots = 5;  // the most stars a species carries
 constexpr float StarSize = 50;
@@ -32,7 +42,7 @@ constexpr engine::Color DepthChip{0.29f, 0.17f, 0.07f, 0.88f};
 // ribbon over the picture's corner.
 engine::Node& MakeRow(engine::Node& parent) {
     engine::World::BuildScope scope;
-    engine::Node& row = UiKit::Box(parent, "item", {0.5f, 1}, {ListSize.x, RowHeight});
+    engine::Node& row = UiKit::Box(parent, "item", {0.5f, 1}, {ListSize.x, RowHeight});  // as wide as the list
     row.SetActive(false);
     UiKit::Card(row).SetRaycastTarget(false);  // drags between rows reach the list
     auto& filler = row.AddComponent<ResultItem>();
@@ -71,10 +81,16 @@ engine::Node& MakeRow(engine::Node& parent) {
 
 engine::Node& List(engine::Node& panel) {
     // A sunken well, so rows scrolled under its edges look tucked away rather than cut.
-    UiKit::Card(UiKit::Box(panel, "well", {0.5f, 0.5f}, {ListSize.x + 24, ListSize.y + 24}), UiKit::WellTint);
-    engine::Node& content = UiKit::ScrollList(panel, "scroll", ListSize).content;
+    engine::Node& well = UiKit::Box(panel, "well", {0.5f, 0.5f}, {ListSize.x + 24, ListSize.y + 24});
+    well.GetComponent<engine::RectTransform>()->Stretch(-12);
+    UiKit::Card(well, UiKit::WellTint);
+    auto list = UiKit::ScrollList(panel, "scroll", ListSize);
+    list.scroll.GetNode().GetComponent<engine::RectTransform>()->Stretch();
+    engine::Node& content = list.content;
     // Room at the top for the first row's ribbon, which overhangs its card.
-    content.AddComponent<engine::VerticalLayout>().SetPadding({16, 16, 18, 12});
+    auto& stack = content.AddComponent<engine::VerticalLayout>();
+    stack.SetPadding({0, 0, 18, 12});
+    stack.SetStretchWidth(true);
     return content;
 }
 
@@ -93,11 +109,12 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     view.tMaxDepth = RefTo(depth);
 
     engine::Node& panelGet = UiKit::Box(parts.anim, "panelGet", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
+    UiKit::Inset(panelGet, ListSide, ListSide, ListBottom, ListTop);
     engine::Node& rows = List(panelGet);
     view.item = MakeRow(rows).Ref();
     view.makeItem = MakeRow;
     view.panelGet = panelGet.Ref();
-    view.rowsInView = static_cast<int>(ListSize.y / RowHeight);
+    view.rowHeight = RowHeight;
 
     // More rows below: a down arrow over the list's bottom edge, bobbing.
     engine::Node& cue = UiKit::Box(panelGet, "moreCue", {0.5f, 0}, {72, 72}, {0, -30});
@@ -115,12 +132,21 @@ engine::Node& BuildResultView(engine::Node& canvas) {
     view.moreCue = cue.Ref();
 
     engine::Node& panelNo = UiKit::Box(parts.anim, "panelNo", {0.5f, 0.5f}, ListSize, {0, ListOffsetY});
+    UiKit::Inset(panelNo, ListSide, ListSide, ListBottom, ListTop);
     panelNo.SetActive(false);
-    UiKit::Picture(UiKit::Box(panelNo, "icon", {0.5f, 0.5f}, {180, 180}, {0, 90}), "Image/hook/yugou_1")
-        .SetPreserveAspect(true);
-    Localise(UiKit::Label(UiKit::Box(panelNo, "message", {0.5f, 0.5f}, {900, 160}, {0, -110}), "Text",
+    // The hook hangs from the top and the message stands on the bottom; a shorter panel brings
+    // them together and the hook gets smaller.
+    engine::Node& hook = UiKit::Box(panelNo, "icon", {0.5f, 1}, {EmptyIcon, EmptyIcon}, {0, -20});
+    UiKit::Picture(hook, "Image/hook/yugou_1").SetPreserveAspect(true);
+    Localise(UiKit::Label(UiKit::Box(panelNo, "message", {0.5f, 0}, {900, 160}, {0, 40}), "Text",
                           "这一竿什么也没钓到……\n换个深度再试试吧！", 48),
              "result_empty");
+    auto* fit = parts.anim.GetComponent<PopupFit>();
+    fit->smallest = SmallestPanel;
+    fit->reflowed = [&hook](engine::Vec2 size) {
+        const float shorter = PanelSize.y - size.y;
+        hook.GetComponent<engine::RectTransform>()->SetSizeDelta({EmptyIcon - shorter / 2, EmptyIcon - shorter / 2});
+    };
     view.panelNo = panelNo.Ref();
 
     auto& ok = UiKit::PrimaryButton(parts.anim, "btnOK", "好的", {0.5f, 0}, {360, 112}, {0, 40});

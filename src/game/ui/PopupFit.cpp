@@ -6,11 +6,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-float PopupFit::Fit() const {
-    const auto* rect = GetNode().GetComponent<engine::RectTransform>();
+namespace {
+
+float Reflowed(float authored, float smallest, float room) {
+    if (smallest <= 0 || smallest >= authored) return authored;
+    return std::clamp(room, smallest, authored);
+}
+
+}  // namespace
+
+float PopupFit::Fit() {
+    auto* rect = GetNode().GetComponent<engine::RectTransform>();
     if (!rect) return 1;
-    const engine::Vec2 panel = rect->SizeDelta();
+    if (authored.x <= 0) authored = rect->SizeDelta();
     const engine::Vec2 room = engine::Canvas::Size() - engine::Vec2{2 * Edge, 2 * Edge};
+    const engine::Vec2 panel{Reflowed(authored.x, smallest.x, room.x), Reflowed(authored.y, smallest.y, room.y)};
+    if (panel != rect->SizeDelta()) {
+        rect->SetSizeDelta(panel);
+        if (reflowed) reflowed(panel);
+    }
     if (panel.x <= 0 || panel.y <= 0 || room.x <= 0 || room.y <= 0) return 1;
     return std::min({1.0f, room.x / panel.x, room.y / panel.y});
 }

@@ -48,6 +48,22 @@ engine::Node& UiKit::Cover(engine::Node& parent, const std::string& name) {
     return node;
 }
 
+void UiKit::Inset(engine::Node& node, float left, float right, float bottom, float top) {
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({-(left + right), -(bottom + top)});
+    rect->SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
+}
+
+void UiKit::SpanWidth(engine::Node& node, float inset) {
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    const float y = rect->AnchorMin().y;
+    rect->SetAnchors({0, y}, {1, y});
+    rect->SetSizeDelta({-2 * inset, rect->SizeDelta().y});
+    rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+}
+
 engine::Image& UiKit::Picture(engine::Node& node, const std::string& key) {
     auto& image = node.AddComponent<engine::Image>();
     image.SetSprite(ResourceManager::Single().LoadSprite(key));
@@ -103,7 +119,7 @@ engine::Image& UiKit::FillBar(engine::Node& parent, const std::string& name, con
                               engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
     engine::Node& track = Box(parent, name, anchor, size, offset);
     Sliced(track, "Image/ui/bar_frame", BarBorder).SetRaycastTarget(false);
-    auto& fill = Picture(Box(track, "fill", {0, 0.5f}, size), fillKey);
+    auto& fill = Picture(Cover(track, "fill"), fillKey);  // a track that narrows takes its fill along
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillAmount(0);
     fill.SetRaycastTarget(false);
@@ -182,6 +198,7 @@ UiKit::PopupParts UiKit::Popup(engine::Node& canvasRoot, const std::string& view
     Sliced(anim, "Image/ui/panel", PanelBorder);
     anim.AddComponent<PopupFit>();
     engine::Node& titleBox = Box(anim, "title", {0.5f, 1}, {panelSize.x - 240, TitleHeight}, {0, -30});
+    SpanWidth(titleBox, 120);  // clear of the close button on a panel that reflows
     Label(titleBox, "Text", title, 56);
     return {root, content, anim};
 }

@@ -57,6 +57,12 @@ public:
                              engine::Vec2 offset = {});
     /// A node `name` covering the whole of `parent`.
     static engine::Node& Cover(engine::Node& parent, const std::string& name);
+    /// Makes `node` keep `left`, `right`, `bottom` and `top` canvas units from its parent's
+    /// edges, so it grows and shrinks with a panel that reflows.
+    static void Inset(engine::Node& node, float left, float right, float bottom, float top);
+    /// Makes `node` keep `inset` units from its parent's left and right edges, where it was
+    /// centred; its height and height anchor stay.
+    static void SpanWidth(engine::Node& node, float inset);
     /// A picture by resource key ("Image/ui/panel") on `node`.
     static engine::Image& Picture(engine::Node& node, const std::string& key);
     /// A nine-sliced picture by resource key on `node`.

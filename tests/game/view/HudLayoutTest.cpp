@@ -1,7 +1,7 @@
 // The HUD's flexible widgets: each takes the first of its places that is on screen and clear of
 // the others, and is placed again whenever the window, the interface size or the set of shown
-// widgets changes, and only then; a group moves together. A decorating world label is kept clear
-// of where a clear place exists, and hides under a widget where none does.
+// widgets changes, and only then; a group moves together. A decorating world label hides while a
+// widget covers it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -96,7 +96,7 @@ TEST_F(HudLayoutTest, AGroupTakesTheFirstRankAtWhichAllOfItsMembersAreClear) {
     EXPECT_EQ(partner.GetComponent<engine::RectTransform>()->AnchoredPosition(), (Vec2{0, -40}));
 }
 
-TEST_F(HudLayoutTest, ADecoratingLabelIsAvoidedWhereAPlaceIsClearAndHidesUnderAWidgetWhereNoneIs) {
+TEST_F(HudLayoutTest, ADecoratingLabelHidesWhileAWidgetCoversItAndShowsWhenUncovered) {
     // A camera that maps one world unit to 100 pixels, centred; the label sits where the moving
     // widget's second place is (its first is the blocker's).
     engine::Node& eye = world.CreateNode("eye");
@@ -108,32 +108,15 @@ TEST_F(HudLayoutTest, ADecoratingLabelIsAvoidedWhereAPlaceIsClearAndHidesUnderAW
     label.SetPixelsPerUnit(100);
     label.SetText("10m");
     layout->yielding.push_back(mark.Ref());
-    struct Case {
-        const char* places;
-        std::vector<HudLayout::Place> ranks;
-        Vec2 anchor;
-        bool labelShown;
-    };
-    const Case cases[] = {
-        {"none clear of the label", {{TopLeft, {40, -40}}, {TopRight, {-40, -40}}}, TopRight, false},
-        {"a later one clear of it",
-         {{TopLeft, {40, -40}}, {TopRight, {-40, -40}}, {{0.5f, 0}, {0, 40}}},
-         {0.5f, 0},
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.places);
-        layout->flexible.back().places = c.ranks;
-        layout->Arrange();
-        EXPECT_EQ(AnchorOf(*moving), c.anchor);
-        EXPECT_EQ(label.Component::Enabled(), c.labelShown);
-    }
-    // Uncovered again, the label shows within a look.
-    layout->flexible.back().places = cases[0].ranks;
     layout->Arrange();
-    ASSERT_FALSE(label.Component::Enabled());
+    EXPECT_EQ(AnchorOf(*moving), TopRight) << "the widget does not give way for a decoration";
+    EXPECT_FALSE(label.Component::Enabled()) << "covered, it hides";
     blocker->SetActive(false);
     Frames(2);
     EXPECT_EQ(AnchorOf(*moving), TopLeft);
     EXPECT_TRUE(label.Component::Enabled()) << "nothing covers it now";
+    // Hidden again once the widget is back over it, within a look.
+    blocker->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(label.Component::Enabled());
 }
