@@ -2,6 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "localization/LocalInit.h"
+
+namespace {
+
+// The words of the game in the player's language without asking the table.
+std::string OwnWords(const TableReason& reason) {
+    const LocalInit* local = LocalInit::Instance;
+    const bool chinese = !local || LocalInit::GetLanguageIndex(local->language) == 1;
+    return chinese ? reason.chinese : reason.english;
+}
+
+}  // namespace
+
 LocalisedMessage LocaliseTableProblem(const TableProblem& problem) {
     if (problem.Empty()) return {};
     std::string shown;
@@ -12,7 +25,7 @@ LocalisedMessage LocaliseTableProblem(const TableProblem& problem) {
         LogBadLocalisedFormat(fmt::format("{} / {}", where.key, problem.reason.key),
                               LocalisedOr(where.key, where.chinese, where.english) + " / " +
                                   LocalisedOr(problem.reason.key, problem.reason.chinese, problem.reason.english));
-        shown = problem.Say([](const TableReason& r) { return std::string(r.chinese); });
+        shown = problem.Say(OwnWords);
     }
     return {problem.Written(), std::move(shown)};
 }

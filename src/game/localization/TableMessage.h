@@ -5,6 +5,6 @@
 #include "tables/TableProblem.h"
 
 /// `written` is problem.Written(); `shown` the place and reason in the current language (see
-/// LocalisedOr). A table text that does not fit the arguments is logged and the game's own
-/// words are used instead.
+/// LocalisedOr). A table text that does not fit the arguments is logged, and the player reads
+/// the game's own words: Chinese for a Chinese player, else English.
 LocalisedMessage LocaliseTableProblem(const TableProblem& problem);
