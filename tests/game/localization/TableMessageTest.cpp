@@ -5,27 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "core/WorldFixture.h"
-#include "engine/core/Log.h"
 #include "localization/LanguageTable.h"
 #include "localization/LocalInit.h"
+#include "platform/LogCapture.h"
 #include "tables/TableReasons.h"
 
 namespace {
 
 class TableMessageTest : public WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Log::SetQuiet(true);
-        logId = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        engine::Log::RemoveListener(logId);
-        engine::Log::SetQuiet(false);
-        WorldTest::TearDown();
-    }
     // The service as start-up leaves it for `language`, with the table's `maps` (none: the
     // table could not be read).
     void Speak(engine::SystemLanguage language, LanguageTable::Maps maps) {
@@ -39,9 +27,7 @@ protected:
     }
 
     LocalInit* local = nullptr;
-
-    std::vector<std::string> errors;
-    int logId = 0;
+    LogCapture log;
 };
 
 const TableProblem kProblem{"csv/HookConfig", 2, 3, TableReasons::NotInteger, {"x"}};
@@ -74,11 +60,12 @@ TEST_F(TableMessageTest, ThePlayerReadsTheTableOrTheGamesOwnWordsAndTheLogTheEng
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        errors.clear();
+        log.Clear();
         Speak(c.language, c.maps);
         const LocalisedMessage message = LocaliseTableProblem(kProblem);
         EXPECT_EQ(message.written, "csv/HookConfig line 2 column 3: 'x' is not an integer");
         EXPECT_EQ(message.shown, c.shown);
+        const auto errors = log.Of(engine::LogLevel::Error);
         EXPECT_EQ(errors.size(), c.logged ? 1u : 0u) << ::testing::PrintToString(errors);
     }
 }

@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +21,7 @@
 #include "game/localization/TextFit.h"
 #include "game/startup/FreshInstall.h"
 #include "localization/ShownTextsState.h"
+#include "platform/LogCapture.h"
 #include "scenes/DataErrorView.h"
 #include "scenes/LoadingScene.h"
 #include "startup/StartLoading.h"
@@ -335,20 +335,8 @@ bool HasWord(const std::string& text, const std::string& word) {
 class StartupDefectTextsTest : public StartupProblemsTest,
                                public ::testing::WithParamInterface<std::tuple<DefectCase, engine::SystemLanguage>> {
 protected:
-    void SetUp() override {
-        engine::SystemInfo::SetLanguageOverride(std::get<1>(GetParam()));
-        engine::Log::SetQuiet(true);
-        logId = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        engine::Log::RemoveListener(logId);
-        engine::Log::SetQuiet(false);
-        StartupProblemsTest::TearDown();
-    }
-    std::vector<std::string> errors;
-    int logId = 0;
+    void SetUp() override { engine::SystemInfo::SetLanguageOverride(std::get<1>(GetParam())); }
+    LogCapture log;
 };
 
 TEST_P(StartupDefectTextsTest, TheErrorViewSaysItInThePlayersLanguageAndTheLogInEnglish) {
@@ -364,6 +352,7 @@ TEST_P(StartupDefectTextsTest, TheErrorViewSaysItInThePlayersLanguageAndTheLogIn
     const std::string shown = view->Message();
     const std::string written = file.string() + c.where + c.reason;
 
+    const auto errors = log.Of(engine::LogLevel::Error);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "游戏数据有误，启动中止：" + written), errors.end())
         << ::testing::PrintToString(errors);
     EXPECT_TRUE(TextMisfits(ShownTextsState()).empty()) << ::testing::PrintToString(TextMisfits(ShownTextsState()));
