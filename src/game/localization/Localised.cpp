@@ -10,11 +10,15 @@ std::string Localised(std::string_view key, std::string_view written) {
     return text.empty() ? std::string(written) : text;
 }
 
+bool PlayerReadsChinese() {
+    const LocalInit* local = LocalInit::Instance;
+    return !local || LocalInit::GetLanguageIndex(local->language) == 1;
+}
+
 std::string LocalisedOr(std::string_view key, std::string_view written, std::string_view english) {
     const LocalInit* local = LocalInit::Instance;
     if (local && !local->maps.empty()) return Localised(key, written);
-    const bool chinese = !local || LocalInit::GetLanguageIndex(local->language) == 1;
-    return std::string(chinese ? written : english);
+    return std::string(PlayerReadsChinese() ? written : english);
 }
 
 void LogBadLocalisedFormat(std::string_view key, std::string_view format) {

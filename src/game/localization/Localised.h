@@ -12,6 +12,9 @@
 /// the key in every column.
 std::string Localised(std::string_view key, std::string_view written);
 
+/// True when the player's language is Chinese, the game's own, or no language service is there.
+bool PlayerReadsChinese();
+
 /// Localised(key, written), except that while no table is loaded a player whose language is
 /// not Chinese reads `english`: for what start-up says when the table itself is at fault.
 std::string LocalisedOr(std::string_view key, std::string_view written, std::string_view english);

@@ -2,16 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "localization/LocalInit.h"
-
 namespace {
 
 // The words of the game in the player's language without asking the table.
-std::string OwnWords(const TableReason& reason) {
-    const LocalInit* local = LocalInit::Instance;
-    const bool chinese = !local || LocalInit::GetLanguageIndex(local->language) == 1;
-    return chinese ? reason.chinese : reason.english;
-}
+std::string OwnWords(const TableReason& reason) { return PlayerReadsChinese() ? reason.chinese : reason.english; }
 
 }  // namespace
 
