@@ -213,7 +213,9 @@ void PropShow(engine::Node& panel, AlbumView& view) {
         if (AlbumPropShow* show = view.albumPropShow.Get()) show->ClickClose();
     });
     auto& show = root.AddComponent<AlbumPropShow>();
-    constexpr float Height = 520;
+    // From the top: the picture, the name, the stars; from the bottom: the coins, over them the
+    // depths, clear of the stars.
+    constexpr float Height = 580;
     engine::Node& mes = UiKit::Box(root, "mes", {0.5f, 0.5f}, {AlbumPropShow::MinAspect * Height, Height});
     auto* rect = mes.GetComponent<engine::RectTransform>();
     rect->SetPivot({0.5f, 0.5f});
@@ -224,8 +226,10 @@ void PropShow(engine::Node& panel, AlbumView& view) {
     show.fishIcon = RefTo(icon);
     show.unknown = ResourceManager::Single().LoadSprite("Image/ui/unknown");
     show.tName = RefTo(UiKit::Label(UiKit::Box(mes, "name", {0.5f, 1}, {560, 70}, {0, -280}), "tName", "", 52));
-    show.star = RefTo(BuildStarRow(mes, {0.5f, 1}, {0, -356}, 44));
-    show.tMes = RefTo(UiKit::Label(UiKit::Box(mes, "depth", {0.5f, 0}, {560, 56}, {0, 96}), "tMes", "", 38));
+    auto& stars = BuildStarRow(mes, {0.5f, 1}, {0, -356}, 44);
+    stars.centred = true;
+    show.star = RefTo(stars);
+    show.tMes = RefTo(UiKit::Label(UiKit::Box(mes, "depth", {0.5f, 0}, {560, 56}, {0, 100}), "tMes", "", 38));
     // The label's parent is the whole coin display.
     engine::Node& coin = UiKit::Box(mes, "coin", {0.5f, 0}, {240, 56}, {0, 36});
     UiKit::Picture(UiKit::Box(coin, "icon", {0, 0.5f}, {56, 56}), "Image/ui/coin").SetPreserveAspect(true);

@@ -9,8 +9,14 @@ class Stars : public engine::Component {
 public:
     /// One object per star picture, in display order; each carries a GrayscaleController.
     std::vector<engine::NodeRef> stars;
+    /// The shown stars stand in the middle of the row instead of from its left end: for a card
+    /// whose lines are centred.
+    bool centred = false;
 
     /// Shows the first `count` pictures and hides the rest; all of them grey when `locked`,
     /// in full colour otherwise.
     void SetStar(int count, bool locked);
+
+private:
+    void Centre(int count);
 };

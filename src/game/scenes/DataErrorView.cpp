@@ -33,12 +33,13 @@ DataErrorView& BuildDataErrorView(engine::Node& canvas) {
     view.content = parts.content.Ref();
     view.anim = parts.anim.Ref();
 
-    engine::Node& message = UiKit::Box(parts.anim, "message", {0.5f, 0.5f}, {1220, 380}, {0, 40});
+    // From the bottom: the quit button, a clear gap, the hint, then the message up to the title.
+    engine::Node& message = UiKit::Box(parts.anim, "message", {0.5f, 0.5f}, {1220, 320}, {0, 60});
     view.errorTxt = &UiKit::Label(message, "errorTxt", "", 36);
     view.errorTxt->SetWrap(true);
-    engine::Node& hint = UiKit::Box(parts.anim, "hint", {0.5f, 0}, {1220, 60}, {0, 190});
+    engine::Node& hint = UiKit::Box(parts.anim, "hint", {0.5f, 0}, {1220, 60}, {0, 200});
     Localise(UiKit::Label(hint, "Text", "游戏文件已损坏，请重新安装游戏。", 32), "dataerror_hint");
-    auto& quit = UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 90});
+    auto& quit = UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 60});
     LocaliseAt(quit.GetNode(), "Text", "quitgame");
     UiKit::ClickSound(quit).onClick.Add([&view] { view.ClickQuit(); });
     view.btnQuit = RefTo(quit);

@@ -9,6 +9,7 @@
 #include "collection/AlbumItem.h"
 #include "collection/AlbumView.h"
 #include "collection/AlbumViewBuilder.h"
+#include "economy/HudLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/EconomyFixture.h"
 #include "ui/Popups.h"
@@ -176,7 +177,7 @@ TEST_F(AlbumTest, ABoxNamingAnUnknownPropPaysTheKnownPart) {
     EXPECT_TRUE(Logged("777"));
 }
 
-TEST_F(AlbumTest, TheSpeciesPopupShowsCashForDebrisOnly) {
+TEST_F(AlbumTest, TheSpeciesPopupShowsCashForDebrisOnlyWithItsLinesApart) {
     Data().dataMap.albums = {31, 14};
     Open();
     struct Case {
@@ -195,6 +196,16 @@ TEST_F(AlbumTest, TheSpeciesPopupShowsCashForDebrisOnly) {
             EXPECT_EQ(TextAt("Canvas/AlbumView/**/coinLabel"), "25");
         }
         EXPECT_EQ(TextAt("Canvas/AlbumView/**/tMes"), ": 3~18 m");
+        // The card's lines stand apart, and its one star in the middle under the name.
+        engine::Node* mes = world.FindPath("Canvas/AlbumView/**/albumPropShow/mes");
+        std::vector<engine::Rect> lines;
+        for (const char* line : {"fishIcon", "name", "star", "depth", "coin"})
+            lines.push_back(HudLayout::Footprint(*mes->Find(line)));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (std::size_t j = i + 1; j < lines.size(); ++j)
+                EXPECT_FALSE(HudLayout::Overlap(lines[i], lines[j])) << "lines " << i << " and " << j << " meet";
+        const engine::Rect card = HudLayout::Footprint(*mes), star = lines[2];
+        EXPECT_NEAR(star.x + star.w / 2, card.x + card.w / 2, 1.0f);
         View().albumPropShow->ClickClose();  // the veil's handler
         Frames(20);
     }

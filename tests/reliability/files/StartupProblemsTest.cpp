@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "economy/HudLayout.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -140,6 +141,13 @@ TEST_F(StartupProblemsTest, DefectiveShippedDataShowsTheFileLineColumnAndReason)
     const std::string shown = view->Message();
     EXPECT_EQ(shown.rfind((assets / "csv/HookConfig.txt").string() + " 第", 0), 0u) << shown;
     EXPECT_NE(shown.find("第3列：“x”不是整数"), std::string::npos) << shown;
+    // The message, the hint and the quit button keep a clear gap, also at the smallest canvas.
+    const engine::Rect message = HudLayout::Footprint(*world.FindPath("StartLoading/DataErrorView/**/message")),
+                       hint = HudLayout::Footprint(*world.FindPath("StartLoading/DataErrorView/**/hint")),
+                       button = HudLayout::Footprint(*world.FindPath("StartLoading/DataErrorView/**/btnQuit"));
+    constexpr float Clear = 12;  // window pixels
+    EXPECT_FALSE(HudLayout::Overlap(hint, button, Clear)) << "hint " << hint.y + hint.h << ", button " << button.y;
+    EXPECT_FALSE(HudLayout::Overlap(message, hint)) << "message " << message.y + message.h << ", hint " << hint.y;
     // Keys and pad press the very quit button a tap would.
     engine::InputSystem input;
     auto* quit = world.FindPath("StartLoading/DataErrorView/**/btnQuit")->GetComponent<engine::Button>();
