@@ -152,7 +152,7 @@ void Node::MarkDirty() {
 }
 
 void Node::SetLocalPosition(Vec3 p) {
-    if (ShownAsWidget() && p != localPosition) detail::SceneChanged();
+    if (ShownAsWidget() && p != localPosition) WidgetMoved();
     localPosition = p;
     if (worldDirty) return;  // rebuilt in full when next read
     // Only the translation column depends on the position; with the parent clean too, it is the
@@ -166,14 +166,21 @@ void Node::SetLocalPosition(Vec3 p) {
     for (auto* c : childView) c->MarkDirty();
 }
 
+void Node::WidgetMoved() const {
+    if (movesPointerTargets)
+        detail::SceneChanged();
+    else
+        detail::DrawOnlyChanged();
+}
+
 void Node::SetLocalEulerAngles(Vec3 e) {
-    if (ShownAsWidget() && e != localEuler) detail::SceneChanged();
+    if (ShownAsWidget() && e != localEuler) WidgetMoved();
     localEuler = e;
     MarkDirty();
 }
 
 void Node::SetLocalScale(Vec3 s) {
-    if (ShownAsWidget() && s != localScale) detail::SceneChanged();
+    if (ShownAsWidget() && s != localScale) WidgetMoved();
     localScale = s;
     MarkDirty();
 }

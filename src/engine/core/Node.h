@@ -57,7 +57,12 @@ public:
     Scene* GetScene() const { return scene; }
     /// Called by the widget pass on each node it places. Only such a node's changes (and new or
     /// shown children) count as scene changes: no other node shows in the pass until one does.
-    void MarkPlacedAsWidget() { placedAsWidget = true; }
+    /// `pointerBelow`: what takes the pointer may move with this node (something under it does,
+    /// or a layout places it beside others); else its moves change what is drawn only.
+    void MarkPlacedAsWidget(bool pointerBelow) {
+        placedAsWidget = true;
+        movesPointerTargets = pointerBelow;
+    }
 
     // Transform. Positions in world units; angles in degrees; y grows upward.
     Vec3 LocalPosition() const { return localPosition; }
@@ -169,6 +174,7 @@ private:
     /// Placed by a widget pass and on screen now: a hidden widget's moves change no pass, and
     /// showing it again counts as a change of its own.
     bool ShownAsWidget() const { return placedAsWidget && activeInHierarchy; }
+    void WidgetMoved() const;
 
     void RebuildWorld() const;
 
@@ -185,6 +191,7 @@ private:
     bool activeInHierarchy = true;
     bool destroyed = false;
     bool placedAsWidget = false;
+    bool movesPointerTargets = true;
     mutable bool worldDirty = true;
     mutable bool inverseDirty = true;
     Vec3 localPosition{};

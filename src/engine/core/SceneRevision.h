@@ -12,6 +12,11 @@ namespace engine::detail {
 
 std::uint64_t SceneRevision();
 void SceneChanged();
+/// The count of the changes above that can change what takes the pointer: all of them but the
+/// moves of widgets with nothing below them that takes it.
+std::uint64_t HitRevision();
+/// Counts a change that moves only what is drawn.
+void DrawOnlyChanged();
 
 /// Stores `value` and counts a change when it differs.
 template <typename T>

@@ -48,6 +48,14 @@ namespace detail {
 std::uint64_t SceneRevision() { return current ? current->SceneRevision() : 0; }
 
 void SceneChanged() {
+    if (!current) return;
+    ++current->sceneRevision;
+    ++current->hitRevision;
+}
+
+std::uint64_t HitRevision() { return current ? current->HitRevision() : 0; }
+
+void DrawOnlyChanged() {
     if (current) ++current->sceneRevision;
 }
 

@@ -19,6 +19,7 @@ namespace detail {
 class PhysicsWorld;
 class TweenManager;
 void SceneChanged();
+void DrawOnlyChanged();
 }  // namespace detail
 
 enum class FrameStage { Input, Physics, Tweens, Render, EndOfFrame, Count };
@@ -89,6 +90,8 @@ public:
     T& Local();
     /// Counts the changes that can move, show or hide a widget (see SceneRevision.h).
     std::uint64_t SceneRevision() const { return sceneRevision; }
+    /// Counts the changes that can change what takes the pointer (see SceneRevision.h).
+    std::uint64_t HitRevision() const { return hitRevision; }
 
     /// While alive, Awake/OnEnable of new components wait, so a builder can configure them
     /// first. Scene loads and template instantiation open one.
@@ -105,6 +108,7 @@ private:
     friend class Component;
     friend class Scene;
     friend void detail::SceneChanged();
+    friend void detail::DrawOnlyChanged();
 
     void Register(Component* c);
     void Unregister(Component* c);  // the component is being freed
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<detail::TweenManager> tweens;
     std::vector<LocalSlot> locals;
     std::uint64_t sceneRevision = 0;
+    std::uint64_t hitRevision = 0;
     int nextHookId = 1;
     int buildDepth = 0;
     bool inFrame = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/WidgetLayout.h"
 
@@ -26,38 +27,47 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vector<WidgetEntry>& out) {
-    node.MarkPlacedAsWidget();
+// Returns whether anything that may take the pointer moves with the node: a graphic in its
+// subtree that takes it (enabled or not), or a layout that places the node beside others.
+bool Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vector<WidgetEntry>& out, bool arranged) {
+    bool pointerBelow = arranged;
     node.ForEachComponent<CanvasGroup>([&in](CanvasGroup& g) {
         if (!g.Enabled()) return;
         in.alpha *= g.Alpha();
         in.blocks = in.blocks && g.BlocksRaycasts();
     });
     node.ForEachComponent<Graphic>([&](Graphic& g) {
+        pointerBelow = pointerBelow || g.RaycastTarget();
         if (g.Enabled()) out.push_back({&g, placement, in.alpha, in.blocks, in.clip});
     });
     if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
         const Rect box = placement.ScreenBounds();
         in.clip = in.clip ? Intersect(*in.clip, box) : box;
     }
+    bool arranges = false;
+    node.ForEachComponent<LayoutController>([&arranges](LayoutController&) { arranges = true; });
     for (Node* child : node.Children()) {
         if (!child->ActiveInHierarchy()) continue;
-        Visit(*child, WidgetLayout::Child(placement, *child), in, out);
+        if (Visit(*child, WidgetLayout::Child(placement, *child), in, out, arranges)) pointerBelow = true;
     }
+    node.MarkPlacedAsWidget(pointerBelow);
+    return pointerBelow;
 }
 
 // The last pass of this world and what it saw.
 struct KeptWalk {
     std::vector<WidgetEntry> entries;
     std::uint64_t revision = 0;
+    std::uint64_t hitRevision = 0;
     Vec2 size;
     float scale = 0;
     bool reusable = false;
+    bool reusableForHits = false;
 };
 
 void CollectInto(std::vector<WidgetEntry>& out) {
     out.clear();
-    for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out);
+    for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out, false);
 }
 
 }  // namespace
@@ -76,13 +86,23 @@ const std::vector<WidgetEntry>& CanvasWalk::Current() {
         return kept.entries;
     // Layout controllers may move widgets during the pass; then the next call looks again,
     // as it would have without the reuse.
-    const std::uint64_t before = detail::SceneRevision();
+    const std::uint64_t before = detail::SceneRevision(), hitsBefore = detail::HitRevision();
     CollectInto(kept.entries);  // keeps the list's room from pass to pass
     kept.revision = detail::SceneRevision();
+    kept.hitRevision = detail::HitRevision();
     kept.reusable = kept.revision == before;
+    kept.reusableForHits = kept.hitRevision == hitsBefore;
     kept.size = size;
     kept.scale = scale;
     return kept.entries;
+}
+
+const std::vector<WidgetEntry>& CanvasWalk::ForHits() {
+    KeptWalk& kept = World::Get().Local<KeptWalk>();
+    if (kept.reusableForHits && kept.hitRevision == detail::HitRevision() && kept.size == Canvas::Size() &&
+        kept.scale == Canvas::Scale())
+        return kept.entries;
+    return Current();
 }
 
 Node* CanvasWalk::Raycast(const std::vector<WidgetEntry>& entries, Vec2 p) {

@@ -30,6 +30,9 @@ public:
     /// What Collect would list now. A list is reused while nothing it depends on has changed
     /// since a pass that itself changed nothing; valid until the next call.
     static const std::vector<WidgetEntry>& Current();
+    /// A list whose entries that take the pointer are where Current would place them: it may
+    /// keep older places of what takes no pointer, so it is for hit tests, never for drawing.
+    static const std::vector<WidgetEntry>& ForHits();
     /// The node of the topmost graphic that takes the pointer at `windowPixels`, or nullptr.
     static Node* Raycast(const std::vector<WidgetEntry>& entries, Vec2 windowPixels);
 };

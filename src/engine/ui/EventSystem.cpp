@@ -54,7 +54,7 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::Current() { return current; }
 
-Node* EventSystem::WidgetAt(Vec2 windowPixels) { return CanvasWalk::Raycast(CanvasWalk::Current(), windowPixels); }
+Node* EventSystem::WidgetAt(Vec2 windowPixels) { return CanvasWalk::Raycast(CanvasWalk::ForHits(), windowPixels); }
 
 bool EventSystem::IsPointerOverWidget(int pointerId) {
     if (!current) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneRevision.h"
 
 struct SDL_Renderer;
 
@@ -22,6 +23,7 @@ struct WidgetDraw {
 
 class Graphic : public Component {
 public:
+    Graphic() = default;
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
@@ -29,7 +31,8 @@ public:
 
     /// False lets the pointer pass through this widget.
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    /// A change counts as a scene change: it decides which moves the hit test sees.
+    void SetRaycastTarget(bool value) { detail::SetCounted(raycastTarget, value); }
 
     /// Multiplies the colour when drawn; set by the Selectable that uses this widget.
     Color Tint() const { return tint; }
@@ -44,6 +47,10 @@ public:
 
     /// Called in draw order while the widget is active; headless only when a frame is drawn.
     virtual void Draw(const WidgetDraw&) {}
+
+protected:
+    /// For a kind of widget that never takes the pointer unless told (a label).
+    explicit Graphic(bool takesPointer) : raycastTarget(takesPointer) {}
 
 private:
     Color color = Color::White();

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Text::Text() { SetRaycastTarget(false); }
+Text::Text() : Graphic(false) {}
 
 TextStyle Text::Style(float pixelsPerUnit, float groupAlpha) const {
     TextStyle s;

@@ -131,6 +131,25 @@ TEST_F(WidgetHitReuseTest, AChangeMadeBetweenTwoHitsShowsInTheSecond) {
              panel.SetActive(true);
          },
          "cover"},
+        {"a picture that takes no pointer made to take it over it",
+         [this] {
+             Node& cover = Widget(*canvas, "cover", {0.5f, 0.5f}, {150, 50}, {-800, 0});
+             cover.GetComponent<Image>()->SetRaycastTarget(false);
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             cover.SetLocalPosition({60, 0, 0});
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top) << "drawn over it, it lets the pointer through";
+             cover.GetComponent<Image>()->SetRaycastTarget(true);
+         },
+         "cover"},
+        {"a panel that takes no pointer moved over it, carrying a cover",
+         [this] {
+             Node& panel = Widget(*canvas, "panel", {0.5f, 0.5f}, {10, 10}, {-800, 0});
+             panel.GetComponent<Image>()->SetRaycastTarget(false);
+             Widget(panel, "cover", {0.5f, 0.5f}, {150, 50});
+             ASSERT_EQ(EventSystem::WidgetAt(onBoth), top);
+             panel.SetLocalPosition({0, 0, 0});
+         },
+         "cover"},
         {"a disabled canvas enabled",
          [this] {
              auto* over = CoverCanvas().GetComponent<Canvas>();
