@@ -1,8 +1,8 @@
 // Frames of a real cast in the real game, headless and in this process: the same start-up,
 // scenes and screens as `kelpmoor --headless`, the cast started by pressing the action button,
 // at 1x and 10x the shipped population (the fish table's maxCount column multiplied, in an
-// assets root of links to the built assets). One iteration is one frame of a cast; a cast that
-// ends is closed and the next one started outside the timing.
+// assets root of links to the built assets). One iteration is 120 frames of a fresh game's
+// first cast; the start-up and the cast itself are outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -93,32 +93,43 @@ struct Game {
     }
 };
 
+// Every measurement times the same frames of the same cast: the game started afresh from the
+// same seed, cast, and run for this many frames. A long run would otherwise time frames deeper
+// in the water, or of a later cast, the more iterations it took.
+constexpr int FramesPerCast = 120;
+
 void BM_RealCast(benchmark::State& state) {
     engine::Log::SetQuiet(std::getenv("BENCH_LOG") == nullptr);
     const int multiplier = static_cast<int>(state.range(0));
-    Scratch scratch(multiplier);
-    Game game(scratch);
-    if (!game.session.ok() || !game.Cast()) {
-        state.SkipWithError(game.session.ok() ? "the cast did not start" : game.session.Error().c_str());
-        return;
-    }
-    int casts = 1;
+    double fish = 0;
     for (auto _ : state) {
-        game.Ok("frames 1");
-        if (game.Casting()) continue;
         state.PauseTiming();
-        if (!game.Cast()) {
-            state.SkipWithError("the next cast did not start");
-            break;
+        {
+            const Scratch scratch(multiplier);  // no save of the last measurement's game
+            Game game(scratch);
+            if (!game.session.ok() || !game.Cast()) {
+                state.SkipWithError(game.session.ok() ? "the cast did not start" : game.session.Error().c_str());
+                break;
+            }
+            if (const engine::Node* parent = game.session.World().FindPath("**/fishParent"))
+                fish = parent->ChildCount();
+            state.ResumeTiming();
+            for (int frame = 0; frame < FramesPerCast && game.Casting(); ++frame) game.Ok("frames 1");
+            state.PauseTiming();
+            if (!game.Casting()) {
+                state.SkipWithError("the cast ended before its frames were timed");
+                break;
+            }
         }
-        ++casts;
         state.ResumeTiming();
     }
-    state.counters["casts"] = casts;
-    if (const engine::Node* fish = game.session.World().FindPath("**/fishParent"))
-        state.counters["fish"] = fish->ChildCount();
+    // Seconds per frame, beside the time of the whole cast.
+    state.counters["frame"] =
+        benchmark::Counter(FramesPerCast, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["fish"] = fish;
     state.counters["population"] = multiplier;
 }
-BENCHMARK(BM_RealCast)->ArgName("population")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+// A fresh game a measurement: a dozen casts make one, whatever the frame costs.
+BENCHMARK(BM_RealCast)->ArgName("population")->Arg(1)->Arg(10)->Iterations(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
