@@ -17,28 +17,27 @@ bool UsablePolygon(const b2Vec2* p, int count) {
     int n = 0;
     for (int i = 0; i < count; ++i) {
         bool unique = true;
-        for (int k = 0; k < n; ++k)
-            if (b2DistanceSquared(p[i], kept[k]) < weld * weld) unique = false;
+        for (int k = 0; k < n && unique; ++k) unique = !(b2DistanceSquared(p[i], kept[k]) < weld * weld);
         if (unique) kept[n++] = p[i];
     }
     if (n < 3) return false;
-    float best = 0;
+    // Some three of the points span an area (a turning swimmer's outline asks every frame).
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             for (int k = j + 1; k < n; ++k)
-                best = std::max(best, std::fabs(b2Cross(kept[j] - kept[i], kept[k] - kept[i])));
-    return best > 1e-7f;
+                if (std::fabs(b2Cross(kept[j] - kept[i], kept[k] - kept[i])) > 1e-7f) return true;
+    return false;
 }
 
 float Stretch(const Linear2& k) { return std::max(std::hypot(k.a, k.c), std::hypot(k.b, k.d)); }
 
 // Draws `part` moved by `offset` and then by `k` into `shape`, a circle for a circle part and a
 // polygon otherwise; false when the result is too small or thin for Box2D.
-bool Draw(const ShapePart2D& part, Vec2 offset, const Linear2& k, float stretch, b2Shape& shape) {
+bool Draw(const ShapePart2D& part, Vec2 offset, const Linear2& k, b2Shape& shape) {
     if (part.circle) {
         auto& circle = static_cast<b2CircleShape&>(shape);
         circle.m_p = ToB2(k.Apply(offset + part.center));
-        circle.m_radius = part.radius * stretch;
+        circle.m_radius = part.radius * Stretch(k);
         return circle.m_radius > 1e-6f;
     }
     const int count = static_cast<int>(part.points.size());
@@ -84,14 +83,13 @@ Pose2D PoseOf(const Mat34& m) {
 ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k) {
     ShapeList out;
     if (std::fabs(k.Det()) < 1e-10f) return out;
-    const float stretch = Stretch(k);
     for (const ShapePart2D& part : parts) {
         std::unique_ptr<b2Shape> shape;
         if (part.circle)
             shape = std::make_unique<b2CircleShape>();
         else
             shape = std::make_unique<b2PolygonShape>();
-        if (!Draw(part, offset, k, stretch, *shape)) return {};
+        if (!Draw(part, offset, k, *shape)) return {};
         out.push_back(std::move(shape));
     }
     return out;
@@ -99,10 +97,9 @@ ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const 
 
 bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k, std::span<ShapeProxy> into) {
     if (parts.size() != into.size() || std::fabs(k.Det()) < 1e-10f) return false;
-    const float stretch = Stretch(k);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         b2Shape& shape = *into[i].shape;
-        if ((shape.GetType() == b2Shape::e_circle) != parts[i].circle || !Draw(parts[i], offset, k, stretch, shape))
+        if ((shape.GetType() == b2Shape::e_circle) != parts[i].circle || !Draw(parts[i], offset, k, shape))
             return false;
         into[i].shape.Redrawn();
     }
