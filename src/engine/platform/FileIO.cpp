@@ -99,20 +99,22 @@ bool FileIO::WriteFile(const std::filesystem::path& path, std::string_view bytes
     return false;
 }
 
-bool FileIO::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool FileIO::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                             std::string* reason) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::filesystem::path temp = TempNameFor(folder / path.filename());
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        SetError(error, Describe(path, "cannot create temporary file", errno));
+    auto say = [&](std::string_view what, int err) {
+        SetError(error, Describe(path, what, err));
+        SetError(reason, std::strerror(err));
         return false;
-    }
+    };
+    if (fd < 0) return say("cannot create temporary file", errno);
     auto fail = [&](std::string_view what, int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        SetError(error, Describe(path, what, err));
-        return false;
+        return say(what, err);
     };
     if (!WriteAll(fd, bytes)) return fail("cannot write", errno);
     if (::fsync(fd) != 0) return fail("cannot flush to disk", errno);

@@ -33,10 +33,11 @@ public:
     /// or the new bytes, never a mix: a temporary file in the same folder is written and
     /// flushed to disk, renamed over `path`, and the folder is flushed too.
     /// Returns false when the new bytes could not be put in place; the old file is then
-    /// untouched, no temporary file is left behind and `error` (optional) names the path
-    /// and the system's reason. The folder must exist.
-    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                                std::string* error = nullptr);
+    /// untouched, no temporary file is left behind, `error` (optional) names the path
+    /// and the system's reason and `reason` (optional) holds the system's words alone. The
+    /// folder must exist.
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                                std::string* reason = nullptr);
 
     /// Where a trial write stopped, for callers that explain it in their own words.
     enum class ProbeStage { None, Create, Write, DiskFull, Flush };

@@ -59,10 +59,11 @@ std::optional<std::string> DataCenter::LoadFileData(std::string_view fileName, b
     return std::nullopt;
 }
 
-bool DataCenter::SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt, std::string* error) {
+bool DataCenter::SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt, std::string* error,
+                              std::string* reason) {
     const auto path = FilePath(fileName);
-    if (!isEncrypt) return engine::FileIO::WriteFileAtomic(path, data, error);
-    return engine::FileIO::WriteFileAtomic(path, Encryption::AESEncryption(data, EnKey()), error);
+    if (!isEncrypt) return engine::FileIO::WriteFileAtomic(path, data, error, reason);
+    return engine::FileIO::WriteFileAtomic(path, Encryption::AESEncryption(data, EnKey()), error, reason);
 }
 
 bool DataCenter::IsFileExist(std::string_view fileName) {

@@ -43,9 +43,9 @@ public:
                                                    std::string* error = nullptr);
     /// Replaces the file's whole content (atomically: a crash leaves the old or the new text),
     /// after encrypting `data` with the save key when `isEncrypt`. False when the write failed;
-    /// the old file is then untouched and `error` says why.
+    /// the old file is then untouched, `error` says why and `reason` holds the system's words alone.
     static bool SaveFileData(std::string_view fileName, std::string_view data, bool isEncrypt,
-                             std::string* error = nullptr);
+                             std::string* error = nullptr, std::string* reason = nullptr);
     static bool IsFileExist(std::string_view fileName);
     /// Deletes the file when it exists.
     static void DeleteFile(std::string_view fileName);

@@ -91,18 +91,20 @@ void RecordFile::KeepBackup() {
 }
 
 bool RecordFile::Save(const std::string& json, std::string* error) {
+    // The log names the whole path; the player's toast only the file, which fits it.
     LocalisedMessage reason;
     if (blocked) {
-        reason = LocaliseMessage("saveblocked", "{}: 存档无法读取，为免覆盖而不保存",
-                                 DataCenter::FilePath(fileName).string());
+        constexpr std::string_view blockedText = "{}: 存档无法读取，为免覆盖而不保存";
+        reason = {fmt::format(fmt::runtime(blockedText), DataCenter::FilePath(fileName).string()),
+                  LocalisedFormat("saveblocked", blockedText, fileName)};
     } else {
         if (mainIsGood && DataCenter::IsFileExist(fileName)) KeepBackup();
-        std::string system;
-        if (DataCenter::SaveFileData(fileName, json, true, &system)) {
+        std::string system, words;
+        if (DataCenter::SaveFileData(fileName, json, true, &system, &words)) {
             mainIsGood = true;
             return true;
         }
-        reason = LocalisedMessage::Same(std::move(system));
+        reason = {std::move(system), fmt::format("{}: {}", fileName, words)};
     }
     engine::Log::Error("保存数据失败：{}", reason.written);
     if (error) *error = std::move(reason.shown);

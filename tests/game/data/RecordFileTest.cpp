@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -119,6 +121,40 @@ TEST_F(RecordFileTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Logged(Errors(), "保存数据失败"));
     EXPECT_EQ(engine::FileIO::ReadFile(File("gamedata_local.dt")), before);
+}
+
+// The player's reason names the file alone (a whole path is one long word that no toast can
+// wrap); the log keeps the whole path.
+TEST_F(RecordFileTest, ARefusedSaveTellsThePlayerTheFileAndTheLogItsPath) {
+    const std::string folder = sandbox.Folder().string();
+    {
+        SCOPED_TRACE("the write fails");
+        RecordFile file("gamedata_local.dt");
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto* previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        std::string shown;
+        const bool saved = file.Save(R"({"money":1})", &shown);
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, previous);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(shown, std::string("gamedata_local.dt: ") + std::strerror(EFBIG));
+    }
+    {
+        SCOPED_TRACE("an unreadable file blocks the save");
+        std::filesystem::create_directory(File("gamedata_other.dt"));
+        RecordFile file("gamedata_other.dt");
+        ASSERT_TRUE(file.Load().unreadable);
+        std::string shown;
+        EXPECT_FALSE(file.Save(R"({"money":1})", &shown));
+        EXPECT_EQ(shown, "gamedata_other.dt: 存档无法读取，为免覆盖而不保存");
+    }
+    const auto errors = Errors();
+    EXPECT_TRUE(Logged(errors, folder + "/gamedata_local.dt: cannot write"));
+    EXPECT_TRUE(Logged(errors, folder + "/gamedata_other.dt: 存档无法读取"));
 }
 
 TEST_F(RecordFileTest, KillingTheGameMidSaveNeverLeavesAnUnreadableRecord) {

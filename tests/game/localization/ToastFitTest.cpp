@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,6 +44,14 @@ protected:
         local->maps = ShippedTable();
     }
 
+    void ExpectFits(const std::string& text) {
+        Frames(40, 0.1f);  // the last toast is gone
+        Tips::single()->ShowTip(text);
+        Frames(1);
+        const std::vector<std::string> misfits = TextMisfits(ShownTextsState());
+        EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+    }
+
     LogCapture log;  // pictures are missing in this folder-less world
     LocalInit* local = nullptr;
 };
@@ -57,13 +67,13 @@ TEST_F(ToastFitTest, EveryToastFitsItsBoxInEveryLanguage) {
             SCOPED_TRACE(std::string(column) + " " + key);
             const std::string text = Localised(key, "");
             ASSERT_FALSE(text.empty());
-            Frames(40, 0.1f);  // the last toast is gone
             // The deepest mark is the longest number the depth toast shows.
-            Tips::single()->ShowTip(key == "depthreached" ? fmt::format(fmt::runtime(text), 600) : text);
-            Frames(1);
-            const std::vector<std::string> misfits = TextMisfits(ShownTextsState());
-            EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+            ExpectFits(key == "depthreached" ? fmt::format(fmt::runtime(text), 600) : text);
         }
+        SCOPED_TRACE(std::string(column) + " save refused");
+        const std::string failed = Localised("savefailed", "");
+        ExpectFits(failed + "gamedata_local.dt: " + std::strerror(ENOSPC));
+        ExpectFits(failed + LocalisedFormat("saveblocked", "", "gamedata_local.dt"));
     }
 }
 
