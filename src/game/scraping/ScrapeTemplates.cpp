@@ -67,7 +67,10 @@ void BuildWord(engine::Node& root, LazyPicture& board, LazyPicture& pool) {
 
 void BuildKnife(engine::Node& root, LazyPicture& picture) {
     root.SetTag("Knife");
+    // Moved by the finger alone: a kinematic body meets every piece and, unlike a weightless
+    // dynamic one, leaves the physics step nothing to simulate while the knife is the only body.
     auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     body.SetGravityScale(0);
     body.SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
     auto& blade = root.AddComponent<engine::BoxCollider2D>();
