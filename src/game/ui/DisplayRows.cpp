@@ -7,17 +7,30 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "localization/LocalRefresh.h"
 #include "localization/LocalTxt.h"
+#include "localization/Localised.h"
 #include "ui/DisplaySettings.h"
 #include "ui/UiKit.h"
 
 namespace {
 
 constexpr engine::Vec2 RowSize{760, 110};
+constexpr engine::Vec2 CaptionSize{420, 100};
+constexpr float CaptionX = 140;
+// With the hint: the caption in the row's upper part, the hint under it, as wide as the room
+// left of the − button.
+constexpr engine::Vec2 RaisedCaptionSize{420, 62};
+constexpr float RaisedCaptionY = 22;
+constexpr engine::Vec2 HintSize{294, 40};
+constexpr float HintY = -33;
+constexpr int HintFontSize = 28;
+constexpr engine::Color HintColour = engine::Color::Hex(0x8A5A2B);
 
 engine::Node& Row(engine::Node& panel, const std::string& name, const std::string& caption, std::string key, float y) {
     engine::Node& row = UiKit::Box(panel, name, {0.5f, 0.5f}, RowSize, {0, y});
-    auto& label = UiKit::Label(UiKit::Box(row, "caption", {0, 0.5f}, {420, 100}, {140, 0}), "Text", caption, 44);
+    auto& label = UiKit::Label(UiKit::Box(row, "caption", {0, 0.5f}, CaptionSize, {CaptionX, 0}), "Text", caption, 44);
     label.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
     Localise(label, std::move(key));
     return row;
@@ -43,6 +56,11 @@ void ShowLook(const std::array<engine::NodeRef, 2>& looks, bool on) {
 
 void DisplayRows::OnEnable() { Refresh(); }
 
+void DisplayRows::Update() {
+    const DisplaySettings& settings = DisplaySettings::Single();
+    if (settings.UiScale() != shownChosen || settings.UsedScale() != shownUsed) Refresh();
+}
+
 void DisplayRows::ClickUiScale(int step) {
     DisplaySettings& settings = DisplaySettings::Single();
     settings.SetUiScale(settings.UiScale() + step * DisplaySettings::ScaleStep);
@@ -59,9 +77,25 @@ void DisplayRows::ClickHighContrast(bool on) {
     Refresh();
 }
 
+void DisplayRows::ShowScale(int chosen, int used) {
+    shownChosen = chosen;
+    shownUsed = used;
+    if (engine::Text* value = scaleValue.Get()) value->SetText(fmt::format("{}%", chosen));
+    const bool capped = used < chosen;
+    if (engine::Text* hint = scaleHint.Get()) {
+        hint->GetNode().SetActive(capped);
+        if (capped) hint->SetText(LocalisedFormat("uiscale_cap", "此屏幕最多 {}%", used));
+    }
+    if (engine::Node* caption = scaleCaption.Get())
+        if (auto* rect = caption->GetComponent<engine::RectTransform>()) {
+            rect->SetSizeDelta(capped ? RaisedCaptionSize : CaptionSize);
+            rect->SetAnchoredPosition({CaptionX, capped ? RaisedCaptionY : 0});
+        }
+}
+
 void DisplayRows::Refresh() {
     const DisplaySettings& settings = DisplaySettings::Single();
-    if (engine::Text* value = scaleValue.Get()) value->SetText(fmt::format("{}%", settings.UiScale()));
+    ShowScale(settings.UiScale(), settings.UsedScale());
     // An end of the range greys its button out, as the shop greys what cannot be bought.
     const bool ends[2] = {settings.UiScale() <= DisplaySettings::MinScale,
                           settings.UiScale() >= DisplaySettings::MaxScale};
@@ -88,6 +122,13 @@ DisplayRows& BuildDisplayRows(engine::Node& panel, float top, float step) {
     }
     auto& value = UiKit::Label(UiKit::Box(scale, "value", {1, 0.5f}, {130, 96}, {-100, 0}), "Text", "100%", 44);
     rows.scaleValue = engine::RefTo(value);
+    rows.scaleCaption = scale.Find("caption")->Ref();
+    engine::Node& hintBox = UiKit::Box(scale, "hint", {0, 0.5f}, HintSize, {CaptionX, HintY});
+    auto& hint = UiKit::Label(hintBox, "Text", "", HintFontSize, HintColour);
+    hint.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Middle);
+    rows.scaleHint = engine::RefTo(hint);
+    // Its text names a number, so it is composed again in the new language.
+    OnLanguageChange(hintBox, [&rows] { rows.Refresh(); });
 
     engine::Node& calm = Row(panel, "calmMotion", "平缓画面", "calmmotion", top - step);
     rows.calmSwitchs = Switch(calm, "calmSwitchs", "ClickCalmMotion", [&rows](bool on) { rows.ClickCalmMotion(on); });

@@ -1,6 +1,7 @@
 #include "ui/DisplaySettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "platform/DataCenter.h"
@@ -27,6 +28,10 @@ void DisplaySettings::Load() {
     calmMotion = DataCenter::GetBool("CalmMotion");
     highContrast = DataCenter::GetBool("HighContrast");
     ApplyScale();
+}
+
+int DisplaySettings::UsedScale() const {
+    return static_cast<int>(std::lround(engine::Canvas::EffectiveUiScale() * 100.0f));
 }
 
 void DisplaySettings::SetUiScale(int percent) {

@@ -21,6 +21,9 @@ public:
     void Load();
 
     int UiScale() const { return uiScale; }
+    /// The size in percent the window really uses: the choice, or less where a narrow window
+    /// leaves the layouts too little room for it.
+    int UsedScale() const;
     bool CalmMotion() const { return calmMotion; }
     bool HighContrast() const { return highContrast; }
     /// Each stores its preference and takes effect at once. The scale snaps into range and step.

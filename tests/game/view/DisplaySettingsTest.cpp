@@ -150,3 +150,95 @@ TEST_F(DisplaySettingsTest, CalmerMotionStillsIdleLoopsAtRestAndShortensThePopup
     Frames(6);
     EXPECT_EQ(world.FindPath("Canvas/SettingView/content/anim")->LocalScale(), (engine::Vec3{1, 1, 1}));
 }
+
+namespace {
+
+// The hint under the size, or "" when it is hidden.
+std::string HintText(const engine::World& world) {
+    const engine::Node* text = world.FindPath(std::string(Rows) + "uiScale/hint/Text");
+    if (!text || !text->ActiveInHierarchy()) return "";
+    return text->GetComponent<engine::Text>()->GetText();
+}
+
+engine::Rect RectOf(engine::World& world, const std::string& path) {
+    engine::Node* node = world.FindPath(std::string(Rows) + path);
+    const auto placed = node ? engine::WidgetLayout::Of(*node) : std::nullopt;
+    return placed ? placed->ScreenBounds() : engine::Rect{};
+}
+
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.y + a.h <= b.y || b.y + b.h <= a.y || a.x + a.w <= b.x || b.x + b.w <= a.x;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float Slack = 0.5f;
+    return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.x + inner.w <= outer.x + outer.w + Slack &&
+           inner.y + inner.h <= outer.y + outer.h + Slack;
+}
+
+}  // namespace
+
+// A window too narrow for the chosen size uses less of it; the row keeps the choice and names
+// the size really used under its caption, clear of the caption and inside the row.
+TEST_F(DisplaySettingsTest, ANarrowWindowShowsTheSizeItAllowsUnderTheChoice) {
+    struct Case {
+        int w, h;
+        int chosen;
+        const char* hint;
+    };
+    const Case cases[] = {{2520, 1080, 150, ""},
+                          {1920, 1080, 150, ""},
+                          {1728, 1080, 150, "此屏幕最多 135%"},
+                          {1620, 1080, 150, "此屏幕最多 130%"},
+                          {1620, 1080, 130, ""},
+                          {1440, 1080, 150, "此屏幕最多 120%"},
+                          {1440, 1080, 130, "此屏幕最多 120%"},
+                          {1440, 1080, 120, ""},
+                          {1440, 1080, 90, ""},
+                          {1024, 768, 140, "此屏幕最多 120%"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.chosen << "%");
+        engine::Screen::SetSize(c.w, c.h);
+        Settings().SetUiScale(c.chosen);
+        Open();
+        EXPECT_EQ(ScaleText(), std::to_string(c.chosen) + "%") << "the choice is what the row reads";
+        EXPECT_EQ(HintText(world), c.hint);
+        EXPECT_EQ(DataCenter::GetInt("UiScale", 0), c.chosen) << "and what stays stored";
+        if (*c.hint) {
+            const engine::Rect row = RectOf(world, "uiScale");
+            EXPECT_TRUE(Apart(RectOf(world, "uiScale/caption"), RectOf(world, "uiScale/hint")));
+            EXPECT_TRUE(Inside(RectOf(world, "uiScale/hint"), row));
+            EXPECT_TRUE(Inside(RectOf(world, "uiScale/caption"), row));
+            EXPECT_TRUE(Apart(RectOf(world, "uiScale/hint"), RectOf(world, "uiScale/ClickUiScale_0")));
+        }
+        world.Destroy(*world.FindPath("Canvas/SettingView"));
+        Frames(1);
+    }
+}
+
+// The row follows the window and the buttons while it is up: no reopening needed.
+TEST_F(DisplaySettingsTest, TheHintFollowsAResizeAndThePlusButtonWhileThePopupIsUp) {
+    Settings().SetUiScale(150);
+    Open();
+    EXPECT_EQ(HintText(world), "");
+    engine::Screen::SetSize(1440, 1080);
+    Frames(1);
+    EXPECT_EQ(HintText(world), "此屏幕最多 120%");
+    EXPECT_EQ(ScaleText(), "150%");
+    engine::Screen::SetSize(1728, 1080);
+    Frames(1);
+    EXPECT_EQ(HintText(world), "此屏幕最多 135%");
+    engine::Screen::SetSize(1920, 1080);
+    Frames(1);
+    EXPECT_EQ(HintText(world), "") << "a wide window gets the whole choice back";
+
+    engine::Screen::SetSize(1440, 1080);
+    for (int i = 0; i < 3; ++i) Click(std::string(Rows) + "uiScale/ClickUiScale_0");
+    EXPECT_EQ(ScaleText(), "120%");
+    EXPECT_EQ(HintText(world), "") << "120 % fits a 4:3 window";
+    Click(std::string(Rows) + "uiScale/ClickUiScale_1");
+    EXPECT_EQ(ScaleText(), "130%") << "+ still raises the choice above what the window allows";
+    EXPECT_EQ(DataCenter::GetInt("UiScale", 0), 130);
+    EXPECT_EQ(HintText(world), "此屏幕最多 120%");
+    EXPECT_TRUE(Interactable("uiScale/ClickUiScale_1"));
+}
