@@ -20,8 +20,4 @@ bool PhysicsSettings::IgnoresLayerCollision(int a, int b) const {
     return ValidLayer(b) && (IgnoredBy(a) >> b & 1u) != 0;
 }
 
-std::uint32_t PhysicsSettings::IgnoredBy(int layer) const {
-    return ValidLayer(layer) ? ignored[static_cast<std::size_t>(layer)] : 0u;
-}
-
 }  // namespace engine

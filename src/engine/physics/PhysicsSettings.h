@@ -17,8 +17,11 @@ struct PhysicsSettings {
     /// outside 0..31 is ignored.
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool IgnoresLayerCollision(int a, int b) const;
-    /// Bit b is set when layers `layer` and b ignore each other; 0 outside 0..31.
-    std::uint32_t IgnoredBy(int layer) const;
+    /// Bit b is set when layers `layer` and b ignore each other; 0 outside 0..31. Inline: every
+    /// moving shape asks twice a step.
+    std::uint32_t IgnoredBy(int layer) const {
+        return layer >= 0 && layer < 32 ? ignored[static_cast<std::size_t>(layer)] : 0u;
+    }
 
 private:
     std::array<std::uint32_t, 32> ignored{};
