@@ -27,6 +27,20 @@ protected:
         data.dataMap.money = money;
         ASSERT_TRUE(data.SaveData());
     }
+    // Runs `write` while no file may grow past 16 bytes: even root cannot write past that limit.
+    template <typename Write>
+    static bool WithTinyFileLimit(Write write) {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto* previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool written = write();
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, previous);
+        return written;
+    }
     void Damage(const std::string& name, const std::string& bytes = "not a save file") {
         std::ofstream(File(name), std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -106,17 +120,8 @@ TEST_F(RecordFileTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     SaveMoney(10);
     const auto before = engine::FileIO::ReadFile(File("gamedata_local.dt"));
 
-    // Even root cannot write past the file size limit.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto* previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
     data.dataMap.money = 20;
-    const bool saved = data.SaveData();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    const bool saved = WithTinyFileLimit([this] { return data.SaveData(); });
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Logged(Errors(), "保存数据失败"));
@@ -130,16 +135,8 @@ TEST_F(RecordFileTest, ARefusedSaveTellsThePlayerTheFileAndTheLogItsPath) {
     {
         SCOPED_TRACE("the write fails");
         RecordFile file("gamedata_local.dt");
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        auto* previous = signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = old;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
         std::string shown;
-        const bool saved = file.Save(R"({"money":1})", &shown);
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, previous);
+        const bool saved = WithTinyFileLimit([&] { return file.Save(R"({"money":1})", &shown); });
         EXPECT_FALSE(saved);
         EXPECT_EQ(shown, std::string("gamedata_local.dt: ") + std::strerror(EFBIG));
     }
