@@ -23,6 +23,9 @@ void LocalInit::Init(std::function<void()> action, std::function<void(const Loca
     initBack = std::move(action);
     LoadLanguage();
     if (LocalisedMessage error = LoadTable(); !error.Empty()) {
+        // The language is known all the same: start-up's labels take their own words in it.
+        PickColumn();
+        actionRefresh();
         if (fail) fail(error);
         return;
     }

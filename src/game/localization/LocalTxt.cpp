@@ -27,8 +27,10 @@ void LocalTxt::OnEnable() {
     if (!local) return;
     Unregister();
     refreshId = local->actionRefresh.Add([this] { SetText(); });
-    // Before start-up has read the table the authored text stays; Init refreshes the label.
-    if (language != local->language && !local->maps.empty()) SetText();
+    // Before start-up has read the table the authored text stays; Init refreshes the label. A
+    // label with words of its own takes them once start-up has picked the language without one.
+    const bool fillable = !local->maps.empty() || (own.key && !local->LanguageName.empty());
+    if (language != local->language && fillable) SetText();
 }
 
 void LocalTxt::OnDisable() { Unregister(); }
@@ -42,8 +44,11 @@ void LocalTxt::Unregister() {
 
 void LocalTxt::SetText() {
     if (key.empty() || !LocalInit::Instance) return;
-    language = LocalInit::Instance->language;
-    std::string text = LocalInit::Instance->Get(key);
+    const LocalInit& local = *LocalInit::Instance;
+    // Without a table every lookup would only warn.
+    if (local.maps.empty() && !own.key) return;
+    language = local.language;
+    std::string text = local.maps.empty() ? Localised(own) : local.Get(key);
     if (text.empty()) return;
     if (uper) text = Upper(std::move(text));
     switch (textType) {
@@ -70,6 +75,13 @@ LocalTxt& Localise(engine::Text& text, std::string key) {
     return local;
 }
 
+LocalTxt& Localise(engine::Text& text, const OwnText& own) {
+    engine::World::BuildScope scope;  // OnEnable waits until `own` is set too
+    LocalTxt& local = Localise(text, own.key);
+    local.own = own;
+    return local;
+}
+
 LocalTxt& Localise(engine::WorldText& text, std::string key) {
     engine::World::BuildScope scope;
     auto& local = text.GetNode().AddComponent<LocalTxt>();
@@ -79,9 +91,21 @@ LocalTxt& Localise(engine::WorldText& text, std::string key) {
     return local;
 }
 
-LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, std::string key) {
+namespace {
+
+engine::Text& LabelAt(engine::Node& root, std::string_view path) {
     engine::Node* node = root.Find(path);
     engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
     if (!text) throw std::logic_error(fmt::format("{}/{}: 没有文本标签", root.Name(), path));
-    return Localise(*text, std::move(key));
+    return *text;
+}
+
+}  // namespace
+
+LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, std::string key) {
+    return Localise(LabelAt(root, path), std::move(key));
+}
+
+LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, const OwnText& own) {
+    return Localise(LabelAt(root, path), own);
 }

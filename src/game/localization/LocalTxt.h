@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/SystemLanguage.h"
+#include "localization/OwnText.h"
 
 namespace engine {
 class Node;
@@ -32,6 +33,9 @@ public:
     engine::WorldText* tmp = nullptr;
     /// The language the label was last filled for; starts at the enumeration's zero value.
     engine::SystemLanguage language{};
+    /// Words of its own for when start-up has no table to read (see OwnText); none by default,
+    /// and then the authored text stays.
+    OwnText own{};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,8 +50,11 @@ private:
 
 /// Makes `text` a localised label of `key` (its current text stays when the key has none).
 LocalTxt& Localise(engine::Text& text, std::string key);
+/// Localise(text, own.key), with `own` shown when the table cannot be read.
+LocalTxt& Localise(engine::Text& text, const OwnText& own);
 /// The same for a label in the game world.
 LocalTxt& Localise(engine::WorldText& text, std::string key);
 /// Localise on the label at `path` under `root` ("Text" of a button, "title/Text" of a popup
 /// panel); the path must name a label.
 LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, std::string key);
+LocalTxt& LocaliseAt(engine::Node& root, std::string_view path, const OwnText& own);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalTxt.h"
+#include "localization/StartupTexts.h"
 #include "services/GameCalls.h"
 #include "ui/UiKit.h"
 
@@ -27,8 +28,10 @@ void DataErrorView::Update() {
 std::string DataErrorView::Message() const { return Shown() && errorTxt ? errorTxt->GetText() : std::string{}; }
 
 DataErrorView& BuildDataErrorView(engine::Node& canvas) {
-    const UiKit::PopupParts parts = UiKit::Popup(canvas, "DataErrorView", {1400, 760}, "游戏数据有误");
-    LocaliseAt(parts.anim, "title/Text", "dataerror_title");
+    // The table itself may be what is defective: every text here carries its English too.
+    const UiKit::PopupParts parts =
+        UiKit::Popup(canvas, "DataErrorView", {1400, 760}, StartupTexts::ErrorTitle.chinese);
+    LocaliseAt(parts.anim, "title/Text", StartupTexts::ErrorTitle);
     auto& view = parts.root.AddComponent<DataErrorView>();
     view.content = parts.content.Ref();
     view.anim = parts.anim.Ref();
@@ -38,9 +41,10 @@ DataErrorView& BuildDataErrorView(engine::Node& canvas) {
     view.errorTxt = &UiKit::Label(message, "errorTxt", "", 36);
     view.errorTxt->SetWrap(true);
     engine::Node& hint = UiKit::Box(parts.anim, "hint", {0.5f, 0}, {1220, 60}, {0, 200});
-    Localise(UiKit::Label(hint, "Text", "游戏文件已损坏，请重新安装游戏。", 32), "dataerror_hint");
-    auto& quit = UiKit::PrimaryButton(parts.anim, "btnQuit", "退出游戏", {0.5f, 0}, {360, 110}, {0, 60});
-    LocaliseAt(quit.GetNode(), "Text", "quitgame");
+    Localise(UiKit::Label(hint, "Text", StartupTexts::ErrorHint.chinese, 32), StartupTexts::ErrorHint);
+    auto& quit =
+        UiKit::PrimaryButton(parts.anim, "btnQuit", StartupTexts::QuitGame.chinese, {0.5f, 0}, {360, 110}, {0, 60});
+    LocaliseAt(quit.GetNode(), "Text", StartupTexts::QuitGame);
     UiKit::ClickSound(quit).onClick.Add([&view] { view.ClickQuit(); });
     view.btnQuit = RefTo(quit);
     return view;

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalTxt.h"
+#include "localization/StartupTexts.h"
 #include "services/ResourceManager.h"
 #include "ui/IdleLoop.h"
 
@@ -58,18 +59,18 @@ engine::Text& Label(engine::Node& parent, std::string name, Vec2 anchor, Vec2 si
 
 // Big outlined letters with a soft shadow a little below them, in the player's language once
 // the texts are read.
-void Title(engine::Node& canvas, std::string name, const std::string& key, const std::string& text, float y,
-           int fontSize, int outline, Color fill) {
+void Title(engine::Node& canvas, std::string name, const OwnText& text, float y, int fontSize, int outline,
+           Color fill) {
     const Vec2 size{1800, static_cast<float>(fontSize) * 1.4f};
     const Vec2 at{0.5f, y};
     const float drop = static_cast<float>(fontSize) * 0.06f;
     engine::Text& shadow =
-        Label(canvas, name + "Shadow", at, size, {drop * 0.5f, -drop}, text, fontSize, {0, 0.1f, 0.2f, 0.3f});
+        Label(canvas, name + "Shadow", at, size, {drop * 0.5f, -drop}, text.chinese, fontSize, {0, 0.1f, 0.2f, 0.3f});
     shadow.SetOutline(outline, {0, 0.1f, 0.2f, 0.3f});
-    Localise(shadow, key);
-    engine::Text& title = Label(canvas, std::move(name), at, size, {}, text, fontSize, fill);
+    Localise(shadow, text);
+    engine::Text& title = Label(canvas, std::move(name), at, size, {}, text.chinese, fontSize, fill);
     title.SetOutline(outline, Ink);
-    Localise(title, key);
+    Localise(title, text);
 }
 
 void Backdrop(engine::Node& canvas) {
@@ -168,8 +169,8 @@ engine::Slider& ProgressBar(engine::Node& canvas) {
 LoadingScreenWidgets BuildLoadingScreen(engine::Node& canvas) {
     Backdrop(canvas);
     Fish(canvas);
-    Title(canvas, "Title", "gametitle", "海藻沼", 0.785f, 190, 12, Color::White());
-    Title(canvas, "Subtitle", "gamesubtitle", "Kelpmoor", 0.6f, 104, 9, Cream);
+    Title(canvas, "Title", StartupTexts::GameTitle, 0.785f, 190, 12, Color::White());
+    Title(canvas, "Subtitle", StartupTexts::GameSubtitle, 0.6f, 104, 9, Cream);
     LoadingScreenWidgets widgets;
     widgets.progressSlider = &ProgressBar(canvas);
     widgets.progressTxt = &Label(canvas, "progressTxt", {0.5f, 0}, {1400, 64}, {0, 84}, "", 40, Color::White());

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "localization/LocalInit.h"
 #include "localization/Localised.h"
+#include "localization/StartupTexts.h"
 #include "save/GameData.h"
 #include "startup/DataFolderCheck.h"
 #include "tables/ConfigInit.h"
@@ -19,9 +20,17 @@ constexpr const char* kRecordFailed = "获取云端存档失败，请重试!\n�
 }  // namespace
 
 void StartLoading::Stage(float value, float seconds, const char* key, const std::string& label) {
+    ShowStage(value, seconds, label, Localised(key, label));
+}
+
+void StartLoading::TextsStage() {
+    ShowStage(0.1f, 0, StartupTexts::StageTexts.chinese, Localised(StartupTexts::StageTexts));
+}
+
+void StartLoading::ShowStage(float value, float seconds, const std::string& label, const std::string& shown) {
     engine::Log::Info("加载进度 {:.1f}：{}", value, label);
     if (showProgress) showProgress(value, seconds);
-    if (showLabel) showLabel(Localised(key, label));
+    if (showLabel) showLabel(shown);
 }
 
 void StartLoading::Start() {
@@ -36,13 +45,13 @@ void StartLoading::Start() {
         },
         [self](const LocalisedMessage& error) {
             if (!self) return;
-            self->Stage(0.1f, 0, "stage_texts", "加载本地化..");
+            self->TextsStage();
             self->StopOnDefect(error);
         });
 }
 
 void StartLoading::TextsLoaded() {
-    Stage(0.1f, 0, "stage_texts", "加载本地化..");
+    TextsStage();
     if (CheckDataFolder()) LoadConfig();
 }
 

@@ -75,6 +75,9 @@ public:
 private:
     /// The log names the stage as written; the player reads it in the current language.
     void Stage(float value, float seconds, const char* key, const std::string& label);
+    /// The first stage, whose label reads in the player's language also when the texts fail.
+    void TextsStage();
+    void ShowStage(float value, float seconds, const std::string& label, const std::string& shown);
     /// The texts are read: the first stage's label, then the data folder check.
     void TextsLoaded();
     /// The folder is usable (strays of interrupted saves swept), or the data dialog is open.

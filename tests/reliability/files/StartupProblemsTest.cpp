@@ -274,12 +274,19 @@ INSTANTIATE_TEST_SUITE_P(
                   SystemLanguage::ChineseSimplified,
                   {"csv/KnifeConfig.txt: 文件缺失", "游戏数据有误", "游戏文件已损坏，请重新安装游戏。", "退出游戏",
                    "加载配置文件.."}},
-        // Without a table there is nothing to say it in but the words the game was written in.
+        // Without a table start-up still has its own words in both languages.
         ShownCase{"TextsDefectiveEnglish",
                   Problem::TextsDefective,
                   SystemLanguage::English,
-                  {"localization/language.txt line ", "column 2: '@@' is not Base64", "游戏数据有误", "退出游戏",
-                   "加载本地化.."}}),
+                  {"localization/language.txt line ", "column 2: '@@' is not Base64", "Game Data Damaged",
+                   "Game files are damaged. Please reinstall the game.", "Quit game", "Loading texts...", "Kelpmoor",
+                   "Cast · Scrape · Serve"},
+                  true},
+        ShownCase{"TextsDefectiveChinese",
+                  Problem::TextsDefective,
+                  SystemLanguage::ChineseSimplified,
+                  {"localization/language.txt 第", "列：“@@”不是 Base64 编码", "游戏数据有误",
+                   "游戏文件已损坏，请重新安装游戏。", "退出游戏", "加载本地化..", "海藻沼"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each kind of defect in a shipped table, as the error view shows it: in English the very words
