@@ -124,6 +124,13 @@ TEST_F(TableCheck, EveryBadRowIsReportedNotOnlyTheFirst) {
     EXPECT_NE(all.find("KnifeConfig.txt:3:3:"), std::string::npos) << all;
 }
 
+TEST_F(TableCheck, TheCsvFolderItselfLeadsToTheAssetsFolderAboveIt) {
+    EXPECT_EQ(TablesRoot(dir.Path() / "csv"), dir.Path());
+    EXPECT_EQ(TablesRoot(dir.Path() / "csv/"), dir.Path());
+    EXPECT_EQ(TablesRoot(dir.Path()), dir.Path());
+    EXPECT_EQ(TablesRoot(dir.Path() / "localization"), dir.Path() / "localization");
+}
+
 TEST(TableShow, PadsColumnsCountingWideCharactersTwice) {
     EXPECT_EQ(ShowTable("id,name\r\n1,鱼\r\n22,cat\r\n"), "id  name\n--------\n1   鱼\n22  cat\n");
 }

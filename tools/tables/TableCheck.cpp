@@ -225,6 +225,15 @@ const std::vector<std::string>& TableNames() {
     return names;
 }
 
+fs::path TablesRoot(const fs::path& dir) {
+    std::error_code ec;
+    const bool holdsTables = fs::is_regular_file(dir / (TableNames().front() + ".txt"), ec);
+    if (!holdsTables || fs::is_directory(dir / "csv", ec)) return dir;
+    fs::path csv = fs::absolute(dir, ec);
+    if (!csv.has_filename()) csv = csv.parent_path();  // "assets/csv/"
+    return csv.parent_path();
+}
+
 std::vector<TableDefect> CheckTables(const fs::path& root) {
     std::vector<TableDefect> defects;
     Report report(defects);

@@ -19,5 +19,9 @@ struct TableDefect {
 /// `root` holds csv/<Table>.txt and localization/language.txt, as the assets folder does.
 std::vector<TableDefect> CheckTables(const std::filesystem::path& root);
 
+/// The assets folder for `dir`: `dir` itself, or its parent when `dir` is the csv/ folder the
+/// tables sit in (what a designer tends to type).
+std::filesystem::path TablesRoot(const std::filesystem::path& dir);
+
 /// The nine table names in the order the game loads them.
 const std::vector<std::string>& TableNames();

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string dir;
     auto* check = app.add_subcommand("check", "print every defect as file:line:column: reason; exit 1 on any");
-    check->add_option("DIR", dir, "assets folder holding csv/ and localization/ (default: next to this program)");
+    check->add_option("DIR", dir,
+                      "assets folder holding csv/ and localization/, or its csv/ (default: next to this program)");
     std::string table;
     auto* show = app.add_subcommand("show", "print TABLE as aligned columns");
     show->add_option("TABLE", table, "table name, e.g. FishConfig")->required();
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
-    const fs::path root = dir.empty() ? DefaultRoot(argv[0]) : fs::path(dir);
+    const fs::path root = dir.empty() ? DefaultRoot(argv[0]) : TablesRoot(dir);
     if (*check) return Check(root);
     return Show(root, table);
 }
