@@ -161,7 +161,14 @@ void AlbumView::RefreshStars() {
         engine::UiTweens::Fill(*bar, target, StarFillSeconds).SetEase(engine::Ease::Linear).SetUpdate(true);
     }
     if (engine::Text* stars = tStarNum.Get()) stars->SetText(fmt::format("{}", s));
+    PlaceStarBoxes();
+}
 
+void AlbumView::PlaceStarBoxes() {
+    const auto& rewards =
+        ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
+    const int max = rewards.empty() ? 0 : rewards.back().condition;
+    const int s = GameData::Single().AlbumStars();
     DestroyAll(boxs);
     engine::Node* bar = boxParent.Get();
     if (!bar || !makeBox || max <= 0) return;

@@ -73,6 +73,8 @@ public:
     void ClickType(int index);
     void RefreshUI();
     void RefreshStars();
+    /// The chests along the star bar at its current width, without restarting the bar's fill.
+    void PlaceStarBoxes();
     /// `target`: the tapped box.
     void ClickBox(const IStarRewardConfig& reward, engine::Node& target);
     void ClickPropShow(const IFishConfig& fishConfig);

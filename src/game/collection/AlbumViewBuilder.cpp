@@ -255,8 +255,9 @@ void Reflow(engine::Node& panel, AlbumView& view) {
         }
         auto* rect = claim->GetComponent<engine::RectTransform>();
         rect->SetSizeDelta({std::min(ClaimBarWidth, ClaimBarWidth + ClaimBarSpare - narrower), rect->SizeDelta().y});
-        // A window resized while the album is up: the chests move to the new bar.
-        if (view.Shown()) view.RefreshUI();
+        // A window resized while the album is up: the chests move to the new bar; the fill and
+        // the cards stay as they are.
+        if (view.Shown()) view.PlaceStarBoxes();
     };
 }
 

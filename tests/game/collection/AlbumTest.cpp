@@ -117,6 +117,18 @@ TEST_F(AlbumTest, TheStarBarPlacesEachBoxAtItsCondition) {
     EXPECT_FLOAT_EQ(BoxGrey(3), 1.0f);
 }
 
+TEST_F(AlbumTest, AResizedWindowMovesTheBoxesWithoutRestartingTheFill) {
+    Data().SetAlbumStars(25);
+    Open();
+    const float wide = View().boxParent->GetComponent<engine::RectTransform>()->SizeDelta().x;
+    engine::Screen::SetSize(1000, 1000);
+    Frames(2);
+    ASSERT_LT(View().boxParent->GetComponent<engine::RectTransform>()->SizeDelta().x, wide) << "the bar reflowed";
+    EXPECT_FLOAT_EQ(View().progressStar->FillAmount(), 25.0f / 40.0f);
+    EXPECT_FLOAT_EQ(BoxX(1), -0.25f);
+    EXPECT_FLOAT_EQ(BoxX(3), 0.5f);
+}
+
 // The shipped conditions crowd the bar's start (3 and 8 stars of 94): no box may cover another,
 // and each keeps its place on the bar.
 TEST_F(AlbumTest, CrowdedBoxesStayApartAndKeepTheirPlaces) {
