@@ -40,7 +40,9 @@ struct SimSession::Parts {
 
 SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No sound device: nothing in the game listens to what sounds, and a silent mixer thread
+    // playing every clip in real time costs a twentieth of a run (and waits at every sitting's end).
+    setenv("SDL_AUDIODRIVER", "none", 1);
     engine::WallClock::SetSimulated(engine::WallClock::ParseClock(clock));
     engine::Random::Seed(s.seed);
     engine::Resources::SetRoot(s.assets);
