@@ -36,18 +36,16 @@ engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Collect(engine::Node& node, engine::Rect& box) {
-    if (!node.ActiveSelf()) return;
-    const auto placed = engine::WidgetLayout::Of(node);
-    if (placed && node.GetComponent<engine::Graphic>()) box = Union(box, placed->ScreenBounds());
-    if (placed && node.GetComponent<engine::RectMask>()) {
-        // What a scrolling list holds beyond its viewport is not seen.
-        engine::Rect inside{};
-        for (engine::Node* child : node.Children()) Collect(*child, inside);
-        box = Union(box, Intersection(inside, placed->ScreenBounds()));
-        return;
-    }
-    for (engine::Node* child : node.Children()) Collect(*child, box);
+// The active node, placed at `placed`, and its active descendants, each placed from its parent
+// on the way down (as placing it from its canvas would, without climbing back up for every node).
+void Collect(engine::Node& node, const engine::WidgetPlacement& placed, engine::Rect& box) {
+    if (node.GetComponent<engine::Graphic>()) box = Union(box, placed.ScreenBounds());
+    const bool masks = node.GetComponent<engine::RectMask>() != nullptr;
+    // What a scrolling list holds beyond its viewport is not seen.
+    engine::Rect inside{};
+    for (engine::Node* child : node.Children())
+        if (child->ActiveSelf()) Collect(*child, engine::WidgetLayout::Child(placed, *child), masks ? inside : box);
+    if (masks) box = Union(box, Intersection(inside, placed.ScreenBounds()));
 }
 
 // The box of the world-space corners as `camera` maps them to the window.
@@ -126,7 +124,8 @@ bool OnScreen(const engine::Rect& r, float margin) {
 
 engine::Rect HudLayout::Footprint(engine::Node& node) {
     engine::Rect box{};
-    if (node.ActiveInHierarchy()) Collect(node, box);
+    if (!node.ActiveInHierarchy()) return box;
+    if (const auto placed = engine::WidgetLayout::Of(node)) Collect(node, *placed, box);
     return box;
 }
 
