@@ -10,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,6 +39,9 @@ constexpr float SpineWidth = 0.26f;
 constexpr float SparkleSize = 0.42f;
 constexpr float FlakeSize = 0.32f;
 constexpr int Sparkles = 6;
+// The knife and the pieces meet only each other: the scraping space lies far from the sea, so
+// the rule changes no contact, and spares the sea's swimmers and the knife each other's trees.
+constexpr int ScrapeLayer = 10;
 
 engine::SpriteRenderer& Picture(engine::Node& node, const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 size,
                                 int order) {
@@ -67,6 +72,7 @@ void BuildWord(engine::Node& root, LazyPicture& board, LazyPicture& pool) {
 
 void BuildKnife(engine::Node& root, LazyPicture& picture) {
     root.SetTag("Knife");
+    root.SetLayer(ScrapeLayer);
     // Moved by the finger alone: a kinematic body meets every piece and, unlike a weightless
     // dynamic one, leaves the physics step nothing to simulate while the knife is the only body.
     auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -92,6 +98,7 @@ void BuildKnife(engine::Node& root, LazyPicture& picture) {
 }
 
 FishTileItem& Piece(engine::Node& root, FishTileItem::FishType kind) {
+    root.SetLayer(ScrapeLayer);
     auto& area = root.AddComponent<engine::BoxCollider2D>();
     area.SetIsTrigger(true);
     auto& piece = root.AddComponent<FishTileItem>();
@@ -130,6 +137,9 @@ void BuildBurst(engine::Node& root, LazyPicture& sparkle, LazyPicture& flake) {
 }  // namespace
 
 void RegisterScrapeTemplates(const std::vector<IKnifeConfig>& knives) {
+    engine::LayerMask::SetLayerName(ScrapeLayer, "Scrape");
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != ScrapeLayer) engine::Physics2D::IgnoreLayerCollision(ScrapeLayer, layer);
     auto board = std::make_shared<LazyPicture>(LazyPicture{.key = "Image/scene/board"});
     auto pool = std::make_shared<LazyPicture>(LazyPicture{.key = "Image/scene/rock_pool"});
     engine::Prefabs::Register(ScrapeKeys::Word, [board, pool](engine::Node& root) { BuildWord(root, *board, *pool); });
