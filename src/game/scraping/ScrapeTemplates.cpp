@@ -39,9 +39,12 @@ constexpr float SpineWidth = 0.26f;
 constexpr float SparkleSize = 0.42f;
 constexpr float FlakeSize = 0.32f;
 constexpr int Sparkles = 6;
-// The knife and the pieces meet only each other: the scraping space lies far from the sea, so
-// the rule changes no contact, and spares the sea's swimmers and the knife each other's trees.
-constexpr int ScrapeLayer = 10;
+// The knife and the pieces meet only each other: the scraping space lies far from the sea, and
+// two pieces never touch (neither has a body), so the rule changes no contact. It spares the
+// sea's swimmers and the knife each other's trees, and a piece switching on looks only at the
+// knife, not through its neighbours.
+constexpr int PieceLayer = 10;
+constexpr int KnifeLayer = 11;
 
 engine::SpriteRenderer& Picture(engine::Node& node, const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 size,
                                 int order) {
@@ -72,7 +75,7 @@ void BuildWord(engine::Node& root, LazyPicture& board, LazyPicture& pool) {
 
 void BuildKnife(engine::Node& root, LazyPicture& picture) {
     root.SetTag("Knife");
-    root.SetLayer(ScrapeLayer);
+    root.SetLayer(KnifeLayer);
     // Moved by the finger alone: a kinematic body meets every piece and, unlike a weightless
     // dynamic one, leaves the physics step nothing to simulate while the knife is the only body.
     auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -98,7 +101,7 @@ void BuildKnife(engine::Node& root, LazyPicture& picture) {
 }
 
 FishTileItem& Piece(engine::Node& root, FishTileItem::FishType kind) {
-    root.SetLayer(ScrapeLayer);
+    root.SetLayer(PieceLayer);
     auto& area = root.AddComponent<engine::BoxCollider2D>();
     area.SetIsTrigger(true);
     auto& piece = root.AddComponent<FishTileItem>();
@@ -137,9 +140,12 @@ void BuildBurst(engine::Node& root, LazyPicture& sparkle, LazyPicture& flake) {
 }  // namespace
 
 void RegisterScrapeTemplates(const std::vector<IKnifeConfig>& knives) {
-    engine::LayerMask::SetLayerName(ScrapeLayer, "Scrape");
-    for (int layer = 0; layer < 32; ++layer)
-        if (layer != ScrapeLayer) engine::Physics2D::IgnoreLayerCollision(ScrapeLayer, layer);
+    engine::LayerMask::SetLayerName(PieceLayer, "ScrapePiece");
+    engine::LayerMask::SetLayerName(KnifeLayer, "Knife");
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != KnifeLayer) engine::Physics2D::IgnoreLayerCollision(PieceLayer, layer);
+        if (layer != PieceLayer) engine::Physics2D::IgnoreLayerCollision(KnifeLayer, layer);
+    }
     auto board = std::make_shared<LazyPicture>(LazyPicture{.key = "Image/scene/board"});
     auto pool = std::make_shared<LazyPicture>(LazyPicture{.key = "Image/scene/rock_pool"});
     engine::Prefabs::Register(ScrapeKeys::Word, [board, pool](engine::Node& root) { BuildWord(root, *board, *pool); });
