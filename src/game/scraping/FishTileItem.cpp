@@ -1,5 +1,8 @@
 #include "scraping/FishTileItem.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -35,25 +38,37 @@ void FishTileItem::Start() {
     else
         fishScalesTilemap = GetNode().GetComponentInParent<FishScalesTilemap>();
 
-    // Every piece of a model reads the same durability, once the host has its model set.
-    auto self = engine::RefTo(*this);
-    engine::Tweens::DelayedCall(
-        DurabilityDelay,
-        [self] {
-            if (FishTileItem* piece = self.Get())
-                if (ScrapeHost* host = piece->Host()) piece->durability = host->PieceDurability();
-        },
-        true, self);
-    if (engine::Collider2D* area = myCollider.Get()) {
-        area->SetEnabled(false);
-        auto shape = myCollider;
+    // The pieces of a model all start in one frame: they wait out their delays on one pair of
+    // timers instead of two each. Every piece reads the same durability, once the host has its
+    // model set.
+    struct Starting {
+        long long frame = -1;
+        engine::Tween timer;
+        std::shared_ptr<std::vector<engine::ComponentRef<FishTileItem>>> pieces;
+    };
+    static Starting starting;
+    if (starting.frame != engine::Time::FrameCount() || !starting.timer.IsActive()) {
+        auto pieces = std::make_shared<std::vector<engine::ComponentRef<FishTileItem>>>();
+        engine::Tween timer = engine::Tweens::DelayedCall(
+            DurabilityDelay,
+            [pieces] {
+                for (const auto& ref : *pieces)
+                    if (FishTileItem* piece = ref.Get())
+                        if (ScrapeHost* host = piece->Host()) piece->durability = host->PieceDurability();
+            },
+            true);
         engine::Tweens::DelayedCall(
             ColliderDelay,
-            [shape] {
-                if (engine::Collider2D* s = shape.Get()) s->SetEnabled(true);
+            [pieces] {
+                for (const auto& ref : *pieces)
+                    if (FishTileItem* piece = ref.Get())
+                        if (engine::Collider2D* area = piece->myCollider.Get()) area->SetEnabled(true);
             },
-            true, self);
+            true);
+        starting = {engine::Time::FrameCount(), timer, pieces};
     }
+    starting.pieces->push_back(engine::RefTo(*this));
+    if (engine::Collider2D* area = myCollider.Get()) area->SetEnabled(false);
 }
 
 void FishTileItem::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -50,12 +50,15 @@ const std::set<std::string> Smooth = {"squid", "octopus", "jellyfish", "giant_sq
 
 struct Pixels {
     const SDL_Surface* surface;
+    // Loaded pictures are stored as RGBA bytes: read straight, without a format look-up a pixel.
+    bool rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
     SDL_Color At(int x, int y) const {
         x = std::clamp(x, 0, surface->w - 1);
         y = std::clamp(y, 0, surface->h - 1);
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        if (rgba) return {pixel[0], pixel[1], pixel[2], pixel[3]};
         SDL_Color c;
-        SDL_GetRGBA(*reinterpret_cast<const std::uint32_t*>(row + x * 4), surface->format, &c.r, &c.g, &c.b, &c.a);
+        SDL_GetRGBA(*reinterpret_cast<const std::uint32_t*>(pixel), surface->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     }
 };
