@@ -58,12 +58,14 @@ bool GoTo(SimSession& game, const SimPolicy& policy, Spot spot) {
     for (int i = 0; i < 24; ++i) {
         const int action = Get(At(game.State("main"), "main"), "actionIndex", 0);
         if (action == spot || (spot == FeedSpot && action == 4)) return true;
-        if (i % 4 == 0) game.Do(fmt::format("click **/{}", colliders[spot]));
+        if (i % 4 == 0) game.Do(fmt::format("click Scenery/**/{}", colliders[spot]));
         Idle(game, policy, 0.25);
     }
     return false;
 }
 
+// Paths start at their root (the popups' Canvas, the deck's Scenery): one that starts with "**"
+// is looked for through every fish and scale in the world.
 bool Press(SimSession& game, const std::string& path) { return game.Ok("click " + path); }
 
 // How the player steers the sinking hook. It dives straight while more than `Reserve` metres of
@@ -286,7 +288,7 @@ void Scrape(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
 // Claims a customer's payment: tripled through an advertisement with the ads policy. The payment
 // is in the record as soon as the popup shows, so `before` is the money from before the feeding.
 void Claim(SimSession& game, const SimPolicy& policy, SimTotals& totals, int before) {
-    Press(game, policy.ads ? "**/CoinRewardView/**/GetRewardX3Click" : "**/CoinRewardView/**/GetRewardClick");
+    Press(game, policy.ads ? "Canvas/CoinRewardView/**/GetRewardX3Click" : "Canvas/CoinRewardView/**/GetRewardClick");
     Idle(game, policy, 1.5);
     totals.earned += Get(Data(game.State("data")), "money", 0) - before;
 }
@@ -333,10 +335,10 @@ bool WatchBaitAd(SimSession& game, const SimPolicy& policy) {
     const engine::Json state = game.State("views bait");
     const bool offered = Shown(state, "BaitView") && Get(At(state, "bait"), "btnConform", false);
     if (offered) {
-        Press(game, "**/BaitView/**/btnConform");
+        Press(game, "Canvas/BaitView/**/btnConform");
         Idle(game, policy, 0.6);
     }
-    if (Shown(game.State("views"), "BaitView")) Press(game, "**/BaitView/**/ClickClose"), Idle(game, policy, 0.6);
+    if (Shown(game.State("views"), "BaitView")) Press(game, "Canvas/BaitView/**/ClickClose"), Idle(game, policy, 0.6);
     const engine::Json after = game.State("data bait");
     return offered && (Get(Data(after), "bait", 0) > 0 || Get(At(after, "bait"), "unlimited", false));
 }
@@ -351,7 +353,7 @@ int Shop(SimSession& game, const SimPolicy& policy, int& adUpgrades) {
     for (int guard = 0; guard < 20; ++guard) {
         int best = -1, bestPrice = 0;
         for (int tab = 0; tab < 4; ++tab) {
-            Press(game, fmt::format("**/ShopView/**/tabButtons_{}", tab));
+            Press(game, fmt::format("Canvas/ShopView/**/tabButtons_{}", tab));
             Idle(game, policy, 0.2);
             const engine::Json shop = At(game.State("shop"), "shop");
             if (!shop.is_object() || Get(shop, "max", true)) continue;
@@ -362,14 +364,14 @@ int Shop(SimSession& game, const SimPolicy& policy, int& adUpgrades) {
         const int money = Get(Data(game.State("data")), "money", 0);
         const bool affordable = money >= bestPrice;
         if (!affordable && (!policy.ads || adUpgrades <= 0)) break;
-        Press(game, fmt::format("**/ShopView/**/tabButtons_{}", best));
+        Press(game, fmt::format("Canvas/ShopView/**/tabButtons_{}", best));
         Idle(game, policy, 0.2);
-        Press(game, "**/ShopView/**/upgradeButton");
+        Press(game, "Canvas/ShopView/**/upgradeButton");
         Idle(game, policy, 0.5);
         if (!affordable) --adUpgrades;
         ++bought;
     }
-    Press(game, "**/ShopView/**/Hide");
+    Press(game, "Canvas/ShopView/**/Hide");
     Idle(game, policy, 0.6);
     return bought;
 }
