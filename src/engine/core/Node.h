@@ -179,23 +179,24 @@ private:
     void RebuildWorld() const;
 
     // What a moving node reads and writes each frame comes first, in two cache lines (the line
-    // size being 64 bytes): parent, shapes, children and flags, then the placement and its
-    // matrix. A crowd of swimmers misses the cache on every line it touches.
+    // size being 64 bytes): parent, shapes, children, flags and the placement, then the matrix
+    // with its dirty flag, so reading a clean node's world position touches the second line
+    // only. A crowd of swimmers misses the cache on every line it touches.
     Node* parent = nullptr;
     // The physics world's records of this node's shapes, told when it moves; while it has
     // shapes, a clean world matrix means they are up to date.
     detail::ColliderEntry* shapes = nullptr;
     std::vector<Node*> childView;
     int layer = 0;
+    Vec3 localPosition{};
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
     bool placedAsWidget = false;
     bool movesPointerTargets = true;
-    mutable bool worldDirty = true;
     mutable bool inverseDirty = true;
-    Vec3 localPosition{};
     mutable Mat34 world;
+    mutable bool worldDirty = true;
     Vec3 localEuler{};
     Vec3 localScale{1, 1, 1};
     // Kept with the world matrix: children placed by world position invert it once per move of

@@ -58,8 +58,9 @@ void FishMove::TurnTo(float yaw, float tilt, float seconds) {
 }
 
 void FishMove::LateUpdate() {
-    if (!inited || !fishConfig) return;
+    // Sight first: a fish far from the camera then reads only its node, not this record.
     if (OutOfSight()) return;
+    if (!inited || !fishConfig) return;
 
     engine::Node& node = GetNode();
     if (node.Position().y > SurfaceGuardY) {
