@@ -98,6 +98,11 @@ struct Game {
 // in the water, or of a later cast, the more iterations it took.
 constexpr int FramesPerCast = 120;
 
+// One driver command for all of them: the timing holds the game's frames, not the parsing of
+// a command and a look for the result screen between every two. Out of line, so a profiler can
+// count exactly these frames (callgrind --toggle-collect='*TimedFrames*').
+[[gnu::noinline]] bool TimedFrames(Game& game) { return game.Ok("frames " + std::to_string(FramesPerCast)); }
+
 void BM_RealCast(benchmark::State& state) {
     engine::Log::SetQuiet(std::getenv("BENCH_LOG") == nullptr);
     const int multiplier = static_cast<int>(state.range(0));
@@ -114,9 +119,9 @@ void BM_RealCast(benchmark::State& state) {
             if (const engine::Node* parent = game.session.World().FindPath("**/fishParent"))
                 fish = parent->ChildCount();
             state.ResumeTiming();
-            for (int frame = 0; frame < FramesPerCast && game.Casting(); ++frame) game.Ok("frames 1");
+            const bool ran = TimedFrames(game);
             state.PauseTiming();
-            if (!game.Casting()) {
+            if (!ran || !game.Casting()) {
                 state.SkipWithError("the cast ended before its frames were timed");
                 break;
             }

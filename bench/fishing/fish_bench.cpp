@@ -157,6 +157,15 @@ struct Cast {
 // fish spread and sink out of the column, and the number of iterations would change what is timed.
 constexpr int FramesPerCast = 120;
 
+// Out of line, so a profiler can count exactly the timed frames
+// (callgrind --toggle-collect='*TimedFrames*').
+[[gnu::noinline]] void TimedFrames(Cast& cast) {
+    for (int frame = 0; frame < FramesPerCast; ++frame) {
+        cast.world.Step(1.0f / 60);
+        KeepInBand(*cast.hook);
+    }
+}
+
 void BM_CastFrame(benchmark::State& state) {
     engine::Log::SetQuiet(std::getenv("BENCH_LOG") == nullptr);
     const int multiplier = static_cast<int>(state.range(0));
@@ -177,10 +186,7 @@ void BM_CastFrame(benchmark::State& state) {
             }
             fish = static_cast<double>(cast.world.FindPath("fishParent")->ChildCount());
             state.ResumeTiming();
-            for (int frame = 0; frame < FramesPerCast; ++frame) {
-                cast.world.Step(1.0f / 60);
-                KeepInBand(*cast.hook);
-            }
+            TimedFrames(cast);
             state.PauseTiming();
         }
         state.ResumeTiming();
