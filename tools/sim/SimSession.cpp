@@ -1,5 +1,6 @@
 #include "SimSession.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -43,6 +44,10 @@ SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     // No sound device: nothing in the game listens to what sounds, and a silent mixer thread
     // playing every clip in real time costs a twentieth of a run (and waits at every sitting's end).
     setenv("SDL_AUDIODRIVER", "none", 1);
+    // SDL's video stays up from the first sitting on (each renderer only adds to its count), so
+    // a sitting does not load and unload the video driver again.
+    static const bool videoKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)videoKept;
     engine::WallClock::SetSimulated(engine::WallClock::ParseClock(clock));
     engine::Random::Seed(s.seed);
     engine::Resources::SetRoot(s.assets);
