@@ -9,10 +9,13 @@ namespace engine {
 void CanvasGroup::SetAlpha(float value) { detail::SetCounted(alpha, Clamp01(value)); }
 
 bool CanvasGroup::AllowsInteraction(const Node& node) {
-    for (const Node* n = &node; n; n = n->Parent())
-        for (auto* g : n->GetComponents<CanvasGroup>())
-            if (g->Enabled() && !g->interactable) return false;
-    return true;
+    // Every button asks this every frame: no list of each parent's groups is made.
+    bool allows = true;
+    for (const Node* n = &node; n && allows; n = n->Parent())
+        n->ForEachComponent<CanvasGroup>([&allows](const CanvasGroup& g) {
+            if (g.Enabled() && !g.interactable) allows = false;
+        });
+    return allows;
 }
 
 }  // namespace engine
