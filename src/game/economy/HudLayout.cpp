@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -166,7 +167,13 @@ void HudLayout::Yield() const {
         engine::Node* panel = node ? node->Parent() : nullptr;
         if (!panel || std::find(panels.begin(), panels.end(), panel) != panels.end()) continue;
         panels.push_back(panel);
-        for (engine::Node* child : panel->Children()) widgets.push_back(Footprint(*child));
+        // Each widget's footprint, as Footprint finds it, from the panel placed once.
+        const auto at = panel->ActiveInHierarchy() ? engine::WidgetLayout::Of(*panel) : std::nullopt;
+        for (engine::Node* child : panel->Children()) {
+            engine::Rect box{};
+            if (at && child->ActiveSelf()) Collect(*child, engine::WidgetLayout::Child(*at, *child), box);
+            widgets.push_back(box);
+        }
     }
     for (const engine::NodeRef& ref : yielding) {
         engine::Node* node = ref.Get();
