@@ -150,8 +150,12 @@ void RegisterScrapeTemplates(const std::vector<IKnifeConfig>& knives) {
     auto pool = std::make_shared<LazyPicture>(LazyPicture{.key = "Image/scene/rock_pool"});
     engine::Prefabs::Register(ScrapeKeys::Word, [board, pool](engine::Node& root) { BuildWord(root, *board, *pool); });
 
-    engine::Prefabs::Register(ScrapeKeys::Scale,
-                              [](engine::Node& root) { Piece(root, FishTileItem::FishType::Scale); });
+    // A scale's trigger is off until its start-up delay is over. Switched on with the map, it
+    // was built and dropped again at the piece's start: a new model comes in far below the
+    // board, out of the knife's reach, so that shape never met anything.
+    engine::Prefabs::Register(ScrapeKeys::Scale, [](engine::Node& root) {
+        Piece(root, FishTileItem::FishType::Scale).myCollider->SetEnabled(false);
+    });
     engine::Prefabs::Register(ScrapeKeys::Barnacle,
                               [](engine::Node& root) { Piece(root, FishTileItem::FishType::Barnacle); });
     auto spine = std::make_shared<LazyPicture>(LazyPicture{.key = "Image/scale/spine"});
