@@ -49,17 +49,12 @@ const std::set<std::string> Shelled = {"shrimp", "crab", "lobster", "blue_lobste
 const std::set<std::string> Smooth = {"squid", "octopus", "jellyfish", "giant_squid", "crimson_jellyfish", "kraken"};
 
 struct Pixels {
-    const SDL_Surface* surface;
-    // Loaded pictures are stored as RGBA bytes: read straight, without a format look-up a pixel.
-    bool rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    const SDL_Surface* surface;  // RGBA bytes: a texture keeps its pixels in that one format
     SDL_Color At(int x, int y) const {
         x = std::clamp(x, 0, surface->w - 1);
         y = std::clamp(y, 0, surface->h - 1);
         const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        if (rgba) return {pixel[0], pixel[1], pixel[2], pixel[3]};
-        SDL_Color c;
-        SDL_GetRGBA(*reinterpret_cast<const std::uint32_t*>(pixel), surface->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 };
 
@@ -68,16 +63,32 @@ struct Box {
 };
 
 std::optional<Box> OpaqueBox(const Pixels& px) {
-    Box box{px.surface->w, px.surface->h, 0, 0};
-    for (int y = 0; y < px.surface->h; ++y)
-        for (int x = 0; x < px.surface->w; ++x)
-            if (px.At(x, y).a > Opaque) {
-                box.x0 = std::min(box.x0, x);
-                box.y0 = std::min(box.y0, y);
-                box.x1 = std::max(box.x1, x + 1);
-                box.y1 = std::max(box.y1, y + 1);
+    const int w = px.surface->w, h = px.surface->h;
+    auto opaque = [&px](int x, int y) { return px.At(x, y).a > Opaque; };
+    auto rowHasBody = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (opaque(x, y)) return true;
+        return false;
+    };
+    // From the edges inwards: the margins are read once, the body's inside hardly at all.
+    int y0 = 0;
+    while (y0 < h && !rowHasBody(y0)) ++y0;
+    if (y0 == h) return std::nullopt;
+    int y1 = h;
+    while (!rowHasBody(y1 - 1)) --y1;
+    Box box{w, y0, 0, y1};
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < box.x0; ++x)
+            if (opaque(x, y)) {
+                box.x0 = x;
+                break;
             }
-    if (box.x1 <= box.x0) return std::nullopt;
+        for (int x = w - 1; x >= box.x1; --x)
+            if (opaque(x, y)) {
+                box.x1 = x + 1;
+                break;
+            }
+    }
     return box;
 }
 

@@ -37,6 +37,24 @@ TEST(ScrapeModels, ScalesCoverOnlyTheOpaqueBodyInItsColour) {
     }
 }
 
+TEST(ScrapeModels, TheBodyReachesEveryOpaquePixelWhicheverRowHoldsIt) {
+    // 40 x 40: a bar down from row 2 to row 29, and across it, lower down (rows 26..28), an arm
+    // that reaches further left than any row above it. The body is x 4..30, y 2..30.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect bar{20, 2, 10, 28}, arm{4, 26, 26, 3};
+    SDL_FillRect(s, &bar, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &arm, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    const ScaleLayout layout = PlanScales(*engine::Texture::FromSurface(s, "cross"), 26, 13);
+    // One unit a pixel: the body is 26 x 28, its centre (17, 16) left of and above the picture's.
+    EXPECT_FLOAT_EQ(layout.body.x, 26);
+    EXPECT_FLOAT_EQ(layout.body.y, 28);
+    EXPECT_FLOAT_EQ(layout.pictureCentre.x, 3);
+    EXPECT_FLOAT_EQ(layout.pictureCentre.y, -4);
+    ASSERT_FALSE(layout.cells.empty());
+    for (const ScaleCell& c : layout.cells) EXPECT_FLOAT_EQ(c.colour.b, 1);
+}
+
 TEST(ScrapeModels, AClearPictureHasNoScalesAndFramingGrowsWithTheBody) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     EXPECT_TRUE(PlanScales(*engine::Texture::FromSurface(s, "clear"), 8, 10).cells.empty());
