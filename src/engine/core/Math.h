@@ -100,8 +100,16 @@ struct Mat34 {
     /// Translation, rotation (Euler degrees, applied Z then X then Y) and scale.
     static Mat34 TRS(Vec3 t, Vec3 eulerDeg, Vec3 s);
     Mat34 operator*(const Mat34& o) const;
-    Vec3 MultiplyPoint(Vec3 p) const;
-    Vec3 MultiplyVector(Vec3 v) const;
+    // Inline: a swimmer's move calls these several times a frame.
+    Vec3 MultiplyPoint(Vec3 p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+    }
+    Vec3 MultiplyVector(Vec3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
     Mat34 Inverse() const;
     Vec3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
     Vec3 Column(int c) const { return {m[0][c], m[1][c], m[2][c]}; }
