@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -45,10 +44,11 @@ void ShowCatch(const FishBase& fish) {
     FishingLogic* logic = FishingLogic::Instance;
     if (Hook* hook = logic ? logic->hook.Get() : nullptr) DanglingCatch::Hang(*hook, fish);
 }
-std::optional<float> CameraRigY() {
+// The camera rig's node, or null. Every creature asks each frame: no optional to build.
+const engine::Node* CameraRig() {
     const FishingLogic* logic = FishingLogic::Instance;
-    if (!logic || !logic->cameraFollow) return std::nullopt;
-    return logic->cameraFollow->GetNode().Position().y;
+    const CameraFollow* follow = logic ? logic->cameraFollow.Get() : nullptr;
+    return follow ? &follow->GetNode() : nullptr;
 }
 
 }  // namespace
@@ -106,8 +106,8 @@ void FishBase::OnCaptureFish() {
 bool FishBase::OutOfSight() const {
     const GameStatus* status = GameStatus::Instance;
     if (!status || !status->optimize) return false;
-    const std::optional<float> rigY = CameraRigY();
-    return rigY && std::fabs(GetNode().Position().y - *rigY) > SightWindow;
+    const engine::Node* rig = CameraRig();
+    return rig && std::fabs(GetNode().Position().y - rig->Position().y) > SightWindow;
 }
 
 void FishBase::Swim(float speed, float sinSpeed) {
