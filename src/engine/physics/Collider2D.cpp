@@ -1,11 +1,22 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cstring>
+
 #include "engine/core/Node.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/ShapeGeometry.h"
 
 namespace engine {
+namespace detail {
+
+struct ShapeCache {
+    Mat34 placement;
+    b2Transform xf;
+    ShapeList shapes;
+};
+
+}  // namespace detail
 
 Collider2D::~Collider2D() {
     if (auto* world = detail::PhysicsWorld::Find()) world->Unregister(*this);
@@ -23,7 +34,19 @@ void Collider2D::SetOffset(Vec2 value) {
 }
 
 void Collider2D::ShapeChanged() {
+    shapes.reset();
     if (auto* world = detail::PhysicsWorld::Find()) world->ShapeChanged(*this);
+}
+
+const detail::ShapeCache& Collider2D::CurrentShapes() const {
+    const Mat34& world = GetNode().LocalToWorld();
+    // The very same placement, bit for bit, builds the very same shapes.
+    if (!shapes || std::memcmp(&shapes->placement, &world, sizeof world) != 0) {
+        if (!shapes) shapes = std::make_shared<detail::ShapeCache>();
+        shapes->placement = world;
+        shapes->shapes = detail::ShapesAt(*this, shapes->xf);
+    }
+    return *shapes;
 }
 
 void Collider2D::OnEnable() { detail::PhysicsWorld::Get().Activate(*this); }
@@ -33,8 +56,9 @@ void Collider2D::OnDisable() {
 }
 
 Vec2 Collider2D::ClosestPoint(Vec2 point) const {
-    b2Transform xf;
-    const auto shapes = detail::ShapesAt(*this, xf);
+    const detail::ShapeCache& current = CurrentShapes();
+    const b2Transform& xf = current.xf;
+    const detail::ShapeList& shapes = current.shapes;
     b2DistanceProxy target;
     const b2Vec2 p = detail::ToB2(point);
     target.Set(&p, 1, 0);
@@ -61,15 +85,18 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {
-    b2Transform xf;
-    for (const auto& shape : detail::ShapesAt(*this, xf))
+    const detail::ShapeCache& current = CurrentShapes();
+    const b2Transform& xf = current.xf;
+    const detail::ShapeList& shapes = current.shapes;
+    for (const auto& shape : shapes)
         if (shape->TestPoint(xf, detail::ToB2(point))) return true;
     return false;
 }
 
 Rect Collider2D::Bounds() const {
-    b2Transform xf;
-    const auto shapes = detail::ShapesAt(*this, xf);
+    const detail::ShapeCache& current = CurrentShapes();
+    const b2Transform& xf = current.xf;
+    const detail::ShapeList& shapes = current.shapes;
     if (shapes.empty()) return {xf.p.x, xf.p.y, 0, 0};
     b2AABB all;
     shapes.front()->ComputeAABB(&all, xf, 0);

@@ -10,6 +10,7 @@
 // Disabling a shape or deactivating its node ends its contacts (Exit at the next physics step);
 // re-enabling starts them anew. A shape destroyed after the physics stage leaves silently.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Rigidbody2D;
 namespace detail {
 class PhysicsWorld;
 struct ColliderEntry;
+struct ShapeCache;
 }  // namespace detail
 
 /// One convex piece of a shape in the node's local units (before the node's scale).
@@ -68,9 +70,14 @@ protected:
 
 private:
     friend class detail::PhysicsWorld;
+    /// The shapes at the node's placement now, built again only once the placement or the
+    /// size changes: a knife that meets a row of pieces in one step is asked once a piece.
+    const detail::ShapeCache& CurrentShapes() const;
+
     bool trigger = false;
     Vec2 offset;
-    detail::ColliderEntry* entry = nullptr;  // owned by the physics world of the current World
+    detail::ColliderEntry* entry = nullptr;              // owned by the physics world of the current World
+    mutable std::shared_ptr<detail::ShapeCache> shapes;  // shared: its type is only known in the .cpp
 };
 
 }  // namespace engine

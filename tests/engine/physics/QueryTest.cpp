@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -179,6 +181,53 @@ INSTANTIATE_TEST_SUITE_P(Points, PhysicsClosestOnBox,
                                            ClosestCase{"Below", {0.2f, -3}, {0.2f, 0}},
                                            ClosestCase{"InsideGivesItself", {0, 1}, {0, 1}}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PhysicsTest, AShapeAskedAgainAnswersForItsPlacementAndSizeNow) {
+    // A 2 x 2 box asked from (20, 0) after each change to it: its nearest point is the middle
+    // of its right side, and its bounds start at its left side.
+    Node& parent = world.CreateNode("parent");
+    Node& n = Box("b", {0, 0});
+    n.SetParent(&parent);
+    auto& box = *n.GetComponent<BoxCollider2D>();
+    box.SetSize({2, 2});
+    struct Step {
+        const char* label;
+        std::function<void()> change;
+        float right, left;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, 1, -1},
+        {"asked again unchanged", [] {}, 1, -1},
+        {"moved",
+         [&] {
+             n.SetPosition({3, 0, 0});
+         },
+         4, 2},
+        {"resized",
+         [&] {
+             box.SetSize({4, 2});
+         },
+         5, 1},
+        {"offset",
+         [&] {
+             box.SetOffset({-1, 0});
+         },
+         4, 0},
+        {"parent scaled",
+         [&] {
+             parent.SetLocalScale({2, 1, 1});
+         },
+         8, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        step.change();
+        ExpectNear(box.ClosestPoint({20, 0}), {step.right, 0});
+        EXPECT_NEAR(box.Bounds().x, step.left, 1e-4f);
+        EXPECT_TRUE(box.OverlapPoint({step.right - 0.01f, 0}));
+        EXPECT_FALSE(box.OverlapPoint({step.right + 0.01f, 0}));
+    }
+}
 
 TEST_F(PhysicsTest, OverlapPointPicksTheShapeNearestTheCamera) {
     Box("back", {0, 0}, {2, 2}, Moves::NoBody);
