@@ -58,15 +58,15 @@ bool GoTo(SimSession& game, const SimPolicy& policy, Spot spot) {
     for (int i = 0; i < 24; ++i) {
         const int action = Get(At(game.State("main"), "main"), "actionIndex", 0);
         if (action == spot || (spot == FeedSpot && action == 4)) return true;
-        if (i % 4 == 0) game.Do(fmt::format("click Scenery/**/{}", colliders[spot]));
+        if (i % 4 == 0) game.Do("click " + game.Exact(fmt::format("Scenery/**/{}", colliders[spot])));
         Idle(game, policy, 0.25);
     }
     return false;
 }
 
-// Paths start at their root (the popups' Canvas, the deck's Scenery): one that starts with "**"
-// is looked for through every fish and scale in the world.
-bool Press(SimSession& game, const std::string& path) { return game.Ok("click " + path); }
+// Paths start at their root (the popups' Canvas, the deck's Scenery) and are spelt out once a
+// sitting: one that starts with "**" is looked for through every fish and scale in the world.
+bool Press(SimSession& game, const std::string& path) { return game.Ok("click " + game.Exact(path)); }
 
 // How the player steers the sinking hook. It dives straight while more than `Reserve` metres of
 // line are left, turning aside only for a creature almost in its way; the line counts the hook's
@@ -152,9 +152,10 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
             const double seconds = std::abs(turn) / TurnSpeed;
             const double frames = std::max(1.0, std::ceil(seconds / policy.sinkStep - 1e-9));
             game.SetStep(seconds / frames);
-            game.Do(fmt::format("hold MainView/**/{}", arrow));
+            const std::string path = game.Exact(fmt::format("MainView/**/{}", arrow));
+            game.Do("hold " + path);
             game.Do(fmt::format("frames {}", static_cast<long long>(frames) - 1));
-            game.Do(fmt::format("release MainView/**/{}", arrow));
+            game.Do("release " + path);
             elapsed = seconds + seconds / frames;  // the release takes a frame too
         }
         // Next look a third of the way to the creature aimed at, so the aim follows it as it swims.

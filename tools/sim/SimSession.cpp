@@ -16,6 +16,7 @@
 #include "engine/app/DriverWiring.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
@@ -117,6 +118,20 @@ void SimSession::Wait(double seconds, double longest) {
     const double frames = std::max(1.0, std::ceil(seconds / longest - 1e-9));
     SetStep(seconds / frames);
     Do(fmt::format("frames {}", static_cast<long long>(frames)));
+}
+
+std::string SimSession::Exact(const std::string& path) {
+    if (auto it = exact.find(path); it != exact.end()) return it->second;
+    engine::Node* node = parts && path.find("**") != std::string::npos ? parts->world.FindPath(path) : nullptr;
+    if (!node) return path;
+    std::string spelt;
+    for (const engine::Node* at = node; at; at = at->Parent()) {
+        const std::string& name = at->Name();
+        if (name.empty() || name.find_first_of("/*") != std::string::npos) return path;
+        spelt = spelt.empty() ? name : name + "/" + spelt;
+    }
+    // The spelt path names the same node only while no earlier branch has the same names.
+    return exact.emplace(path, parts->world.FindPath(spelt) == node ? spelt : path).first->second;
 }
 
 double SimSession::Clock() {

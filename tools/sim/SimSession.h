@@ -3,6 +3,7 @@
 // screens and save file as `kelpmoor --headless`, played through the driver's commands so
 // that every press goes through the button a finger would use.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,6 +45,10 @@ public:
     void Wait(double seconds, double step);
     /// Sets the game's seconds per frame (sent only when it changes).
     void SetStep(double seconds);
+    /// `path` with each "**" spelt out as the names that lead to the node it finds now (found
+    /// once a sitting), so that a press looks along one branch instead of through every fish
+    /// and scale in the world; `path` itself while it finds nothing.
+    std::string Exact(const std::string& path);
     /// Game seconds since start.
     double Clock();
     /// The game's world, for a reader that must look without a driver command (a benchmark).
@@ -53,6 +58,7 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
     std::string error;
-    std::set<std::string> missing;  // state fields this build does not have
-    double step = 0;                // the frame time last set
+    std::set<std::string> missing;             // state fields this build does not have
+    std::map<std::string, std::string> exact;  // Exact's answers
+    double step = 0;                           // the frame time last set
 };
