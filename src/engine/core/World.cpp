@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Invariant.h"
@@ -189,11 +190,13 @@ std::size_t World::ComponentCount() const { return componentCount; }
 void World::Register(Component* c) {
     c->registered = true;
     ++componentCount;
-    c->updateSlot = static_cast<int>(updating.size());
-    updating.push_back(c);
+    c->updateSlot = static_cast<int>(updating.entries.size());
+    updating.entries.push_back(c);
+    updating.mayRun.push_back(1);
     if (c->lateUpdates) {
-        c->lateSlot = static_cast<int>(lateUpdating.size());
-        lateUpdating.push_back(c);
+        c->lateSlot = static_cast<int>(lateUpdating.entries.size());
+        lateUpdating.entries.push_back(c);
+        lateUpdating.mayRun.push_back(1);
     }
     if (Deferring())
         pendingAwake.push_back(c);
@@ -203,11 +206,28 @@ void World::Register(Component* c) {
 
 namespace {
 
-void Leave(std::vector<Component*>& list, int& slot, std::size_t& holes) {
+template <typename List>
+void Leave(List& list, int& slot) {
     if (slot < 0) return;
-    list[static_cast<std::size_t>(slot)] = nullptr;
+    list.entries[static_cast<std::size_t>(slot)] = nullptr;
+    list.mayRun[static_cast<std::size_t>(slot)] = 0;
     slot = -1;
-    ++holes;
+    ++list.holes;
+}
+
+template <typename List>
+void MayRun(List& list, int slot) {
+    if (slot >= 0) list.mayRun[static_cast<std::size_t>(slot)] = 1;
+}
+
+// The first entry from `i` on (before `end`) that may run, or `end`: the run of those sitting
+// out is stepped over in one sweep of their flags.
+template <typename List>
+std::size_t NextMayRun(const List& list, std::size_t i, std::size_t end) {
+    if (i >= end) return end;
+    const std::uint8_t* flags = list.mayRun.data();
+    const void* next = std::memchr(flags + i, 1, end - i);
+    return next ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - flags) : end;
 }
 
 }  // namespace
@@ -215,11 +235,14 @@ void Leave(std::vector<Component*>& list, int& slot, std::size_t& holes) {
 void World::Unregister(Component* c) {
     c->registered = false;
     --componentCount;
-    Leave(updating, c->updateSlot, updatingHoles);
-    Leave(lateUpdating, c->lateSlot, lateHoles);
+    Leave(updating, c->updateSlot);
+    Leave(lateUpdating, c->lateSlot);
 }
 
 void World::Activate(Component* c) {
+    // Every way into the frame passes (enabled, node shown, awake) comes through here.
+    MayRun(updating, c->updateSlot);
+    MayRun(lateUpdating, c->lateSlot);
     if (c->destroyed || !c->node->activeInHierarchy) return;
     if (!c->awoken) {
         if (Deferring()) return;  // the scope's flush will get to it
@@ -266,14 +289,18 @@ void World::Step(float unscaledDt) {
     RunHooks(FrameStage::Input);
 
     // Components added during this pass start next frame.
-    const std::size_t count = updating.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updating[i];
-        if (!c || c->destroyed || !c->enabled || !c->nodeActive || !c->awoken) continue;
+    const std::size_t count = updating.entries.size();
+    for (std::size_t i = 0; (i = NextMayRun(updating, i, count)) < count; ++i) {
+        Component* c = updating.entries[i];
+        if (!c || c->destroyed || !c->enabled || !c->nodeActive || !c->awoken) {
+            updating.mayRun[i] = 0;
+            continue;
+        }
         if (!c->started) {
             c->started = true;
+            MayRun(lateUpdating, c->lateSlot);
             c->Start();
-            if (!c->updates) Leave(updating, c->updateSlot, updatingHoles);
+            if (!c->updates) Leave(updating, c->updateSlot);
             if (c->destroyed || !c->enabled || !c->nodeActive) continue;
         }
         if (c->updates) c->Update();
@@ -281,10 +308,13 @@ void World::Step(float unscaledDt) {
     routines.ResumeFrame();
     physics->Step(Time::DeltaTime());
     RunHooks(FrameStage::Physics);
-    const std::size_t lateCount = lateUpdating.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* c = lateUpdating[i];
-        if (!c || !c->started || c->destroyed || !c->enabled || !c->nodeActive) continue;
+    const std::size_t lateCount = lateUpdating.entries.size();
+    for (std::size_t i = 0; (i = NextMayRun(lateUpdating, i, lateCount)) < lateCount; ++i) {
+        Component* c = lateUpdating.entries[i];
+        if (!c || !c->started || c->destroyed || !c->enabled || !c->nodeActive) {
+            lateUpdating.mayRun[i] = 0;
+            continue;
+        }
         c->LateUpdate();
     }
     tweens->Update();
@@ -347,14 +377,22 @@ void World::FlushDestroyRound() {
 void World::CompactLists() {
     // Closing the holes costs a pass over the list: done once they are a quarter of it, so a
     // frame that frees a few components pays for no pass.
-    auto close = [](std::vector<Component*>& list, std::size_t& holes, int Component::*slot) {
-        if (holes == 0 || holes < list.size() / 4) return;
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
-        holes = 0;
+    auto close = [](FrameList& list, int Component::*slot) {
+        if (list.holes == 0 || list.holes < list.entries.size() / 4) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.entries.size(); ++i) {
+            if (!list.entries[i]) continue;
+            list.entries[kept] = list.entries[i];
+            list.mayRun[kept] = list.mayRun[i];
+            list.entries[kept]->*slot = static_cast<int>(kept);
+            ++kept;
+        }
+        list.entries.resize(kept);
+        list.mayRun.resize(kept);
+        list.holes = 0;
     };
-    close(updating, updatingHoles, &Component::updateSlot);
-    close(lateUpdating, lateHoles, &Component::lateSlot);
+    close(updating, &Component::updateSlot);
+    close(lateUpdating, &Component::lateSlot);
 }
 
 void World::ApplySceneSwitch() {

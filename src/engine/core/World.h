@@ -139,11 +139,17 @@ private:
     std::vector<Registered> registry;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
-    // In order of creation, with holes (nullptr) where components left, closed now and then.
-    std::vector<Component*> updating;      // not yet started, or with an Update of their own
-    std::vector<Component*> lateUpdating;  // with a LateUpdate of their own
-    std::size_t updatingHoles = 0;
-    std::size_t lateHoles = 0;
+    // Components in order of creation, with holes (nullptr) where they left, closed now and
+    // then. Beside each, a flag the pass clears when it finds the component sitting out
+    // (asleep, disabled, on an inactive node) and Activate sets again: a pass steps over a crowd
+    // of hidden screens and pooled effects without reaching into each of them.
+    struct FrameList {
+        std::vector<Component*> entries;
+        std::vector<std::uint8_t> mayRun;
+        std::size_t holes = 0;
+    };
+    FrameList updating;      // not yet started, or with an Update of their own
+    FrameList lateUpdating;  // with a LateUpdate of their own
     std::size_t componentCount = 0;
     std::vector<Component*> pendingAwake;
     std::vector<Node*> destroyNodes;

@@ -1,5 +1,9 @@
 #include "WorldFixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using Journal = std::vector<std::string>;
 
@@ -226,6 +230,65 @@ TEST_F(WorldTest, EachPassRunsInCreationOrderWhicheverHooksAComponentHas) {
     EXPECT_EQ(j, (Journal{"a.Update", "b.Start", "b.Update", "a.LateUpdate", "l.LateUpdate", "b.LateUpdate"}));
     EXPECT_EQ(crowdCalls, 80);
     EXPECT_EQ(world.ComponentCount(), 4u);
+}
+
+TEST_F(WorldTest, AComponentThatSatOutRejoinsThePassesInItsPlace) {
+    // a, b and c update in creation order; b sits out a few frames, then comes back: before a
+    // frame, from the Update of a (before it in the pass: it runs in that very pass) or from
+    // the Update of c (after it: it runs from that frame's LateUpdate on).
+    struct Waker : Recorder {
+        using Recorder::Recorder;
+        std::function<void()> wake;
+        void Update() override {
+            Recorder::Update();
+            if (wake) std::exchange(wake, nullptr)();
+        }
+    };
+    enum class From { BeforeTheFrame, EarlierUpdate, LaterUpdate };
+    struct Case {
+        const char* name;
+        bool byNode;  // the node hidden, else the component disabled
+        From from;
+        Journal expected;
+    };
+    const Journal all{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"};
+    const Case cases[] = {
+        {"node shown again", true, From::BeforeTheFrame, all},
+        {"enabled again", false, From::BeforeTheFrame, all},
+        {"node shown by an earlier update", true, From::EarlierUpdate, all},
+        {"enabled by a later update",
+         false,
+         From::LaterUpdate,
+         {"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        auto& a = world.CreateNode("a").AddComponent<Waker>(j, "a");
+        Node& bNode = world.CreateNode("b");
+        auto& b = bNode.AddComponent<Recorder>(j, "b");
+        auto& later = world.CreateNode("c").AddComponent<Waker>(j, "c");
+        Frames(1);
+        const auto sitOut = [&](bool out) { c.byNode ? bNode.SetActive(!out) : b.SetEnabled(!out); };
+        sitOut(true);
+        Frames(3);
+        std::erase_if(j, [](const std::string& line) { return line.find("Update") == std::string::npos; });
+        EXPECT_EQ(std::count(j.begin(), j.end(), "b.Update"), 1) << "only in the first frame";
+        j.clear();
+        switch (c.from) {
+            case From::BeforeTheFrame: sitOut(false); break;
+            case From::EarlierUpdate: a.wake = [&] { sitOut(false); }; break;
+            case From::LaterUpdate: later.wake = [&] { sitOut(false); }; break;
+        }
+        Frames(1);
+        std::erase_if(j, [](const std::string& line) { return line.find("Update") == std::string::npos; });
+        EXPECT_EQ(j, c.expected);
+        j.clear();
+        Frames(1);
+        EXPECT_EQ(j, all) << "and every pass after";
+        for (const char* name : {"a", "b", "c"}) world.Destroy(*world.FindPath(name));
+        Frames(1);
+    }
 }
 
 namespace {
