@@ -24,8 +24,6 @@ void Component::SetEnabled(bool value) {
         world.Deactivate(this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && node && node->ActiveInHierarchy(); }
-
 int detail::NextBaseSlot() {
     static int next = 0;
     return next++;

@@ -32,8 +32,9 @@ public:
     Node& GetNode() const { return *node; }
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    /// Enabled, on a node active in the hierarchy, and not destroyed.
-    bool IsActiveAndEnabled() const;
+    /// Enabled, on a node active in the hierarchy, and not destroyed. Inline and from the
+    /// component's own flags: contacts and passes ask it of every component they meet.
+    bool IsActiveAndEnabled() const { return enabled && !destroyed && node && nodeActive; }
     bool IsDestroyed() const { return destroyed; }
 
     /// Defined in Node.h: include it to call this.
