@@ -226,6 +226,7 @@ template <typename List>
 std::size_t NextMayRun(const List& list, std::size_t i, std::size_t end) {
     if (i >= end) return end;
     const std::uint8_t* flags = list.mayRun.data();
+    if (flags[i]) return i;  // the common case in a crowd of runners: no sweep to start
     const void* next = std::memchr(flags + i, 1, end - i);
     return next ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - flags) : end;
 }
