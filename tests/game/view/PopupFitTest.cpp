@@ -87,6 +87,8 @@ TEST_F(PopupFitTest, AReflowingPanelGivesUpSizeBeforeItShrinks) {
         EXPECT_EQ(parts.anim.LocalScale().x < 0.999f, c.shrinks) << parts.anim.LocalScale().x;
         EXPECT_TRUE(InsideTheScreen(parts.anim));
         EXPECT_FLOAT_EQ(engine::WidgetLayout::Of(list)->Size().y, c.height - 200) << "the list follows";
-        if (c.height < 900) EXPECT_FLOAT_EQ(told.y, c.height) << "the builder hears of it";
+        if (c.height < 900) {
+            EXPECT_FLOAT_EQ(told.y, c.height) << "the builder hears of it";
+        }
     }
 }

@@ -227,7 +227,9 @@ TEST_P(StartupProblemTextsTest, TheProblemIsShownInThePlayersLanguage) {
     }
     for (const std::string& text : GetParam().shown)
         EXPECT_NE(all.find(text), std::string::npos) << text << " in\n" << all;
-    if (GetParam().english) EXPECT_TRUE(chinese.empty()) << ::testing::PrintToString(chinese);
+    if (GetParam().english) {
+        EXPECT_TRUE(chinese.empty()) << ::testing::PrintToString(chinese);
+    }
 }
 
 using engine::SystemLanguage;
