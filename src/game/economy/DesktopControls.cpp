@@ -17,10 +17,13 @@ bool Usable(const engine::Button& button) { return button.GetNode().ActiveInHier
 
 }  // namespace
 
+// A popup's inner modal (the album's species card) comes after the popup's own buttons and is
+// drawn over them, so the buttons are searched from the last: the key answers the topmost.
 engine::Button* KeyButton(ViewBase& popup, KeyShortcut::Role role) {
     engine::Node* panel = popup.anim.Get();
     if (!panel) return nullptr;
-    const auto buttons = panel->GetComponentsInChildren<engine::Button>();
+    auto buttons = panel->GetComponentsInChildren<engine::Button>();
+    std::reverse(buttons.begin(), buttons.end());
     for (engine::Button* button : buttons) {
         const auto* mark = button->GetNode().GetComponent<KeyShortcut>();
         if (mark && mark->Has(role) && Usable(*button)) return button;

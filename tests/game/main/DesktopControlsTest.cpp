@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "collection/AlbumView.h"
+#include "collection/AlbumViewBuilder.h"
 #include "fishing/CoinRewardView.h"
 #include "fishing/CoinRewardViewBuilder.h"
 #include "fishing/FishingLogic.h"
@@ -113,6 +115,29 @@ TEST_F(MainViewTest, DesktopEscapeClosesThePopupAndPopupsTakeTheDeckKeys) {
     EXPECT_EQ(Clicks() - clicks, 1) << "as the close button";
     Key("Space", true);
     EXPECT_EQ(journal, std::vector<std::string>{"clickFeed"});
+}
+
+TEST_F(MainViewTest, DesktopEscapeClosesTheAlbumsSpeciesCardBeforeTheAlbum) {
+    Build();
+    LinkAll();
+    BuildAlbumView(*canvas);
+    AlbumView& album = *AlbumView::Instance;
+    album.Show();
+    Frames(40);
+    album.ClickPropShow(config->fishConfigs.front());
+    Frames(40);
+    engine::Node& card = album.albumPropShow->GetNode();
+    ASSERT_TRUE(card.ActiveSelf());
+
+    Key("Escape", true);
+    Key("Escape", false);
+    Frames(40);
+    EXPECT_FALSE(card.ActiveSelf()) << "the card on top closes first, as a tap on its veil";
+    EXPECT_TRUE(album.Shown());
+    Key("Escape", true);
+    Key("Escape", false);
+    Frames(40);
+    EXPECT_FALSE(album.Shown());
 }
 
 TEST_F(MainViewTest, DesktopTheLaterOfTwoWalkKeysWinsAndLiftingItHandsBackTheOther) {
