@@ -25,6 +25,14 @@ namespace {
 
 bool Holds(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
+const std::vector<IStarRewardConfig>& StarRewards() {
+    static const std::vector<IStarRewardConfig> none;
+    return ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : none;
+}
+
+// The star bar ends at the last box's condition.
+int StarBarEnd() { return StarRewards().empty() ? 0 : StarRewards().back().condition; }
+
 void DestroyAll(std::vector<engine::NodeRef>& nodes) {
     for (const auto& ref : nodes)
         if (engine::Node* node = ref.Get()) engine::World::Get().Destroy(*node);
@@ -150,9 +158,7 @@ void AlbumView::RefreshUI() {
 }
 
 void AlbumView::RefreshStars() {
-    const auto& rewards =
-        ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
-    const int max = rewards.empty() ? 0 : rewards.back().condition;
+    const int max = StarBarEnd();
     const int s = GameData::Single().AlbumStars();
     if (engine::Image* bar = progressStar.Get()) {
         engine::Tweens::Kill(progressStar);
@@ -165,9 +171,8 @@ void AlbumView::RefreshStars() {
 }
 
 void AlbumView::PlaceStarBoxes() {
-    const auto& rewards =
-        ConfigInit::Instance ? ConfigInit::Instance->StarRewardConfig() : std::vector<IStarRewardConfig>{};
-    const int max = rewards.empty() ? 0 : rewards.back().condition;
+    const auto& rewards = StarRewards();
+    const int max = StarBarEnd();
     const int s = GameData::Single().AlbumStars();
     DestroyAll(boxs);
     engine::Node* bar = boxParent.Get();
