@@ -44,8 +44,7 @@ bool Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vect
         const Rect box = placement.ScreenBounds();
         in.clip = in.clip ? Intersect(*in.clip, box) : box;
     }
-    bool arranges = false;
-    node.ForEachComponent<LayoutController>([&arranges](LayoutController&) { arranges = true; });
+    const bool arranges = node.GetComponent<LayoutController>() != nullptr;
     for (Node* child : node.Children()) {
         if (!child->ActiveInHierarchy()) continue;
         if (Visit(*child, WidgetLayout::Child(placement, *child), in, out, arranges)) pointerBelow = true;

@@ -48,7 +48,7 @@ public:
     void BodyChanged(Rigidbody2D& body, RigidbodyType2D before);
     void DetectionChanged(Rigidbody2D& body);
 
-    /// Brings every shape up to its node's placement (done before each step); only the queued
+    /// Brings every queued shape, in every layer, up to its node's placement; only the queued
     /// ones can have changed.
     void SyncAll();
     /// One physics step: bodies, then trigger contacts, then their callbacks.
