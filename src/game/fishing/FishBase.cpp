@@ -44,7 +44,7 @@ void ShowCatch(const FishBase& fish) {
     FishingLogic* logic = FishingLogic::Instance;
     if (Hook* hook = logic ? logic->hook.Get() : nullptr) DanglingCatch::Hang(*hook, fish);
 }
-// The camera rig's node, or null. Every creature asks each frame: no optional to build.
+// The camera rig's node, or null.
 const engine::Node* CameraRig() {
     const FishingLogic* logic = FishingLogic::Instance;
     const CameraFollow* follow = logic ? logic->cameraFollow.Get() : nullptr;

@@ -22,16 +22,15 @@ void LocalInit::Unpublished() { TextLookup::Install(nullptr); }
 void LocalInit::Init(std::function<void()> action, std::function<void(const LocalisedMessage& error)> fail) {
     initBack = std::move(action);
     LoadLanguage();
-    if (LocalisedMessage error = LoadTable(); !error.Empty()) {
-        // The language is known all the same: start-up's labels take their own words in it.
-        PickColumn();
-        actionRefresh();
+    const LocalisedMessage error = LoadTable();
+    // Labels that showed before the table was read (the loading screen's) take its texts now;
+    // without a table the language is known all the same, and start-up's labels take their own
+    // words in it.
+    Refresh();
+    if (!error.Empty()) {
         if (fail) fail(error);
         return;
     }
-    PickColumn();
-    // Labels that showed before the table was read (the loading screen's) take its texts now.
-    actionRefresh();
     if (initBack) initBack();
     engine::Log::Info("本地加载完成");
 }

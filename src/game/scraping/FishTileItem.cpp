@@ -25,6 +25,13 @@ constexpr const char* BrokeCustomer = "用力过猛，顾客受伤！";
 
 float Clock() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
+// The pieces started in this world's current frame and their shared timers.
+struct StartingPieces {
+    long long frame = -1;
+    engine::Tween timer;
+    std::shared_ptr<std::vector<engine::ComponentRef<FishTileItem>>> pieces;
+};
+
 }  // namespace
 
 ScrapeHost* FishTileItem::Host() const {
@@ -41,12 +48,7 @@ void FishTileItem::Start() {
     // The pieces of a model all start in one frame: they wait out their delays on one pair of
     // timers instead of two each. Every piece reads the same durability, once the host has its
     // model set.
-    struct Starting {
-        long long frame = -1;
-        engine::Tween timer;
-        std::shared_ptr<std::vector<engine::ComponentRef<FishTileItem>>> pieces;
-    };
-    static Starting starting;
+    StartingPieces& starting = engine::World::Get().Local<StartingPieces>();
     if (starting.frame != engine::Time::FrameCount() || !starting.timer.IsActive()) {
         auto pieces = std::make_shared<std::vector<engine::ComponentRef<FishTileItem>>>();
         engine::Tween timer = engine::Tweens::DelayedCall(
