@@ -69,7 +69,7 @@ struct Game {
     SimSession session;
 
     explicit Game(const Scratch& scratch) : session(Settings(scratch), "2026-03-01 09:00:00") {
-        // Bait and room for as many casts as a run takes.
+        // Neither bait nor bag room can cut the timed cast short.
         GameData::Single().dataMap.bait = 1'000'000;
         GameData::Single().dataMap.bagCapacity = 1'000'000;
     }
@@ -83,11 +83,8 @@ struct Game {
         return !(result && result->ActiveInHierarchy());
     }
     bool Fishing() { return session.Do("state status").find("\"isFishing\":true") != std::string::npos; }
-    // From the deck or a finished cast's result: the next cast, a second into its sinking.
+    // From the deck: the cast, a second into its sinking.
     bool Cast() {
-        if (!Casting() && !(Ok("until Canvas/ResultView/**/btnOK timeout 10") &&
-                            Ok("click Canvas/ResultView/**/btnOK") && Ok("wait 1")))
-            return false;
         return Ok("until MainView/mainPanel/action timeout 10") && Ok("wait 0.5") &&
                Ok("click MainView/mainPanel/action") && Ok("wait 1") && Fishing();
     }

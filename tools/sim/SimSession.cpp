@@ -44,6 +44,7 @@ SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     // No sound device: nothing in the game listens to what sounds, and a silent mixer thread
     // playing every clip in real time costs a twentieth of a run (and waits at every sitting's end).
+    // SDL knows no driver of this name, so the audio start fails into the game's no-device mode.
     setenv("SDL_AUDIODRIVER", "none", 1);
     // SDL's video stays up from the first sitting on (each renderer only adds to its count), so
     // a sitting does not load and unload the video driver again.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/WorldFixture.h"
-#include "engine/core/Time.h"
 #include "game/localization/TextFit.h"
 #include "localization/LanguageTable.h"
 #include "localization/LocalInit.h"

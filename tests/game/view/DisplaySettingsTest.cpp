@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/HudLayout.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -163,11 +164,8 @@ std::string HintText(const engine::World& world) {
 engine::Rect RectOf(engine::World& world, const std::string& path) {
     engine::Node* node = world.FindPath(std::string(Rows) + path);
     const auto placed = node ? engine::WidgetLayout::Of(*node) : std::nullopt;
+    if (!placed) ADD_FAILURE() << path << " is not laid out";
     return placed ? placed->ScreenBounds() : engine::Rect{};
-}
-
-bool Apart(const engine::Rect& a, const engine::Rect& b) {
-    return a.y + a.h <= b.y || b.y + b.h <= a.y || a.x + a.w <= b.x || b.x + b.w <= a.x;
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -206,10 +204,10 @@ TEST_F(DisplaySettingsTest, ANarrowWindowShowsTheSizeItAllowsUnderTheChoice) {
         EXPECT_EQ(DataCenter::GetInt("UiScale", 0), c.chosen) << "and what stays stored";
         if (*c.hint) {
             const engine::Rect row = RectOf(world, "uiScale");
-            EXPECT_TRUE(Apart(RectOf(world, "uiScale/caption"), RectOf(world, "uiScale/hint")));
+            EXPECT_FALSE(HudLayout::Overlap(RectOf(world, "uiScale/caption"), RectOf(world, "uiScale/hint")));
             EXPECT_TRUE(Inside(RectOf(world, "uiScale/hint"), row));
             EXPECT_TRUE(Inside(RectOf(world, "uiScale/caption"), row));
-            EXPECT_TRUE(Apart(RectOf(world, "uiScale/hint"), RectOf(world, "uiScale/ClickUiScale_0")));
+            EXPECT_FALSE(HudLayout::Overlap(RectOf(world, "uiScale/hint"), RectOf(world, "uiScale/ClickUiScale_0")));
         }
         world.Destroy(*world.FindPath("Canvas/SettingView"));
         Frames(1);
