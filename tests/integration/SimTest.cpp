@@ -1,6 +1,6 @@
 // The balance simulator plays the real game: the same seed gives the same days, a player who
 // never scrapes earns nothing from customers, changed tables change the outcome, and the player
-// spends a long line on depth.
+// spends a long line on depth; tables the game refuses stop the run with the game's reason.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -42,6 +42,17 @@ protected:
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / (name + ".out"));
         EXPECT_TRUE(fs::exists(png));
         return Read(csv);
+    }
+
+    // What a run that must fail printed; fails the test when it exits 0.
+    std::string RunFailing(const std::string& args) {
+        const fs::path sim = fs::path(KELPMOOR_EXECUTABLE).parent_path() / "kelpmoor-sim";
+        const fs::path out = dir / "failing.out";
+        const std::string cmd = "'" + sim.string() + "' --days 1 " + args + " --csv '" + (dir / "f.csv").string() +
+                                "' --png '" + (dir / "f.png").string() + "' > '" + out.string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Read(out);
+        return Read(out);
     }
 
     // Column `column` (0-based) of the last row.
@@ -110,6 +121,14 @@ TEST_F(Sim, ChangedTablesChangeTheOutcome) {
 // The line counts the hook's path, so a player who steers all the way down ends far above the
 // line's length. The only creature in this water lives in the last tenth of every rod's
 // (here the deepest) line: the player must dive straight and steer only near the bottom.
+TEST_F(Sim, ATableTheGameRefusesStopsTheRunWithTheGamesReasonInTheDesignersFolder) {
+    const fs::path tables = dir / "tables";
+    EditTable(tables, "RodConfig.txt", [](std::vector<std::string>& f) { f[1] += "x"; });
+    const std::string out = RunFailing("--tables '" + tables.string() + "/'");
+    EXPECT_NE(out.find((tables / "RodConfig.txt").string() + " line 2 column 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("is not an integer"), std::string::npos) << out;
+}
+
 TEST_F(Sim, APlayerSpendsALongLineOnDepth) {
     const fs::path tables = dir / "tables";
     EditTable(tables, "RodConfig.txt", [](std::vector<std::string>& f) { f[3] = "8", f[4] = "620"; });

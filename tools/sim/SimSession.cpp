@@ -69,10 +69,18 @@ SimSession::SimSession(const SimSettings& s, const std::string& clock) {
     step = s.fixedDt;
     SetAdsMode("none");
     SetDebugCommands(false);
+    // The log is quiet in the simulator, so the start-up's own reason (a table's file, line
+    // and column) is kept for the message instead of a bare timeout.
+    std::string firstError;
+    const int listener = engine::Log::AddListener([&firstError](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error && firstError.empty()) firstError = line;
+    });
     parts->world.LoadScene(0);
     parts->driver.emplace(*parts->app, engine::MakeDriverHooks());
     const std::string answer = Do("until MainView/mainPanel/action timeout 30");
-    if (answer.rfind("ok", 0) != 0) error = "the game did not reach the deck: " + answer;
+    engine::Log::RemoveListener(listener);
+    if (answer.rfind("ok", 0) != 0)
+        error = "the game did not reach the deck: " + (firstError.empty() ? answer : firstError);
 }
 
 SimSession::~SimSession() {

@@ -146,7 +146,14 @@ int main(int argc, char** argv) {
                 settings.seed = static_cast<unsigned long long>(seed) * 100003u + day * 31u + s;
                 SimSession game(settings, ClockOf(day, 8 + s * 24 / (sittings + 1)));
                 if (!game.ok()) {
-                    std::cerr << "kelpmoor-sim: seed " << seed << " day " << day << ": " << game.Error() << "\n";
+                    std::string why = game.Error();
+                    // Name the player's own tables, not the scratch link to them that is gone after the run.
+                    const std::string link = (assets / "csv").string();
+                    fs::path own = fs::absolute(tables).lexically_normal();
+                    if (!own.has_filename()) own = own.parent_path();
+                    if (const auto at = why.find(link); !tables.empty() && at != std::string::npos)
+                        why.replace(at, link.size(), own.string());
+                    std::cerr << "kelpmoor-sim: seed " << seed << " day " << day << ": " << why << "\n";
                     return 1;
                 }
                 const std::string problem = PlaySitting(game, policy, totals);
