@@ -59,6 +59,9 @@ public:
     /// shown children) count as scene changes: no other node shows in the pass until one does.
     /// `pointerBelow`: what takes the pointer may move with this node (something under it does,
     /// or a layout places it beside others); else its moves change what is drawn only.
+    bool PlacedAsWidget() const { return placedAsWidget; }
+    /// Whether its moves, as a placed widget, count as changes to what takes the pointer.
+    bool MovesPointerTargets() const { return movesPointerTargets; }
     void MarkPlacedAsWidget(bool pointerBelow) {
         placedAsWidget = true;
         movesPointerTargets = pointerBelow;

@@ -204,14 +204,21 @@ bool Input::GetKeyDown(std::string_view name) {
 }
 bool Input::GetKeyUp(std::string_view name) { return !S().keysUp.empty() && S().keysUp.count(KeyCodeOf(name)) > 0; }
 
+// As with keys, SDL's name table is walked only while some button or axis could answer.
 bool Input::GetPadButton(std::string_view name) {
+    if (S().padHeld.empty()) return false;
     const int code = PadButtonCode(name);
     return code >= 0 && PadHolds(code);
 }
-bool Input::GetPadButtonDown(std::string_view name) { return S().padDown.count(PadButtonCode(name)) > 0; }
-bool Input::GetPadButtonUp(std::string_view name) { return S().padUp.count(PadButtonCode(name)) > 0; }
+bool Input::GetPadButtonDown(std::string_view name) {
+    return !S().padDown.empty() && S().padDown.count(PadButtonCode(name)) > 0;
+}
+bool Input::GetPadButtonUp(std::string_view name) {
+    return !S().padUp.empty() && S().padUp.count(PadButtonCode(name)) > 0;
+}
 
 float Input::GetPadAxis(std::string_view name) {
+    if (S().padAxes.empty()) return 0;
     const int code = PadAxisCode(name);
     float furthest = 0;
     for (const auto& [key, value] : S().padAxes)

@@ -34,19 +34,24 @@ int InputSystem::AddPointerStage(int order, std::function<void()> stage) {
     const int id = nextStageId++;
     auto at = std::upper_bound(stages.begin(), stages.end(), order, [](int o, const Stage& s) { return o < s.order; });
     stages.insert(at, Stage{id, order, std::move(stage)});
+    stagesChanged = true;
     return id;
 }
 
 void InputSystem::RemovePointerStage(int id) {
     std::erase_if(stages, [id](const Stage& s) { return s.id == id; });
+    stagesChanged = true;
 }
 
 void InputSystem::RunPhase() {
     pump.Poll();
     Input::ApplyQueued();
     // A stage may add or remove stages; the change applies from the next frame.
-    auto snapshot = stages;
-    for (auto& s : snapshot) s.run();
+    if (stagesChanged) {
+        running = stages;
+        stagesChanged = false;
+    }
+    for (auto& s : running) s.run();
 }
 
 }  // namespace engine

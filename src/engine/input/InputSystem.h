@@ -44,6 +44,9 @@ private:
 
     SdlEventPump pump;
     std::vector<Stage> stages;
+    /// What the phase runs: `stages` as they stood when it began, copied only after a change.
+    std::vector<Stage> running;
+    bool stagesChanged = false;
     int hookId = 0;
     int nextStageId = 1;
 };

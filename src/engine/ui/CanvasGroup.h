@@ -12,6 +12,11 @@ class Node;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+
     float Alpha() const { return alpha; }
     /// Clamped to [0, 1].
     void SetAlpha(float value);

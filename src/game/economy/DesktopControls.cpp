@@ -170,9 +170,10 @@ ViewBase* DesktopControls::TopPopup() const {
     int shown = 0;
     for (ViewBase* popup : ViewBase::Live())
         if (!popup->IsDestroyed() && popup->GetNode().ActiveInHierarchy() && open(popup)) only = popup, ++shown;
+    if (!only) return nullptr;
     const auto roots = engine::Canvas::ActiveRoots();
     if (shown <= 1) {
-        for (const engine::Node* n = only ? &only->GetNode() : nullptr; n; n = n->Parent())
+        for (const engine::Node* n = &only->GetNode(); n; n = n->Parent())
             for (const engine::Canvas* canvas : roots)
                 if (&canvas->GetNode() == n) return only;
         return nullptr;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneRevision.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetLayout.h"
@@ -47,6 +49,60 @@ void Collect(engine::Node& node, const engine::WidgetPlacement& placed, engine::
     for (engine::Node* child : node.Children())
         if (child->ActiveSelf()) Collect(*child, engine::WidgetLayout::Child(placed, *child), masks ? inside : box);
     if (masks) box = Union(box, Intersection(inside, placed.ScreenBounds()));
+}
+
+}  // namespace
+
+bool HudLayout::Still::Holds() const {
+    return node->LocalPosition() == position && node->LocalEulerAngles() == euler && node->LocalScale() == scale;
+}
+
+namespace {
+
+using Still = HudLayout::Still;
+
+Still StillOf(const engine::Node& node) {
+    return {&node, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale()};
+}
+
+// A node a widget pass has placed counts its changes (see SceneRevision.h), so what was measured
+// holds while the count stands. Nodes no drawing pass has placed yet (nothing draws in the
+// simulator) are marked as it would mark them; those whose moves count as drawing changes only
+// are kept in `still`, to be looked at.
+void Watch(engine::Node& node, bool pointerBelow, std::vector<Still>& still) {
+    if (!node.PlacedAsWidget()) node.MarkPlacedAsWidget(pointerBelow);
+    if (!node.MovesPointerTargets()) still.push_back(StillOf(node));
+}
+
+// Collect, watching each node on the way; `arranged`: a layout of the parent places it. Returns
+// whether anything that may take the pointer moves with the node, as the drawing pass finds it.
+bool CollectWatched(engine::Node& node, const engine::WidgetPlacement& placed, engine::Rect& box, bool arranged,
+                    std::vector<Still>& still) {
+    bool pointerBelow = arranged, draws = false;
+    node.ForEachComponent<engine::Graphic>([&](const engine::Graphic& g) {
+        draws = true;
+        pointerBelow = pointerBelow || g.RaycastTarget();
+    });
+    if (draws) box = Union(box, placed.ScreenBounds());
+    const bool masks = node.GetComponent<engine::RectMask>() != nullptr;
+    const bool arranges = node.GetComponent<engine::LayoutController>() != nullptr;
+    engine::Rect inside{};
+    for (engine::Node* child : node.Children())
+        if (child->ActiveSelf() &&
+            CollectWatched(*child, engine::WidgetLayout::Child(placed, *child), masks ? inside : box, arranges, still))
+            pointerBelow = true;
+    if (masks) box = Union(box, Intersection(inside, placed.ScreenBounds()));
+    Watch(node, pointerBelow, still);
+    return pointerBelow;
+}
+
+// The panel and everything above it (whose showing, hiding and moves move it), and its children
+// (whose showing, hiding, coming and going change the shape), marked as taking the pointer
+// where no pass has placed them: the cautious kind, whose every change counts.
+void WatchPanel(engine::Node& panel, std::vector<Still>& above) {
+    for (engine::Node* n = &panel; n; n = n->Parent()) Watch(*n, true, above);
+    for (engine::Node* child : panel.Children())
+        if (!child->PlacedAsWidget()) child->MarkPlacedAsWidget(true);
 }
 
 // The box of the world-space corners as `camera` maps them to the window.
@@ -159,29 +215,79 @@ std::vector<engine::Rect> HudLayout::ObstacleBoxes() const {
     return boxes;
 }
 
-void HudLayout::Yield() const {
-    std::vector<engine::Rect> widgets;
-    std::vector<const engine::Node*> panels;
+void HudLayout::Panels(std::vector<const engine::Node*>& out) const {
+    out.clear();
     for (const Flexible& f : flexible) {
-        engine::Node* node = f.node.Get();
-        engine::Node* panel = node ? node->Parent() : nullptr;
-        if (!panel || std::find(panels.begin(), panels.end(), panel) != panels.end()) continue;
-        panels.push_back(panel);
-        // Each widget's footprint, as Footprint finds it, from the panel placed once.
-        const auto at = panel->ActiveInHierarchy() ? engine::WidgetLayout::Of(*panel) : std::nullopt;
-        for (engine::Node* child : panel->Children()) {
-            engine::Rect box{};
-            if (at && child->ActiveSelf()) Collect(*child, engine::WidgetLayout::Child(*at, *child), box);
-            widgets.push_back(box);
-        }
+        const engine::Node* node = f.node.Get();
+        const engine::Node* panel = node ? node->Parent() : nullptr;
+        if (panel && std::find(out.begin(), out.end(), panel) == out.end()) out.push_back(panel);
     }
+}
+
+void HudLayout::MeasureWidgets() {
+    std::vector<const engine::Node*> panels;
+    Panels(panels);
+    const engine::Vec2 canvas = engine::Canvas::Size();
+    const float scale = engine::Canvas::Scale();
+    const auto holds = [](const std::vector<Still>& still) {
+        return std::all_of(still.begin(), still.end(), [](const Still& s) { return s.Holds(); });
+    };
+    // Layout controllers may move widgets while they are measured; then the next call measures
+    // again, as it would have without the reuse.
+    const std::uint64_t before = engine::detail::HitRevision();
+    std::size_t count = 0;
+    for (const engine::Node* panel : panels) count += panel->Children().size();
+    if (widgets.valid && widgets.revision == before && widgets.canvas == canvas && widgets.scale == scale &&
+        widgets.panels == panels && count == widgets.children.size() && holds(widgets.above)) {
+        // Only drawing moves since: measured again are the widgets with a node that moved.
+        std::size_t index = 0;
+        for (std::size_t p = 0; p < panels.size(); ++p)
+            for (engine::Node* child : panels[p]->Children()) {
+                Measured& m = widgets.children[index++];
+                if (holds(m.still)) continue;
+                m.box = {};
+                m.still.clear();
+                const auto& at = widgets.placements[p];
+                if (at && child->ActiveSelf())
+                    CollectWatched(*child, engine::WidgetLayout::Child(*at, *child), m.box, false, m.still);
+            }
+        widgets.valid = engine::detail::HitRevision() == before;
+        return;
+    }
+    widgets.children.clear();
+    widgets.placements.clear();
+    widgets.above.clear();
+    for (const engine::Node* constPanel : panels) {
+        auto& panel = const_cast<engine::Node&>(*constPanel);
+        WatchPanel(panel, widgets.above);
+        // Each widget's footprint, as Footprint finds it, from the panel placed once.
+        const auto at = panel.ActiveInHierarchy() ? engine::WidgetLayout::Of(panel) : std::nullopt;
+        const bool arranges = panel.GetComponent<engine::LayoutController>() != nullptr;
+        for (engine::Node* child : panel.Children()) {
+            Measured m;
+            if (at && child->ActiveSelf())
+                CollectWatched(*child, engine::WidgetLayout::Child(*at, *child), m.box, arranges, m.still);
+            widgets.children.push_back(std::move(m));
+        }
+        widgets.placements.push_back(at);
+    }
+    widgets.panels = std::move(panels);
+    widgets.canvas = canvas;
+    widgets.scale = scale;
+    widgets.revision = engine::detail::HitRevision();
+    widgets.valid = widgets.revision == before;
+}
+
+void HudLayout::Yield() {
+    if (yielding.empty()) return;
+    MeasureWidgets();
     for (const engine::NodeRef& ref : yielding) {
         engine::Node* node = ref.Get();
         auto* text = node ? node->GetComponent<engine::WorldText>() : nullptr;
         if (!text) continue;
         const engine::Rect box = WorldFootprint(*node, true);
-        const bool covered =
-            std::any_of(widgets.begin(), widgets.end(), [&](const engine::Rect& w) { return Overlap(box, w); });
+        const bool covered = std::any_of(widgets.children.begin(), widgets.children.end(),
+                                         [&](const Measured& w) { return Overlap(box, w.box); });
         if (text->Component::Enabled() == covered) text->SetEnabled(!covered);
     }
 }
@@ -207,6 +313,21 @@ bool HudLayout::AnyShown() const {
     });
 }
 
+bool HudLayout::ShapeChanged() {
+    Panels(panelsNow);
+    if (shapeValid && shapeRevision == engine::detail::HitRevision() && panelsNow == shapePanels &&
+        arrangedFor.canvas == engine::Canvas::Size() && arrangedFor.scale == engine::Canvas::Scale())
+        return false;
+    if (CurrentShape() != arrangedFor) return true;
+    // Moves do not change the shape: what is above the panels need not be looked at.
+    std::vector<Still> above;
+    for (const engine::Node* panel : panelsNow) WatchPanel(const_cast<engine::Node&>(*panel), above);
+    shapePanels = panelsNow;
+    shapeRevision = engine::detail::HitRevision();
+    shapeValid = true;
+    return false;
+}
+
 HudLayout::Shape HudLayout::CurrentShape() const {
     Shape shape{engine::Canvas::Size(), engine::Canvas::Scale(), {}};
     std::vector<const engine::Node*> panels;
@@ -222,7 +343,7 @@ HudLayout::Shape HudLayout::CurrentShape() const {
 }
 
 void HudLayout::LateUpdate() {
-    if (CurrentShape() != arrangedFor) {
+    if (ShapeChanged()) {
         Arrange();
         return;
     }

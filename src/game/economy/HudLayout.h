@@ -9,12 +9,15 @@
 // obstacles too: when one comes to lie under a flexible widget, the widgets are placed again.
 // Others only decorate (the depth marks seen from the deck): the widgets do not give way for them,
 // and where one comes under a widget on a crowded screen it hides instead of peeking out.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
+#include "engine/ui/WidgetPlacement.h"
 
 class HudLayout : public engine::Component {
 public:
@@ -67,6 +70,13 @@ public:
     static engine::Rect WorldFootprint(engine::Node& node, bool evenHidden = false);
     static bool Overlap(const engine::Rect& a, const engine::Rect& b, float gap = 0);
 
+    /// (Internal) a measured node whose moves count as drawing changes only, as it stood then.
+    struct Still {
+        const engine::Node* node;
+        engine::Vec3 position, euler, scale;
+        bool Holds() const;
+    };
+
 private:
     /// What an arrangement depends on besides the world: the canvas and which widgets show.
     struct Shape {
@@ -76,6 +86,10 @@ private:
         bool operator==(const Shape&) const = default;
     };
     Shape CurrentShape() const;
+    /// Whether the shape differs from the arranged one; asked again only after a scene change.
+    bool ShapeChanged();
+    /// The parents of the flexible widgets, each once, in their order.
+    void Panels(std::vector<const engine::Node*>& out) const;
     bool PlacedLater(const engine::Node* node, std::size_t index) const;
     bool AnyShown() const;
     /// Places `flexible[first, end)`, one widget or one group; returns the end.
@@ -85,7 +99,9 @@ private:
                const std::vector<engine::Rect>& obstacles) const;
     std::vector<engine::Rect> ObstacleBoxes() const;
     /// Shows each yielding label that no widget covers, hides the others.
-    void Yield() const;
+    void Yield();
+    /// Brings `widgets` up to date: measured again only after a scene change.
+    void MeasureWidgets();
     /// Per flexible widget, whether one of `obstacles` lies under where it was placed.
     std::vector<bool> Covered(const std::vector<engine::Rect>& obstacles) const;
 
@@ -93,4 +109,29 @@ private:
     std::vector<engine::Rect> placed;
     std::vector<bool> coveredWhenPlaced;
     double nextLook = 0;
+
+    /// A child of a panel as measured: its footprint, and the nodes of it that move unseen by
+    /// the pointer's change count.
+    struct Measured {
+        engine::Rect box;
+        std::vector<Still> still;
+    };
+    /// What was measured, and the pointer's change count it holds for: a widget pass that saw
+    /// the same count, with the same nodes in place, finds the same thing.
+    struct Widgets {
+        std::vector<const engine::Node*> panels;
+        engine::Vec2 canvas;
+        float scale = 0;
+        std::uint64_t revision = 0;
+        bool valid = false;
+        /// Per panel, its placement (none while hidden); the panels and what is above them.
+        std::vector<std::optional<engine::WidgetPlacement>> placements;
+        std::vector<Still> above;
+        /// Every child of each panel, in order.
+        std::vector<Measured> children;
+    };
+    Widgets widgets;
+    std::vector<const engine::Node*> shapePanels, panelsNow;
+    std::uint64_t shapeRevision = 0;
+    bool shapeValid = false;
 };

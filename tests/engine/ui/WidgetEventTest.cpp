@@ -120,6 +120,23 @@ TEST_F(WidgetEventTest, OpacityGroupBlocksOrPassesInput) {
     }
 }
 
+TEST_F(WidgetEventTest, OnlyAnEnabledRefusingGroupAboveAWidgetRefusesIt) {
+    Node& elsewhere = Widget(*canvas, "elsewhere", {0.5f, 0.5f}, {10, 10});
+    Node& label = Widget(*button, "label", {0.5f, 0.5f}, {10, 10});
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(label)) << "no group at all";
+    elsewhere.AddComponent<CanvasGroup>().SetInteractable(false);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(label)) << "a refusing group elsewhere";
+    auto& above = button->AddComponent<CanvasGroup>();
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(label)) << "an open group above";
+    above.SetInteractable(false);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(label)) << "a refusing group above";
+    above.SetEnabled(false);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(label)) << "a disabled group above";
+    above.SetEnabled(true);
+    world.Destroy(above);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(label)) << "a destroyed group above";
+}
+
 TEST_F(WidgetEventTest, OpacityGroupAlphaMultipliesTheLook) {
     auto& outer = button->AddComponent<CanvasGroup>();
     Node& label = Widget(*button, "label", {0.5f, 0.5f}, {10, 10});

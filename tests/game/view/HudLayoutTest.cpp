@@ -120,3 +120,57 @@ TEST_F(HudLayoutTest, ADecoratingLabelHidesWhileAWidgetCoversItAndShowsWhenUncov
     Frames(2);
     EXPECT_FALSE(label.Component::Enabled());
 }
+
+TEST_F(HudLayoutTest, ADecoratingLabelFollowsEveryChangeThatBringsAWidgetOverIt) {
+    // Nothing draws here (as in the simulator): what the layout measured must still follow the
+    // widgets. The label sits top right; with the blocker hidden the moving widget is top left.
+    engine::Node& eye = world.CreateNode("eye");
+    eye.SetPosition({0, 0, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
+    engine::Node& mark = world.CreateNode("mark");
+    mark.SetPosition({7.8f, 4.5f, 0});
+    auto& label = mark.AddComponent<engine::WorldText>();
+    label.SetPixelsPerUnit(100);
+    label.SetText("10m");
+    layout->yielding.push_back(mark.Ref());
+    blocker->SetActive(false);
+    // A widget bottom left, with a part that only draws and one that waits hidden, both over
+    // the label's place (1600 right and 900 up of the widget's middle).
+    engine::Node& badge = Widget("badge", {0, 0}, {40, 40});
+    engine::Node& picture = UiKit::Box(badge, "picture", {0.5f, 0.5f}, {50, 50});
+    UiKit::Card(picture).SetRaycastTarget(false);
+    engine::Node& hidden = UiKit::Box(badge, "hidden", {0.5f, 0.5f}, {50, 50}, {1600, 900});
+    UiKit::Card(hidden);
+    hidden.SetActive(false);
+    const engine::Vec3 far{1600, 900, 0};
+    const engine::Vec3 home = badge.LocalPosition();
+    auto* rect = badge.GetComponent<engine::RectTransform>();
+    struct Case {
+        const char* change;
+        std::function<void()> cover, uncover;
+    };
+    const Case cases[] = {
+        {"a part that only draws moves", [&] { picture.SetLocalPosition(far); }, [&] { picture.SetLocalPosition({}); }},
+        {"the widget moves", [&] { badge.SetLocalPosition(home + far); }, [&] { badge.SetLocalPosition(home); }},
+        {"the widget grows",
+         [&] {
+             rect->SetSizeDelta({4000, 2400});
+         },
+         [&] {
+             rect->SetSizeDelta({200, 100});
+         }},
+        {"a part shows", [&] { hidden.SetActive(true); }, [&] { hidden.SetActive(false); }},
+    };
+    Frames(2, HudLayout::LookEvery);
+    ASSERT_EQ(AnchorOf(*moving), TopLeft);
+    ASSERT_TRUE(label.Component::Enabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.cover();
+        Frames(1, HudLayout::LookEvery);
+        EXPECT_FALSE(label.Component::Enabled()) << "covered, it hides within a look";
+        c.uncover();
+        Frames(1, HudLayout::LookEvery);
+        EXPECT_TRUE(label.Component::Enabled()) << "uncovered, it shows again";
+    }
+}
