@@ -56,10 +56,13 @@ WidgetPlacement WidgetLayout::Root(const Canvas&) {
 }
 
 WidgetPlacement WidgetLayout::Child(const WidgetPlacement& parent, Node& child) {
+    return Child(parent, child, child.LocalScale());
+}
+
+WidgetPlacement WidgetLayout::Child(const WidgetPlacement& parent, Node& child, Vec3 s) {
     Arrange(child, parent.Size());
     const Frame f = FrameIn(child, parent.rect);
     const Vec3 e = child.LocalEulerAngles();
-    const Vec3 s = child.LocalScale();
     WidgetPlacement p;
     p.toCanvas = parent.toCanvas * Mat34::TRS({f.pivotInParent.x, f.pivotInParent.y, 0}, {0, 0, e.z}, {s.x, s.y, 1});
     p.rect = f.rect;

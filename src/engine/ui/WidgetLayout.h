@@ -18,6 +18,8 @@ public:
     static WidgetPlacement Root(const Canvas& canvas);
     /// `child` placed inside `parent` (after the child's layout controllers ran).
     static WidgetPlacement Child(const WidgetPlacement& parent, Node& child);
+    /// The same as if the child's local scale were `scale`, which it keeps.
+    static WidgetPlacement Child(const WidgetPlacement& parent, Node& child, Vec3 scale);
     /// `node` placed from its canvas down; nullopt when the node is not on or below a canvas.
     static std::optional<WidgetPlacement> Of(Node& node);
     /// Centre of the node's rectangle in window pixels, for widgets; nullopt when not a widget.

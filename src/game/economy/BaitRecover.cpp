@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/WallClock.h"
 #include "localization/Localised.h"
 #include "platform/DataCenter.h"
@@ -110,4 +111,22 @@ void BaitRecover::Leave() {
 
 void BaitRecover::OnDestroy() { Leave(); }
 
-BaitRecover::~BaitRecover() { Leave(); }
+namespace {
+
+// The countdowns of the current world; a world freed whole takes its list with it.
+struct LiveList {
+    std::vector<BaitRecover*> recovers;
+};
+
+}  // namespace
+
+BaitRecover::BaitRecover() {
+    if (engine::World::Exists()) engine::World::Get().Local<LiveList>().recovers.push_back(this);
+}
+
+BaitRecover::~BaitRecover() {
+    Leave();
+    if (engine::World::Exists()) std::erase(engine::World::Get().Local<LiveList>().recovers, this);
+}
+
+const std::vector<BaitRecover*>& BaitRecover::Live() { return engine::World::Get().Local<LiveList>().recovers; }

@@ -4,6 +4,7 @@
 // seconds left and the local time to the preferences; the next start catches up from them.
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
@@ -31,8 +32,13 @@ public:
     void LateUpdate() override;
     /// Leaves the event bus, then the hand-off.
     void OnDestroy() override;
+    BaitRecover();
     /// The game quits without destroy callbacks: the hand-off happens here then.
     ~BaitRecover() override;
+    BaitRecover(const BaitRecover&) = delete;
+    BaitRecover& operator=(const BaitRecover&) = delete;
+    /// The countdowns of the current world, destroyed ones included, in the order made.
+    static const std::vector<BaitRecover*>& Live();
 
     /// Catches up on the time since the stored leave time; the argument is ignored.
     void OnAppShow(const std::any& param = {});

@@ -9,8 +9,14 @@
 
 namespace {
 
+// The first countdown in scene order. There is one (the deck's): then no walk of the scenes.
 const BaitRecover* FindRecover() {
     if (!engine::World::Exists()) return nullptr;
+    const BaitRecover* only = nullptr;
+    int live = 0;
+    for (const BaitRecover* recover : BaitRecover::Live())
+        if (!recover->IsDestroyed()) only = recover, ++live;
+    if (live <= 1) return only;
     for (engine::Node* root : engine::World::Get().AllRoots())
         for (BaitRecover* recover : root->GetComponentsInChildren<BaitRecover>(true))
             if (!recover->IsDestroyed()) return recover;

@@ -187,10 +187,20 @@ engine::Rect HudLayout::Footprint(engine::Node& node) {
 }
 
 engine::Rect HudLayout::FullFootprint(engine::Node& node) {
-    const engine::Vec3 scale = node.LocalScale();
-    node.SetLocalScale({1, 1, 1});
-    const engine::Rect box = Footprint(node);
-    node.SetLocalScale(scale);
+    engine::Node* parent = node.Parent();
+    if (!parent || node.GetComponent<engine::Canvas>()) {
+        const engine::Vec3 scale = node.LocalScale();
+        node.SetLocalScale({1, 1, 1});
+        const engine::Rect box = Footprint(node);
+        node.SetLocalScale(scale);
+        return box;
+    }
+    // Placed as its parent places it at full scale, without a scale set and set back (two
+    // changes for every pass that reuses what it found).
+    engine::Rect box{};
+    if (!node.ActiveInHierarchy()) return box;
+    if (const auto at = engine::WidgetLayout::Of(*parent))
+        Collect(node, engine::WidgetLayout::Child(*at, node, {1, 1, 1}), box);
     return box;
 }
 
@@ -364,11 +374,17 @@ void HudLayout::LateUpdate() {
     Yield();
 }
 
+bool HudLayout::Moves(const engine::Node* node) const {
+    return std::any_of(flexible.begin(), flexible.end(), [node](const Flexible& f) { return f.node.Get() == node; });
+}
+
 void HudLayout::Arrange() {
     arrangedFor = CurrentShape();
     const std::vector<engine::Rect> obstacles = ObstacleBoxes();
     placed.assign(flexible.size(), engine::Rect{});
+    standing.clear();
     for (std::size_t i = 0; i < flexible.size();) i = ArrangeFrom(i, obstacles);
+    standing.clear();
     coveredWhenPlaced = Covered(obstacles);
     Yield();
 }
@@ -399,10 +415,26 @@ std::size_t HudLayout::ArrangeFrom(std::size_t first, const std::vector<engine::
     std::vector<engine::Rect> others;
     std::vector<engine::Node*> members;
     for (std::size_t i = first; i < end; ++i) members.push_back(flexible[i].node.Get());
-    if (engine::Node* lead = members.front(); lead && lead->Parent())
-        for (engine::Node* sibling : lead->Parent()->Children())
-            if (std::find(members.begin(), members.end(), sibling) == members.end() && !PlacedLater(sibling, end - 1))
-                others.push_back(FullFootprint(*sibling));
+    if (engine::Node* lead = members.front(); lead && lead->Parent()) {
+        // What the siblings that stay put cover is found once an arrangement: only the moving
+        // widgets change, unless a layout of the panel places them all.
+        const bool arranged = lead->Parent()->GetComponent<engine::LayoutController>() != nullptr;
+        for (engine::Node* sibling : lead->Parent()->Children()) {
+            if (std::find(members.begin(), members.end(), sibling) != members.end() || PlacedLater(sibling, end - 1))
+                continue;
+            const auto known =
+                std::find_if(standing.begin(), standing.end(), [&](const auto& s) { return s.first == sibling; });
+            if (!arranged && known != standing.end() && !Moves(sibling)) {
+                others.push_back(known->second);
+                continue;
+            }
+            others.push_back(FullFootprint(*sibling));
+            if (known != standing.end())
+                known->second = others.back();
+            else
+                standing.emplace_back(sibling, others.back());
+        }
+    }
 
     std::size_t ranks = 0;
     for (std::size_t i = first; i < end; ++i) ranks = std::max(ranks, flexible[i].places.size());

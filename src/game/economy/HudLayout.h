@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -90,6 +91,8 @@ private:
     bool ShapeChanged();
     /// The parents of the flexible widgets, each once, in their order.
     void Panels(std::vector<const engine::Node*>& out) const;
+    /// Whether the node is one of the flexible widgets.
+    bool Moves(const engine::Node* node) const;
     bool PlacedLater(const engine::Node* node, std::size_t index) const;
     bool AnyShown() const;
     /// Places `flexible[first, end)`, one widget or one group; returns the end.
@@ -106,6 +109,8 @@ private:
     std::vector<bool> Covered(const std::vector<engine::Rect>& obstacles) const;
 
     Shape arrangedFor;
+    /// During Arrange, the full footprints of the widgets that do not move, as found.
+    std::vector<std::pair<const engine::Node*, engine::Rect>> standing;
     std::vector<engine::Rect> placed;
     std::vector<bool> coveredWhenPlaced;
     double nextLook = 0;
