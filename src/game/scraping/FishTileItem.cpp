@@ -75,13 +75,16 @@ void FishTileItem::Start() {
 
 void FishTileItem::OnTriggerEnter2D(engine::Collider2D& other) {
     if (Clock() < delayDo || !other.GetNode().CompareTag("Knife")) return;
-    const engine::Vec3 centre = GetNode().Position();
-    // Only strokes that reach the piece from its left.
-    if (other.ClosestPoint(centre.xy()).x > centre.x) return;
     ScrapeHost* host = Host();
     if (!host || (fishType != FishType::Barnacle && host->IsWaiting())) return;
     KnifeMove* knife = host->Knife();
-    if (!knife || !knife->config || !knife->IsMovingLeftToRight()) return;
+    if (!knife || !knife->config) return;
+    // Only strokes that reach the piece from its left, judged where the blade met it: a long
+    // frame may carry the blade over the piece and beyond.
+    const engine::Vec3 centre = GetNode().Position();
+    const engine::Collider2D* area = myCollider.Get();
+    const engine::Vec2 met = area ? knife->NearestWhereMet(other, *area, centre.xy()) : other.ClosestPoint(centre.xy());
+    if (met.x > centre.x || !knife->IsMovingLeftToRight()) return;
 
     if (!isBroken) Tint(Touched);
     const float speed = knife->mouseSpeed;

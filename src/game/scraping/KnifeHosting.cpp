@@ -26,10 +26,9 @@ KnifeMove* CreateKnife(const ScrapeWord& word) {
 
 void Follow(KnifeMove& knife, const ScrapeWord& word) {
     const engine::Camera* camera = word.scrapeCamera.Get();
-    engine::Node* node = knife.trans.Get();
-    if (!camera || !node) return;
+    if (!camera) return;
     const engine::Vec3 at = camera->ScreenToWorldPoint(engine::Input::MousePosition());
-    node->SetPosition({at.x, at.y, 0});
+    knife.FollowTo({at.x, at.y, 0});
 }
 
 void Frame(engine::Camera& camera, const engine::ComponentRef<engine::Slider>& slider, float size, float seconds) {

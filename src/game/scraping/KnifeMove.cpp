@@ -1,9 +1,12 @@
 #include "scraping/KnifeMove.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "scraping/ScrapeView.h"
 #include "services/GameCalls.h"
 
@@ -58,4 +61,37 @@ void KnifeMove::Update() {
         oldpos = at;
         GameCalls::Sound(SoundName);
     }
+}
+
+void KnifeMove::FollowTo(engine::Vec3 at) {
+    engine::Node* node = trans.Get();
+    if (!node) return;
+    const long long frame = engine::Time::FrameCount();
+    strokeFrom = followedFrame == frame - 1 ? node->Position().xy() : at.xy();
+    followedFrame = frame;
+    node->SetPosition(at);
+}
+
+engine::Vec2 KnifeMove::StrokeMove() const {
+    const engine::Node* node = trans.Get();
+    if (!node || followedFrame != engine::Time::FrameCount()) return {};
+    return node->Position().xy() - strokeFrom;
+}
+
+engine::Vec2 KnifeMove::NearestWhereMet(const engine::Collider2D& blade, const engine::Collider2D& area,
+                                        engine::Vec2 point) const {
+    const engine::Vec2 move = StrokeMove();
+    // The share of the move after which the blade's box first reached the area's box, axis by
+    // axis: 0 when they already met where the stroke set out.
+    const engine::Rect b = blade.Bounds(), a = area.Bounds();
+    const auto reached = [](float step, float lo, float hi, float areaLo, float areaHi) {
+        if (step > 0) return (areaLo - (hi - step)) / step;
+        if (step < 0) return (areaHi - (lo - step)) / step;
+        return 0.0f;
+    };
+    const float share = std::clamp(
+        std::max(reached(move.x, b.x, b.x + b.w, a.x, a.x + a.w), reached(move.y, b.y, b.y + b.h, a.y, a.y + a.h)),
+        0.0f, 1.0f);
+    const engine::Vec2 back = move * (1 - share);
+    return blade.ClosestPoint(point + back) - back;
 }

@@ -12,6 +12,10 @@
 #include "engine/core/NodeRef.h"
 #include "tables/IKnifeConfig.h"
 
+namespace engine {
+class Collider2D;
+}
+
 class KnifeMove : public engine::Component {
 public:
     /// The sound of a stroke faster than the host's threshold.
@@ -52,4 +56,21 @@ public:
 
     /// The stroke speed above which the knife sounds; the scraping screen's MaxSpeed.
     static float SoundSpeed();
+
+    /// Puts the knife under the finger at `at` (world units). Put there again in the very next
+    /// frame, it goes on with its stroke and the blade passes over all between; otherwise it
+    /// lands there (a press), passing over nothing.
+    void FollowTo(engine::Vec3 at);
+    /// How far the blade has come in this frame's stroke; zero when it landed or stayed.
+    engine::Vec2 StrokeMove() const;
+    /// The point of `blade` (this knife's contact shape) nearest to `point` at the place where
+    /// the blade first met `area` on its way through this frame: a long frame judges a piece
+    /// where the stroke reached it, as a short one does, not where the stroke ended.
+    engine::Vec2 NearestWhereMet(const engine::Collider2D& blade, const engine::Collider2D& area,
+                                 engine::Vec2 point) const;
+
+private:
+    /// Where FollowTo found the knife, and in which frame.
+    engine::Vec2 strokeFrom;
+    long long followedFrame = -2;
 };

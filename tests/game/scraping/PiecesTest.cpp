@@ -93,6 +93,57 @@ TEST_F(PieceTest, StrengthDurabilityAndSpeedDecideTheOutcome) {
     }
 }
 
+TEST_F(PieceTest, OneFrameCarryingTheBladeOverARowCountsEachPieceWhereTheBladeMetIt) {
+    // Ten scales at x = 0, 0.5, ..., 4.5; the blade is 0.7 wide. Each stroke is one frame, as on
+    // a slow device or with a fast swipe.
+    struct Case {
+        const char* name;
+        float from, to;   // knife x where the finger was in the frame before, and where it is now
+        bool held;        // the finger was on the knife in the frame before (else it lands now)
+        float direction;  // of the pointer's movement
+        float speed;
+        int removed;  // or -1: every piece removed or broken, some broken
+    };
+    const Case cases[] = {
+        {"left to right over the whole row", -2, 6, true, 1, Slow, 10},
+        {"right to left", 6, -2, true, -1, Slow, 0},
+        {"the blade carried right to left whatever the pointer says", 6, -2, true, 1, Slow, 0},
+        {"too fast may break them", -2, 6, true, 1, Fast, -1},
+        {"ending short of the third piece", -2, 0.3f, true, 1, Slow, 2},
+        {"a press past the row passes over nothing", -2, 6, false, 1, Slow, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.paid = 0;
+        auto& map = Map(10);
+        map.GetNode().SetLocalPosition({-Cell / 2, 40, 0});  // a row of its own
+        Settle();
+        const engine::Color tint = map.tilemap->GetColor({4, 0, 0});
+        const float y = 40 + Cell / 2;
+        knife->mouseSpeed = c.speed;
+        knife->mouseDelta = {c.direction, 0, 0};
+        MoveKnife({c.from, y});
+        if (c.held) knife->FollowTo({c.from, y, 0});
+        Frames(1);
+        knife->FollowTo({c.to, y, 0});
+        Frames(1);
+        int broken = 0;
+        for (auto* piece : map.GetNode().GetComponentsInChildren<FishTileItem>()) broken += piece->GetIsBroken();
+        if (c.removed >= 0) {
+            EXPECT_EQ(host.paid, c.removed);
+            EXPECT_EQ(broken, 0);
+        } else {
+            EXPECT_EQ(host.paid + broken, 10);
+            EXPECT_GT(broken, 0);
+        }
+        if (c.removed == 0) {
+            EXPECT_EQ(map.tilemap->GetColor({4, 0, 0}), tint) << "not even the grey";
+        }
+        engine::World::Get().Destroy(map.GetNode());
+        Park();
+    }
+}
+
 TEST_F(PieceTest, AHardScaleTakesThreeHitsWithGappedToastsAndSounds) {
     knife->config->damage = 1;
     host.durability = 3;
