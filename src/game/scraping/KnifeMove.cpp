@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "scraping/ScrapeView.h"
 #include "services/GameCalls.h"
 
@@ -67,8 +68,14 @@ void KnifeMove::FollowTo(engine::Vec3 at) {
     engine::Node* node = trans.Get();
     if (!node) return;
     const long long frame = engine::Time::FrameCount();
-    strokeFrom = followedFrame == frame - 1 ? node->Position().xy() : at.xy();
+    const bool goingOn = followedFrame == frame - 1;
+    strokeFrom = goingOn ? node->Position().xy() : at.xy();
     followedFrame = frame;
+    // A landing is no sweep: contacts met on the jump would outlast it and keep the next
+    // frame's stroke from entering those pieces.
+    if (auto* body = node->GetComponent<engine::Rigidbody2D>())
+        body->SetCollisionDetection(goingOn ? engine::CollisionDetectionMode2D::Continuous
+                                            : engine::CollisionDetectionMode2D::Discrete);
     node->SetPosition(at);
 }
 

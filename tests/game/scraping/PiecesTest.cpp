@@ -3,6 +3,8 @@
 // what the player sees and hears, and that a piece pays its share once at most.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "game/scraping/PieceFixture.h"
@@ -94,23 +96,25 @@ TEST_F(PieceTest, StrengthDurabilityAndSpeedDecideTheOutcome) {
 }
 
 TEST_F(PieceTest, OneFrameCarryingTheBladeOverARowCountsEachPieceWhereTheBladeMetIt) {
-    // Ten scales at x = 0, 0.5, ..., 4.5; the blade is 0.7 wide. Each stroke is one frame, as on
-    // a slow device or with a fast swipe.
+    // Ten scales at x = 0, 0.5, ..., 4.5; the blade is 0.7 wide. The knife lies at `rest`, the
+    // press lands it at `from`, and the next frame carries it to `to` (none when NaN), as on a
+    // slow device or with a fast swipe.
+    constexpr float None = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* name;
-        float from, to;   // knife x where the finger was in the frame before, and where it is now
-        bool held;        // the finger was on the knife in the frame before (else it lands now)
-        float direction;  // of the pointer's movement
+        float rest, from, to;
+        float landing, direction;  // of the pointer's movement in the press's frame and the next
         float speed;
         int removed;  // or -1: every piece removed or broken, some broken
     };
     const Case cases[] = {
-        {"left to right over the whole row", -2, 6, true, 1, Slow, 10},
-        {"right to left", 6, -2, true, -1, Slow, 0},
-        {"the blade carried right to left whatever the pointer says", 6, -2, true, 1, Slow, 0},
-        {"too fast may break them", -2, 6, true, 1, Fast, -1},
-        {"ending short of the third piece", -2, 0.3f, true, 1, Slow, 2},
-        {"a press past the row passes over nothing", -2, 6, false, 1, Slow, 0},
+        {"left to right over the whole row", -2, -2, 6, 1, 1, Slow, 10},
+        {"right to left", 6, 6, -2, -1, -1, Slow, 0},
+        {"the blade carried right to left whatever the pointer says", 6, 6, -2, 1, 1, Slow, 0},
+        {"too fast may break them", -2, -2, 6, 1, 1, Fast, -1},
+        {"ending short of the third piece", -2, -2, 0.3f, 1, 1, Slow, 2},
+        {"a press past the row passes over nothing", -2, 6, None, 1, 1, Slow, 0},
+        {"a press that jumped back over the row, then a stroke through it", 6, -2, 6, -1, 1, Slow, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,12 +125,15 @@ TEST_F(PieceTest, OneFrameCarryingTheBladeOverARowCountsEachPieceWhereTheBladeMe
         const engine::Color tint = map.tilemap->GetColor({4, 0, 0});
         const float y = 40 + Cell / 2;
         knife->mouseSpeed = c.speed;
+        MoveKnife({c.rest, y});
+        knife->mouseDelta = {c.landing, 0, 0};
+        knife->FollowTo({c.from, y, 0});
+        Frames(1);
         knife->mouseDelta = {c.direction, 0, 0};
-        MoveKnife({c.from, y});
-        if (c.held) knife->FollowTo({c.from, y, 0});
-        Frames(1);
-        knife->FollowTo({c.to, y, 0});
-        Frames(1);
+        if (!std::isnan(c.to)) {
+            knife->FollowTo({c.to, y, 0});
+            Frames(1);
+        }
         int broken = 0;
         for (auto* piece : map.GetNode().GetComponentsInChildren<FishTileItem>()) broken += piece->GetIsBroken();
         if (c.removed >= 0) {
