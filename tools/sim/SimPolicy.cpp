@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -91,8 +92,10 @@ double Degrees(double radians) { return radians * 180 / 3.14159265358979323846; 
 Aim Steer(const engine::Json& fishing, double heading) {
     const engine::Json& hook = At(fishing, "hook");
     const double x = hook[0].get<double>(), y = hook[1].get<double>();
-    // Held by a wall or a rock's top: turn further toward open water at every look until free.
-    if (Get(fishing, "isHitWall", false)) return {std::clamp(heading + (x > 0 ? -30.0 : 30.0), -80.0, 80.0)};
+    // Held by a wall or a rock's top: turn further toward open water at every look until free,
+    // past the level and upward if need be: some holds let go of a hook only there, and a hook
+    // held for good would stall the cast, which nothing else ends.
+    if (Get(fishing, "isHitWall", false)) return {std::clamp(heading + (x > 0 ? -30.0 : 30.0), -170.0, 170.0)};
     const double left = Get(fishing, "rodLength", 0.0) - Get(fishing, "lineLength", 0.0);
     const bool hunting = left <= Reserve;
     const int damage = std::max(1, Get(fishing, "damage", 1));
@@ -177,6 +180,8 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
 struct Board {
     bool done = true;
     engine::Json board;  ///< {pixelsPerUnit, spots}
+    /// Fewest pieces that must still come off before the board can be done; 0 when unknown.
+    int toGo = 0;
 };
 
 // One left-to-right stroke (the direction that scrapes) along row `y`, window pixels.
@@ -185,13 +190,28 @@ struct Stroke {
 };
 
 // Where the blade reaches, in world units: the blade is 1.3 high and 0.7 wide, and a stroke
-// only scrapes a piece it reaches from the piece's left — the blade must still cover the piece's
-// centre or lie left of it at the end of the frame that first touches the piece, which any
-// step narrower than the blade allows.
-constexpr double Reach = 0.5;    // above and below the stroke's row, inside the blade's 0.65
-constexpr double Lead = 1.2;     // left of a row's first piece, where the stroke starts
-constexpr double Follow = 0.6;   // right of its last
-constexpr double Stride = 0.68;  // most the knife moves in one frame, under the blade's width
+// only scrapes a piece it reaches from the piece's left. It meets every piece it passes over
+// within a frame, so a stroke's frames may be long.
+constexpr double Reach = 0.5;   // above and below the stroke's row, inside the blade's 0.65
+constexpr double Lead = 1.2;    // left of a row's first piece, where the stroke starts
+constexpr double Follow = 0.6;  // right of its last
+// Farthest below a row's line that a piece's spot can lie and the blade still meet the piece:
+// half the blade and a spine's length (a spine's spot is its base).
+constexpr double Touches = 1.8;
+// The press measures the jump to the row's start in one frame, and the knife holds a peak
+// speed for 0.2 s: the first stroke frame ends at least this long after the press, so the jump
+// does not count as a fast stroke.
+constexpr double PeakHold = 0.21;
+
+// Spots in window pixels (x, y), top to bottom.
+std::vector<std::pair<int, int>> Spots(const engine::Json& board) {
+    std::vector<std::pair<int, int>> out;
+    const auto& spots = At(board, "spots");
+    if (spots.is_array())
+        for (const auto& spot : spots) out.emplace_back(spot[1].get<int>(), spot[0].get<int>());
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 // Rows that pass every piece left once, top to bottom: the highest piece not yet covered opens a
 // row whose blade covers every piece within 2 x Reach below it. Inside the board of a 1280x720
@@ -199,11 +219,7 @@ constexpr double Stride = 0.68;  // most the knife moves in one frame, under the
 std::vector<Stroke> Rows(const engine::Json& board) {
     constexpr int Top = 60, Bottom = 660, Left = 232, Right = 960;
     const double scale = Get(board, "pixelsPerUnit", 72.0);
-    const auto& spots = At(board, "spots");
-    std::vector<std::pair<int, int>> left;  // (y, x)
-    if (spots.is_array())
-        for (const auto& spot : spots) left.emplace_back(spot[1].get<int>(), spot[0].get<int>());
-    std::sort(left.begin(), left.end());
+    const std::vector<std::pair<int, int>> left = Spots(board);  // (y, x)
     const int reach = std::max(1, static_cast<int>(Reach * scale));
     std::vector<Stroke> rows;
     for (std::size_t i = 0; i < left.size();) {
@@ -221,27 +237,37 @@ std::vector<Stroke> Rows(const engine::Json& board) {
 
 // Knife strokes at the policy's speed along the rows that still hold pieces, until the board is
 // done or three passes are spent. `read(spots)` reads the board; where its pieces are
-// (`spots`) is needed only for the next pass's rows.
+// (`spots`) is needed only for the next pass's rows. Between a pass's rows the board is read
+// only once the rows so far can have taken off enough pieces for it to be done.
 template <typename Read>
 void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
     Board board = read(true);
+    game.SetStep(policy.frameTime);  // the press's frame; the release's too
     for (int pass = 0; pass < 3 && !board.done; ++pass) {
         const std::vector<Stroke> rows = Rows(board.board);
-        // Pixels a frame, and the frame time that keeps the stroke at the policy's speed.
+        const std::vector<std::pair<int, int>> spots = Spots(board.board);
         const double scale = Get(board.board, "pixelsPerUnit", 72.0);
-        const double step = std::max(4.0, std::min(policy.strokeSpeed * policy.frameTime, Stride * scale));
+        const int toGo = board.toGo;
+        const double longest = policy.strokeSpeed * policy.strokeStep;  // pixels a frame
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const Stroke& row = rows[r];
-            game.SetStep(policy.frameTime);
             game.Do(fmt::format("down {} {}", row.from, row.y));
-            // One still frame longer than the knife's speed memory, so the jump to the press
-            // point does not count as a fast stroke.
-            game.Wait(0.3, 0.3);
-            game.SetStep(step / policy.strokeSpeed);
-            double x = row.from;
-            for (; x < row.to; x += step) game.Do(fmt::format("move {} {}", std::lround(x), row.y));
-            game.Do(fmt::format("up {} {}", std::lround(std::min<double>(x, row.to)), row.y));
-            board = read(r + 1 == rows.size());
+            const double length = row.to - row.from;
+            const double frames = std::max(1.0, std::ceil(length / longest - 1e-9));
+            const double frame = length / frames / policy.strokeSpeed;
+            if (frame < PeakHold) game.Wait(PeakHold - frame, PeakHold);
+            game.SetStep(frame);
+            for (int i = 1; i <= static_cast<int>(frames); ++i)
+                game.Do(fmt::format("move {} {}", std::lround(row.from + length * i / frames), row.y));
+            game.SetStep(policy.frameTime);
+            game.Do(fmt::format("up {} {}", row.to, row.y));
+            const bool last = r + 1 == rows.size();
+            if (!last) {
+                const int below = row.y + static_cast<int>(Touches * scale);
+                const auto met = std::upper_bound(spots.begin(), spots.end(), std::pair<int, int>{below, INT_MAX});
+                if (met - spots.begin() < toGo) continue;  // too few met yet for the board to be done
+            }
+            board = read(last);
             if (board.done) return;
         }
     }
@@ -254,7 +280,8 @@ Board FishBoard(SimSession& game, const SimPolicy& policy, bool spots) {
     const auto& pieces = spots ? At(scrape, "pieces") : scrape;
     const int total = Get(pieces, "total", 0);
     const int off = total - Get(pieces, "left", 0);
-    return {total <= 0 || off >= policy.share * total - 0.5, At(scrape, "board")};
+    const double needed = policy.share * total - 0.5;
+    return {total <= 0 || off >= needed, At(scrape, "board"), std::max(0, static_cast<int>(std::ceil(needed)) - off)};
 }
 
 // The barnacle board: done when the customer is clean enough for the policy's share.

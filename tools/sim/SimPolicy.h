@@ -12,7 +12,11 @@ struct SimPolicy {
     bool scrape = true;         ///< false: never scrape (and so never earn from customers)
     double strokeSpeed = 1500;  ///< knife speed in pixels per second
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
-    double frameTime = 0.05;    ///< the game's seconds per frame, to turn the stroke speed into moves
+    double frameTime = 0.05;    ///< the game's seconds per frame where no longer one is set
+    /// Longest frame of a knife stroke. The blade meets every piece it passes over within a
+    /// frame: the share of pieces removed and broken agrees from 0.05 to 0.5 s (99.98 % and none
+    /// at full skill, 57 % and 2.0 % at half, over a week of three seeds).
+    double strokeStep = 0.5;
     /// Longest frame while the hook sinks. Creatures per cast agree from 0.05 to 0.18 s (7.3, 7.1
     /// and 7.2 over five days of three seeds with advertisements). A longer frame shifts the hook's
     /// path a little (an arrow's release takes one frame of the press), so a cast may meet a rock

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     double skill = 1.0;
     float frameTime = 0.05f;
     double sinkStep = SimPolicy{}.sinkStep;
+    double strokeStep = SimPolicy{}.strokeStep;
     app.add_option("--days", days, "in-game days to play")->check(CLI::Range(1, 3650));
     app.add_option("--seeds", seeds, "seeds 1..N, one player each")->check(CLI::Range(1, 1000));
     app.add_option("--sittings", sittings, "sittings a day (bait recovers between them)")->check(CLI::Range(1, 24));
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.005, 0.1));
     app.add_option("--sink-dt", sinkStep, "longest frame while the hook sinks (its meetings are swept along its path)")
         ->check(CLI::Range(0.005, 0.25));
+    app.add_option("--stroke-dt", strokeStep, "longest frame of a knife stroke (the blade meets all it passes over)")
+        ->check(CLI::Range(0.005, 1.0));
     app.add_option("--csv", csvOut, "CSV file to write");
     app.add_option("--png", pngOut, "PNG plot to write");
     try {
@@ -124,6 +127,7 @@ int main(int argc, char** argv) {
     policy.strokeSpeed = 1000 + (1.0 - skill) * 4000;
     policy.frameTime = frameTime;
     policy.sinkStep = sinkStep;
+    policy.strokeStep = strokeStep;
     policy.castsPerSitting = casts;
     policy.adUpgradesPerSitting = adUpgrades;
 
