@@ -1,6 +1,8 @@
 #include "engine/tilemap/Tilemap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
@@ -14,55 +16,103 @@ Vec3 Tilemap::CellSize() const {
     return grid ? grid->CellSize() : Vec3{1, 1, 0};
 }
 
+const Tilemap::Cell* Tilemap::Find(Vec3Int cell) const {
+    if (!box.Contains(cell)) return nullptr;
+    const Cell& c = grid[Index(cell)];
+    return c.tile ? &c : nullptr;
+}
+
+Tilemap::Cell& Tilemap::Slot(Vec3Int cell) {
+    if (box.Contains(cell)) return grid[Index(cell)];
+    BoundsInt grown{cell, {1, 1, 1}};
+    if (tileCount > 0) {
+        // Room beyond the new cell as wide as the box already is on that axis: a map filled
+        // row by row moves its cells a few times, not once a row. Start trims the slack.
+        grown = box;
+        auto widen = [](int& lo, int& size, int at) {
+            if (at < lo) {
+                const int hi = lo + size;
+                lo = at - size;
+                size = hi - lo;
+            } else if (at >= lo + size) {
+                size = at + 1 + size - lo;
+            }
+        };
+        widen(grown.position.x, grown.size.x, cell.x);
+        widen(grown.position.y, grown.size.y, cell.y);
+        widen(grown.position.z, grown.size.z, cell.z);
+    }
+    Resize(grown);
+    return grid[Index(cell)];
+}
+
+void Tilemap::Resize(BoundsInt to) {
+    std::vector<Cell> moved(static_cast<std::size_t>(to.size.x) * static_cast<std::size_t>(to.size.y) *
+                            static_cast<std::size_t>(to.size.z));
+    const BoundsInt from = std::exchange(box, to);
+    std::size_t i = 0;
+    for (int z = 0; z < from.size.z; ++z)
+        for (int y = 0; y < from.size.y; ++y)
+            for (int x = 0; x < from.size.x; ++x, ++i)
+                if (grid[i].tile) moved[Index(from.position + Vec3Int{x, y, z})] = std::move(grid[i]);
+    grid = std::move(moved);
+}
+
 std::shared_ptr<Tile> Tilemap::GetTile(Vec3Int cell) const {
-    auto it = cells.find(cell);
-    return it == cells.end() ? nullptr : it->second.tile;
+    const Cell* c = Find(cell);
+    return c ? c->tile : nullptr;
 }
 
 void Tilemap::SetTile(Vec3Int cell, std::shared_ptr<Tile> tile) {
-    auto it = cells.find(cell);
-    if (it != cells.end() && it->second.tile == tile) return;
-    if (it != cells.end()) {
-        if (Node* old = it->second.instance.Get()) World::Get().Destroy(*old);
-        cells.erase(it);
+    if (Cell* c = Find(cell)) {
+        if (c->tile == tile) return;
+        if (Node* old = c->instance.Get()) World::Get().Destroy(*old);
+        *c = Cell{};
+        --tileCount;
     }
     if (!tile) return;
-    Cell& c = cells[cell];
+    Cell& c = Slot(cell);
     c.color = tile->color;
     c.tile = std::move(tile);
-    if (started) MakeObject(cell, c);
+    ++tileCount;
+    if (started) MakeObject(cell);
 }
 
 Color Tilemap::GetColor(Vec3Int cell) const {
-    auto it = cells.find(cell);
-    return it == cells.end() ? Color::White() : it->second.color;
+    const Cell* c = Find(cell);
+    return c ? c->color : Color::White();
 }
 
 void Tilemap::SetColor(Vec3Int cell, Color color) {
-    if (auto it = cells.find(cell); it != cells.end()) it->second.color = color;
+    if (Cell* c = Find(cell)) c->color = color;
 }
 
 Mat34 Tilemap::GetTransformMatrix(Vec3Int cell) const {
-    auto it = cells.find(cell);
-    return it == cells.end() ? Mat34{} : it->second.transform;
+    const Cell* c = Find(cell);
+    return c ? c->transform : Mat34{};
 }
 
 void Tilemap::SetTransformMatrix(Vec3Int cell, const Mat34& transform) {
-    if (auto it = cells.find(cell); it != cells.end()) it->second.transform = transform;
+    if (Cell* c = Find(cell)) c->transform = transform;
 }
 
 Node* Tilemap::GetInstantiatedObject(Vec3Int cell) const {
-    auto it = cells.find(cell);
-    return it == cells.end() ? nullptr : it->second.instance.Get();
+    const Cell* c = Find(cell);
+    return c ? c->instance.Get() : nullptr;
 }
 
 BoundsInt Tilemap::CellBounds() const {
-    if (cells.empty()) return {};
-    Vec3Int lo = cells.begin()->first, hi = lo;
-    for (const auto& [c, _] : cells) {
+    if (tileCount == 0) return {};
+    bool any = false;
+    Vec3Int lo, hi;
+    ForEachCell([&](Vec3Int c, const Cell&) {
+        if (!any) {
+            lo = hi = c;
+            any = true;
+        }
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
-    }
+    });
     return {lo, {hi.x - lo.x + 1, hi.y - lo.y + 1, hi.z - lo.z + 1}};
 }
 
@@ -95,21 +145,24 @@ Vec3 Tilemap::GetCellCenterWorld(Vec3Int cell) const { return GetNode().Transfor
 
 void Tilemap::Start() {
     started = true;
+    if (const BoundsInt tight = CellBounds(); tight != box) Resize(tight);
     // A tile's StartUp may change the map; walk a copy of the cell list.
     std::vector<Vec3Int> present;
-    for (const auto& [c, _] : cells) present.push_back(c);
+    present.reserve(static_cast<std::size_t>(tileCount));
+    ForEachCell([&present](Vec3Int c, const Cell&) { present.push_back(c); });
     for (Vec3Int c : present)
-        if (auto it = cells.find(c); it != cells.end()) MakeObject(c, it->second);
+        if (Find(c)) MakeObject(c);
 }
 
-void Tilemap::MakeObject(Vec3Int cell, Cell& c) {
-    std::shared_ptr<Tile> tile = c.tile;
+void Tilemap::MakeObject(Vec3Int cell) {
+    std::shared_ptr<Tile> tile = Find(cell)->tile;
     Node* instance = nullptr;
     if (!tile->objectTemplate.empty()) {
         instance = Prefabs::Instantiate(tile->objectTemplate, &GetNode());
         if (instance) {
             instance->SetLocalPosition(GetCellCenterLocal(cell));
-            c.instance = instance->Ref();
+            // Looked up again: the template may have set tiles, and the array moves as it grows.
+            if (Cell* c = Find(cell)) c->instance = instance->Ref();
         }
     }
     tile->StartUp(cell, *this, instance);

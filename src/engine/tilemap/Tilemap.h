@@ -4,8 +4,14 @@
 // starts, every cell whose tile has an object template gets one object made from it, a child of
 // the map's node placed at the cell centre; emptying or replacing the tile of a cell destroys
 // its object. Drawing is done by a TilemapRenderer on the same node.
-#include <map>
+//
+// The cells live in one array over a box that holds every tile set so far: a lookup is an index,
+// and the array's order is the drawing order. It suits a compact map (the box, not the number of
+// tiles, sets its memory), as every picture-shaped map is.
+#include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,11 +35,11 @@ public:
     Vec3 CellSize() const;
 
     std::shared_ptr<Tile> GetTile(Vec3Int cell) const;
-    bool HasTile(Vec3Int cell) const { return cells.count(cell) != 0; }
+    bool HasTile(Vec3Int cell) const { return Find(cell) != nullptr; }
     /// Puts `tile` into the cell with the tile's colour and no transform; nullptr empties it.
     /// Setting the tile a cell already holds changes nothing.
     void SetTile(Vec3Int cell, std::shared_ptr<Tile> tile);
-    int TileCount() const { return static_cast<int>(cells.size()); }
+    int TileCount() const { return tileCount; }
 
     /// White for an empty cell.
     Color GetColor(Vec3Int cell) const;
@@ -55,15 +61,37 @@ public:
     Vec3 GetCellCenterLocal(Vec3Int cell) const;
     Vec3 GetCellCenterWorld(Vec3Int cell) const;
 
-    /// Every cell holding a tile, by layer, row, then column.
-    const std::map<Vec3Int, Cell>& Cells() const { return cells; }
+    /// `visit(Vec3Int, const Cell&)` for every cell holding a tile, by layer, row, then column.
+    template <typename F>
+    void ForEachCell(F&& visit) const {
+        std::size_t i = 0;
+        for (int z = 0; z < box.size.z; ++z)
+            for (int y = 0; y < box.size.y; ++y)
+                for (int x = 0; x < box.size.x; ++x, ++i)
+                    if (grid[i].tile) visit(box.position + Vec3Int{x, y, z}, grid[i]);
+    }
 
     void Start() override;
 
 private:
-    void MakeObject(Vec3Int cell, Cell& c);
+    void MakeObject(Vec3Int cell);
+    /// The cell holding a tile there, or nullptr.
+    const Cell* Find(Vec3Int cell) const;
+    Cell* Find(Vec3Int cell) { return const_cast<Cell*>(std::as_const(*this).Find(cell)); }
+    /// The slot of a cell, the box grown to hold it.
+    Cell& Slot(Vec3Int cell);
+    /// The array over box `to`, keeping the tiles inside it.
+    void Resize(BoundsInt to);
+    std::size_t Index(Vec3Int cell) const {
+        const Vec3Int d{cell.x - box.position.x, cell.y - box.position.y, cell.z - box.position.z};
+        return (static_cast<std::size_t>(d.z) * static_cast<std::size_t>(box.size.y) + static_cast<std::size_t>(d.y)) *
+                   static_cast<std::size_t>(box.size.x) +
+               static_cast<std::size_t>(d.x);
+    }
 
-    std::map<Vec3Int, Cell> cells;
+    BoundsInt box;           // the cells the array covers, tiles or not
+    std::vector<Cell> grid;  // layer by layer, row by row; an empty cell has no tile
+    int tileCount = 0;
     bool started = false;
 };
 

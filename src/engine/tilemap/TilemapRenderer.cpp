@@ -14,11 +14,11 @@ void TilemapRenderer::Draw(SDL_Renderer* sdl, const CameraView& view) {
     if (!map) return;
     const Mat34& node = GetNode().LocalToWorld();
     const Rect& vp = view.viewport;
-    for (const auto& [cell, c] : map->Cells()) {
+    map->ForEachCell([&](Vec3Int cell, const Tilemap::Cell& c) {
         const Sprite* sprite = c.tile->sprite.get();
-        if (!sprite || !sprite->texture) continue;
+        if (!sprite || !sprite->texture) return;
         const Color tint{c.color.r * color.r, c.color.g * color.g, c.color.b * color.b, c.color.a * color.a};
-        if (tint.a <= 0) continue;
+        if (tint.a <= 0) return;
         const Mat34 m = node * Mat34::TRS(map->GetCellCenterLocal(cell), {}, {1, 1, 1}) * c.transform;
         const Vec2 size = sprite->Size();
         const Vec2 offset{(0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y};
@@ -30,7 +30,7 @@ void TilemapRenderer::Draw(SDL_Renderer* sdl, const CameraView& view) {
         const float reach = 0.5f * std::hypot(px.x, px.y);
         if (centre.x + reach < vp.x || centre.x - reach > vp.x + vp.w || centre.y + reach < vp.y ||
             centre.y - reach > vp.y + vp.h)
-            continue;
+            return;
         TextureQuad q;
         q.source = sprite->rect;
         q.dest = {centre.x - px.x * 0.5f, centre.y - px.y * 0.5f, px.x, px.y};
@@ -38,7 +38,7 @@ void TilemapRenderer::Draw(SDL_Renderer* sdl, const CameraView& view) {
         q.pivot = centre;
         q.flipX = mirrored;
         DrawTexture(sdl, *sprite->texture, q, tint);
-    }
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <SDL_image.h>
 
 #include "core/WorldFixture.h"
@@ -97,6 +100,28 @@ TEST_F(TilemapTest, CellColoursAndMatrices) {
     EXPECT_FALSE(map->HasTile({5, 5, 0}));
 }
 
+TEST_F(TilemapTest, CellsKeepTheirStateWhileTheMapGrowsAnyWay) {
+    // Set far apart and out of order, so the map grows below, above and across layers.
+    const Vec3Int order[] = {{0, 0, 0}, {5, 0, 0}, {-7, 3, 0}, {2, -9, 1}, {1, 1, -2}, {40, 2, 0}, {-1, 0, 0}};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        map->SetTile(order[i], tile);
+        map->SetColor(order[i], Color{0, 0, static_cast<float>(i) / 10, 1});
+    }
+    std::vector<Vec3Int> walked;
+    map->ForEachCell([&](Vec3Int cell, const Tilemap::Cell& c) {
+        walked.push_back(cell);
+        EXPECT_EQ(c.tile, tile);
+    });
+    std::vector<Vec3Int> sorted(std::begin(order), std::end(order));
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(walked, sorted);  // layer, row, then column
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        EXPECT_EQ(map->GetColor(order[i]).b, static_cast<float>(i) / 10) << i;
+    EXPECT_EQ(map->TileCount(), 7);
+    EXPECT_EQ(map->CellBounds(), (BoundsInt{{-7, -9, -2}, {48, 13, 4}}));
+    EXPECT_FALSE(map->HasTile({3, 0, 0}));
+}
+
 namespace {
 
 struct Piece : Component {};
@@ -141,6 +166,26 @@ TEST_F(TilemapTest, StartMakesOneObjectPerTileAtItsCellCentre) {
     EXPECT_EQ(sized->calls.size(), 3u);
     Frames(1);
     EXPECT_EQ(map->GetNode().ChildCount(), 2);
+}
+
+TEST_F(TilemapTest, AnObjectThatFillsMoreCellsIsStillFoundByItsOwn) {
+    // The template sets tiles far off while the map makes objects, moving every cell.
+    auto plain = tile;
+    Tilemap* m = map;
+    int far = 100;
+    Prefabs::Register("prefab/test/spreading", [m, plain, &far](Node&) { m->SetTile({far++, far, 0}, plain); });
+    auto spreading = std::make_shared<Tile>();
+    spreading->objectTemplate = "prefab/test/spreading";
+    map->SetTile({0, 0, 0}, spreading);
+    map->SetTile({1, 0, 0}, spreading);
+    Frames(1);
+    for (Vec3Int cell : {Vec3Int{0, 0, 0}, Vec3Int{1, 0, 0}}) {
+        Node* made = map->GetInstantiatedObject(cell);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->LocalPosition(), map->GetCellCenterLocal(cell));
+    }
+    EXPECT_EQ(map->TileCount(), 4);
+    EXPECT_EQ(map->GetTile({101, 102, 0}), plain);
 }
 
 TEST_F(TilemapTest, TileAssetLoadsItsPictureByKey) {
