@@ -97,12 +97,22 @@ void Node::RefreshActive(bool parentActive) {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
     auto& owned = parent ? parent->children : scene->roots;
-    auto it = std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; });
-    if (!Invariant(it != owned.end(), "a node is missing from its owner's list")) return nullptr;
-    std::unique_ptr<Node> self = std::move(*it);
-    owned.erase(it);
+    // A child's place in its parent's view is its place in the owned list: one search of the
+    // plain pointers finds both.
+    std::size_t at = 0;
+    if (parent) {
+        const auto& view = parent->childView;
+        at = static_cast<std::size_t>(std::find(view.begin(), view.end(), this) - view.begin());
+    } else {
+        at = static_cast<std::size_t>(
+            std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; }) - owned.begin());
+    }
+    if (!Invariant(at < owned.size() && owned[at].get() == this, "a node is missing from its owner's list"))
+        return nullptr;
+    std::unique_ptr<Node> self = std::move(owned[at]);
+    owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(at));
     if (placedAsWidget) detail::SceneChanged();
-    if (parent) std::erase(parent->childView, this);
+    if (parent) parent->childView.erase(parent->childView.begin() + static_cast<std::ptrdiff_t>(at));
     parent = nullptr;
     return self;
 }
