@@ -64,23 +64,28 @@ bool SpriteRenderer::WorldCorners(Vec2 (&corners)[4]) const {
     return true;
 }
 
-void SpriteRenderer::Draw(SDL_Renderer* sdl, const CameraView& view) {
-    if (!sprite || !sprite->texture || color.a <= 0) return;
-    const Vec2 s = size ? *size : sprite->Size();
+void DrawSprite(SDL_Renderer* sdl, const CameraView& view, const Sprite& sprite, const Mat34& world, Vec2 size,
+                bool flipX, bool flipY, Color color, const Material* material) {
     // Centre of the quad relative to the pivot; mirroring keeps the pivot in place.
-    Vec2 c{(0.5f - sprite->pivot.x) * s.x, (0.5f - sprite->pivot.y) * s.y};
+    Vec2 c{(0.5f - sprite.pivot.x) * size.x, (0.5f - sprite.pivot.y) * size.y};
     if (flipX) c.x = -c.x;
     if (flipY) c.y = -c.y;
-    const Placement p = Place(GetNode().LocalToWorld(), c, s, view);
+    const Placement p = Place(world, c, size, view);
     if (OutsideViewport(p, view.viewport)) return;
     TextureQuad q;
-    q.source = sprite->rect;
+    q.source = sprite.rect;
     q.dest = {p.centre.x - p.size.x * 0.5f, p.centre.y - p.size.y * 0.5f, p.size.x, p.size.y};
     q.angle = p.angle;
     q.pivot = p.centre;
     q.flipX = flipX != p.mirrored;
     q.flipY = flipY;
-    DrawTexture(sdl, *sprite->texture, q, color, material.get());
+    DrawTexture(sdl, *sprite.texture, q, color, material);
+}
+
+void SpriteRenderer::Draw(SDL_Renderer* sdl, const CameraView& view) {
+    if (!sprite || !sprite->texture || color.a <= 0) return;
+    DrawSprite(sdl, view, *sprite, GetNode().LocalToWorld(), size ? *size : sprite->Size(), flipX, flipY, color,
+               material.get());
 }
 
 }  // namespace engine

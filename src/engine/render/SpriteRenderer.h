@@ -10,6 +10,12 @@
 
 namespace engine {
 
+/// Draws `sprite` as a SpriteRenderer with these settings draws it on a node placed at `world`:
+/// `size` world units before the matrix, mirrored about the pivot by the flips, tinted, through
+/// `material` (may be null). For a renderer that draws several sprites of its own.
+void DrawSprite(SDL_Renderer* sdl, const CameraView& view, const Sprite& sprite, const Mat34& world, Vec2 size,
+                bool flipX, bool flipY, Color color, const Material* material);
+
 class SpriteRenderer : public Renderable {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }

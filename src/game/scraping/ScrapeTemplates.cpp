@@ -124,17 +124,15 @@ void BuildSpine(engine::Node& root, LazyPicture& picture) {
 
 void BuildBurst(engine::Node& root, LazyPicture& sparkle, LazyPicture& flake) {
     auto& effect = root.AddComponent<BreakEffect>();
+    effect.SetSortingOrder(ScrapeOrder::Effects);
     for (int i = 0; i < Sparkles; ++i) {
         const float angle = (static_cast<float>(i) + 0.5f) * 2 * engine::Pi / Sparkles;
         const float speed = i % 2 == 0 ? 2.6f : 1.7f;
-        engine::Node& spark = root.CreateChild(fmt::format("sparkle_{}", i));
-        auto& sprite = Picture(spark, sparkle.Get(), {SparkleSize, SparkleSize}, ScrapeOrder::Effects);
-        effect.particles.push_back({&sprite, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
+        effect.particles.push_back(
+            {sparkle.Get(), {SparkleSize, SparkleSize}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, {}, {}});
     }
     // The scale itself, knocked loose and tumbling away up the stroke.
-    engine::Node& loose = root.CreateChild("flake");
-    auto& sprite = Picture(loose, flake.Get(), {FlakeSize, FlakeSize}, ScrapeOrder::Effects);
-    effect.particles.push_back({&sprite, {2.2f, 1.4f}, 540});
+    effect.particles.push_back({flake.Get(), {FlakeSize, FlakeSize}, {2.2f, 1.4f}, 540, {}, {}});
 }
 
 }  // namespace

@@ -37,13 +37,16 @@ TEST_F(PieceTest, AStrokeFromTheLeftTakesOffEveryScaleItPassesAndPaysEachOnce) {
 TEST_F(PieceTest, AFinishedBurstPlaysAgainFromItsStartAndOneStillPlayingIsLeftAlone) {
     const auto places = [](const engine::Node& burst) {
         std::vector<engine::Vec3> out;
-        for (const engine::Node* child : burst.Children()) out.push_back(child->LocalPosition());
+        for (const BreakEffect::Particle& p : burst.GetComponent<BreakEffect>()->particles) out.push_back(p.position);
         return out;
     };
     engine::Node* first = BreakEffect::Play(ScrapeKeys::Burst, *models, {1, 2, 0});
     ASSERT_NE(first, nullptr);
+    const auto resting = places(*first);
+    ASSERT_FALSE(resting.empty());
     Frames(3);
     const auto flying = places(*first);
+    EXPECT_NE(flying, resting);
     Frames(40);
     ASSERT_FALSE(first->ActiveSelf());
 
