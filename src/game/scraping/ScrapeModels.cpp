@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Grid.h"
@@ -173,6 +176,15 @@ ScaleLayout PlanScales(const engine::Texture& picture, float bodyWidth, int cell
     return layout;
 }
 
+const ScaleLayout& PlannedScales(const std::string& key, const engine::Texture* picture, float bodyWidth,
+                                 int cellsAcross) {
+    static std::map<std::tuple<std::string, std::string, float, int>, ScaleLayout> planned;
+    auto [it, added] =
+        planned.try_emplace({engine::Resources::Root().string(), key, bodyWidth, cellsAcross}, ScaleLayout{});
+    if (added && picture) it->second = PlanScales(*picture, bodyWidth, cellsAcross);
+    return it->second;
+}
+
 int CellsAcross(int scaleCount) {
     const float wanted = 12 + 3 * std::log2(static_cast<float>(std::max(scaleCount, 1)));
     return std::clamp(static_cast<int>(std::lround(wanted)), 14, 32);
@@ -223,17 +235,14 @@ void RegisterScrapeModels(const std::vector<IFishConfig>& species) {
         struct Shared {
             LazyPicture picture;
             LazyPicture scale;
-            std::optional<ScaleLayout> layout;
         };
         auto shared = std::make_shared<Shared>(
-            Shared{.picture = {.key = fish.FishIcon()}, .scale = {.key = ScalePictureKey(fish)}, .layout = {}});
+            Shared{.picture = {.key = fish.FishIcon()}, .scale = {.key = ScalePictureKey(fish)}});
         engine::Prefabs::Register(fmt::format("prefab/scrape/scrape_{}", fish.id), [fish, shared](engine::Node& root) {
             const auto& picture = shared->picture.Get();
-            if (!shared->layout)
-                shared->layout = picture && picture->texture
-                                     ? PlanScales(*picture->texture, ModelBodyWidth, CellsAcross(fish.scaleCount))
-                                     : ScaleLayout{};
-            BuildScrapeModel(root, fish, *shared->layout, picture, shared->scale.Get());
+            const ScaleLayout& layout = PlannedScales(shared->picture.key, picture ? picture->texture.get() : nullptr,
+                                                      ModelBodyWidth, CellsAcross(fish.scaleCount));
+            BuildScrapeModel(root, fish, layout, picture, shared->scale.Get());
         });
     }
 }

@@ -45,6 +45,11 @@ struct ScaleLayout {
 /// units; a cell is kept when most of its sample points are opaque. Empty for a picture with
 /// nothing opaque.
 ScaleLayout PlanScales(const engine::Texture& picture, float bodyWidth, int cellsAcross);
+/// PlanScales of the picture at resource key `key` (`picture`, null for none: an empty layout),
+/// worked out once a process for each assets root, key and cell count: the game's pictures do
+/// not change while it runs, and every start of the game's world asks again.
+const ScaleLayout& PlannedScales(const std::string& key, const engine::Texture* picture, float bodyWidth,
+                                 int cellsAcross);
 /// Cells across a body: more for a fish worth more, between 14 and 32.
 int CellsAcross(int scaleCount);
 /// Camera half-height that frames a body of `body` units on a 16:9 screen, list and buttons
