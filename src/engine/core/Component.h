@@ -98,5 +98,9 @@ template <typename T>
 inline constexpr bool HasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 template <typename T>
 inline constexpr bool HasOwnLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+/// Whether T, or a class between it and Component, hears OnTriggerStay2D.
+template <typename T>
+inline constexpr bool HasOwnTriggerStay =
+    !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
 
 }  // namespace engine

@@ -99,6 +99,7 @@ public:
     T& AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
+        if constexpr (HasOwnTriggerStay<T>) hearsTriggerStays = true;
         Attach(std::move(owned), detail::ClassOf<T>(), HasOwnUpdate<T>, HasOwnLateUpdate<T>);
         return ref;
     }
@@ -147,6 +148,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// Whether a component that hears OnTriggerStay2D was ever added here: a touch that lasts
+    /// calls nothing on a node without one, and is not walked through its components.
+    bool HearsTriggerStays() const { return hearsTriggerStays; }
 
 private:
     friend class World;
@@ -198,6 +202,7 @@ private:
     bool placedAsWidget = false;
     bool movesPointerTargets = true;
     mutable bool inverseDirty = true;
+    bool hearsTriggerStays = false;
     mutable Mat34 world;
     mutable bool worldDirty = true;
     Vec3 localEuler{};

@@ -29,10 +29,10 @@ void Debris::GetNextPoint() {
 
 void Debris::LateUpdate() {
     if (OutOfSight()) return;
-    Swim(speed, sinSpeed);
+    Swim();
     if (moveTagert) return;
 
-    Wander(waitTime);
+    Wander();
 }
 
 void Debris::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -3,22 +3,10 @@
 // animates a turn: at a change of heading it only flips its facing, keeping its tilt for its
 // whole life; it has no depth band and no surface guard, and it keeps drifting while its
 // capture shrink plays.
-#include "engine/core/NodeRef.h"
 #include "fishing/FishBase.h"
 
-class Debris : public FishBase {
+class alignas(64) Debris : public FishBase {
 public:
-    /// The wall point the debris drifts toward; empty while it wanders.
-    engine::NodeRef moveTagert;
-    /// Drift speed, world units per second; randomised by ±20 % once at start.
-    float speed = 1;
-    /// Seconds (scaled) left until the next change of heading.
-    float waitTime = 0;
-    /// Angular frequency of the vertical wobble.
-    float sinSpeed = 1;
-    /// +1 heading right, -1 heading left.
-    int direction = 1;
-
     void Start() override;
     /// The per-frame step (after the frame's ordinary updates), every frame.
     void LateUpdate() override;

@@ -110,14 +110,14 @@ bool FishBase::OutOfSight() const {
     return rig && std::fabs(GetNode().Position().y - rig->Position().y) > SightWindow;
 }
 
-void FishBase::Swim(float speed, float sinSpeed) {
+void FishBase::Swim() {
     engine::Node& node = GetNode();
     const float dt = engine::Time::DeltaTime();
     const auto clock = static_cast<float>(engine::Time::TimeSinceStart());
     node.Translate(node.Right() * (speed * dt * speedAdd) + node.Up() * (std::sin(clock * sinSpeed) * 0.5f * dt));
 }
 
-void FishBase::Wander(float& waitTime) {
+void FishBase::Wander() {
     const float dt = engine::Time::DeltaTime();
     // The heading changes one tick of 1/60 s after the wait runs out: at 60 frames a second, on
     // the next frame. A longer frame that already holds that moment changes it at once, and whole

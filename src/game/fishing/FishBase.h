@@ -6,12 +6,10 @@
 // Conventions of the water column: world units, y up, the surface near y = 0, 0.7 units per
 // metre of depth, the water between x = -25 and x = +25. Angles are Euler degrees: the second
 // (yaw) is 0 facing right and 180 facing left, the third (tilt) raises the nose when positive.
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
-#include "tables/IFishConfig.h"
+#include "fishing/SpeciesRecord.h"
 
 namespace engine {
 class Collider2D;
@@ -19,8 +17,29 @@ class SpriteRenderer;
 }  // namespace engine
 class HitPips;
 
-class alignas(64) FishBase : public engine::Component {
+class FishBase : public engine::Component {
 public:
+    // First, in the cache line after the component's own flags: what a swimmer reads each frame.
+    // (The creatures themselves start a line each, with no room lost between these classes.)
+    /// The species record; set by the spawner right after the object is made. A creature
+    /// without one never swims.
+    SpeciesRecord fishConfig;
+    /// True while swimming: from the first frame until capture.
+    bool inited = false;
+    /// Speed multiplier of the current burst (1: cruising).
+    float speedAdd = 1;
+    /// Cruising (fish) or drift (debris) speed, world units per second; randomised by ±20 %
+    /// once at start.
+    float speed = 1;
+    /// +1 heading right, -1 heading left.
+    int direction = 1;
+    /// The wall point the creature makes for; empty while it wanders freely.
+    engine::NodeRef moveTagert;
+    /// Seconds (scaled) left until the next change of heading.
+    float waitTime = 0;
+    /// Angular frequency of the vertical wobble, radians per second of the clock.
+    float sinSpeed = 1;
+
     /// Remaining hit points.
     int health = 0;
     /// The picture on this object; lit white while a hit flash lasts. May be null.
@@ -45,29 +64,18 @@ protected:
     /// With the shared `optimize` flag on: more than 20 units above or below the camera rig,
     /// where nothing of the creature is seen and its frame is skipped.
     bool OutOfSight() const;
-    /// Moves along the forward axis at `speed` × `speedAdd` and wobbles along the up axis.
-    void Swim(float speed, float sinSpeed);
+    /// Moves along the forward axis at `speed` × `speedAdd` and wobbles along the up axis at
+    /// `sinSpeed`.
+    void Swim();
     /// A new heading for the wandering timer.
     virtual void GetNextPoint() {}
     /// The wandering timer of fish and debris: a tick (1/60 s) after `waitTime` runs out, a new
     /// wait of 2..6 s and a new heading, and one time in two a burst of 1..4 times speed, as often
     /// at any frame rate; a burst decays by the frame time.
-    void Wander(float& waitTime);
+    void Wander();
     /// The yaw of a heading: 0 for `direction` > 0, else 180.
     static float Yaw(int direction) { return direction > 0 ? 0.0f : 180.0f; }
 
 private:
     engine::RoutineId hitRoutine = 0;
-
-public:
-    // Last, with the flag the record keeps at its end: the fields a swimmer reads each frame
-    // (these and the derived classes' own) share one cache line (the object starts a line, so
-    // the component's own flags fill the first).
-    /// The species record; set by the spawner right after the object is made. A creature
-    /// without one never swims.
-    std::optional<IFishConfig> fishConfig;
-    /// True while swimming: from the first frame until capture.
-    bool inited = false;
-    /// Speed multiplier of the current burst (1: cruising).
-    float speedAdd = 1;
 };

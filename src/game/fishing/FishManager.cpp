@@ -27,9 +27,12 @@ void FishManager::InitFishs() {
         if (!spawnable || fish.maxCount < 1 || fish.appear <= 0) continue;
         if (engine::Random::Range(0.0f, 1.0f) > fish.appear) continue;
 
-        FishList list{.fishName = fish.name, .fishId = fish.id, .fishConfig = fish};
+        FishList list{.fishName = fish.name,
+                      .fishId = fish.id,
+                      .fishConfig = fish,
+                      .record = std::make_shared<const IFishConfig>(fish)};
         for (int i = 0; i < fish.maxCount; ++i)
-            if (FishBase* made = CreateFish(fish)) list.fishs.push_back(RefTo(*made));
+            if (FishBase* made = CreateFish(list.record)) list.fishs.push_back(RefTo(*made));
         list.fishCount = static_cast<int>(list.fishs.size());
         list.fishName = fmt::format("{} ({})", fish.name, list.fishCount);
         fishLists.push_back(std::move(list));
@@ -40,10 +43,15 @@ void FishManager::CheckFishs() {
     for (FishList& list : fishLists)
         for (auto& entry : list.fishs)
             if (!entry)
-                if (FishBase* made = CreateFish(list.fishConfig)) entry = RefTo(*made);
+                if (FishBase* made = CreateFish(list.record)) entry = RefTo(*made);
 }
 
 FishBase* FishManager::CreateFish(const IFishConfig& fish) {
+    return CreateFish(std::make_shared<const IFishConfig>(fish));
+}
+
+FishBase* FishManager::CreateFish(std::shared_ptr<const IFishConfig> record) {
+    const IFishConfig& fish = *record;
     const std::string key = fmt::format("prefab/fishswim/{}/{}", fish.type, fish.id);
     const auto prefab = ResourceManager::Single().LoadObject(key);
     engine::Node* node = prefab ? prefab->Instantiate(fishParent.Get()) : nullptr;
@@ -57,7 +65,7 @@ FishBase* FishManager::CreateFish(const IFishConfig& fish) {
         engine::World::Get().Destroy(*node);
         return nullptr;
     }
-    base->fishConfig = fish;
+    base->fishConfig = SpeciesRecord(std::move(record));
     const float x = engine::Random::Range(-GameStatus::horizontalLimit, GameStatus::horizontalLimit);
     const int depth = engine::Random::Range(fish.minDepth, fish.maxDepth);
     node->SetLocalPosition({x, static_cast<float>(depth) * -GameStatus::depthometer - 5.0f, 0});

@@ -3,6 +3,7 @@
 // individual in the place of each one caught before every cast. Which species appear is drawn
 // once from each species' `appear` chance; each that does gets `maxCount` individuals spread
 // over the width of the water and over its depth band. Main thread only.
+#include <memory>
 #include <vector>
 
 #include "engine/core/NodeRef.h"
@@ -31,4 +32,8 @@ public:
     /// `fishParent`, at x in [-25, 25] and at a whole depth in [minDepth, maxDepth) metres
     /// (y = -0.7 d - 5). nullptr, logged, when the species has no usable template.
     FishBase* CreateFish(const IFishConfig& fish);
+
+private:
+    /// The same, for an individual that shares `fish` with the rest of its species.
+    FishBase* CreateFish(std::shared_ptr<const IFishConfig> fish);
 };

@@ -52,8 +52,11 @@ void FishMove::TurnTo(float yaw, float tilt, float seconds) {
     // A new turn replaces the one under way instead of fighting it.
     turn.Kill();
     isRotating = true;
+    // The handle is let go at the end, so a finished turn's memory goes with it rather than
+    // staying with the fish until its next turn.
     turn = engine::Tweens::Rotate(GetNode(), {0, yaw, tilt}, seconds, engine::RotateMode::Fast).OnComplete([this] {
         isRotating = false;
+        turn = {};
     });
 }
 
@@ -67,10 +70,10 @@ void FishMove::LateUpdate() {
         node.SetEulerAngles({0, Yaw(direction), -45});
         node.Translate({0, -SurfacePushPerSecond * engine::Time::DeltaTime(), 0});
     }
-    Swim(speed, sinSpeed);
+    Swim();
     if (moveTagert) return;
 
-    Wander(waitTime);
+    Wander();
 }
 
 void FishMove::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -2,23 +2,14 @@
 // A swimming fish: it wanders left and right inside its depth band, changes heading every 2 to
 // 6 seconds, sometimes in a burst of speed, is pushed back under when it rises near the
 // surface, and flees toward the nearest escape point of a wall it touches.
-#include "engine/core/NodeRef.h"
 #include "engine/tween/Tween.h"
 #include "fishing/FishBase.h"
 
-class FishMove : public FishBase {
+class alignas(64) FishMove : public FishBase {
 public:
-    // In the order a frame reads them, after the fields of FishBase it reads too.
-    /// Cruising speed, world units per second; randomised by ±20 % once swimming starts.
-    float speed = 2;
-    /// +1 heading right, -1 heading left.
-    int direction = 1;
-    /// The wall point the fish flees toward; empty while it wanders freely.
-    engine::NodeRef moveTagert;
-    /// Seconds (scaled) left until the next change of heading.
-    float waitTime = 0;
-    /// Angular frequency of the vertical wobble, radians per second of the clock.
-    float sinSpeed = 1;
+    /// Cruises at 2 units a second until its template says otherwise.
+    FishMove() { speed = 2; }
+
     /// True while a turn is being animated.
     bool isRotating = false;
     /// Units by which the depth band is shifted down when the fish decides to turn back.

@@ -129,8 +129,9 @@ private:
 };
 
 // Fields read every step for a moving shape come first: the first cache line holds what a move,
-// a sync and pair finding check, the second its placements, the third the leaves near it, the
-// fourth and fifth its first part's boxes and outline.
+// a sync and pair finding check, the second its placements (and what a lasting touch checks),
+// the third the leaves near it and its collider, the fourth and fifth its first part's boxes and
+// outline.
 // A crowd's frame then touches as few lines of each entry as it can.
 struct alignas(64) ColliderEntry {
     const Node* node = nullptr;  // the collider's node, kept here so pair finding stays in the entries
@@ -159,6 +160,7 @@ struct alignas(64) ColliderEntry {
     b2Transform stepXf;         // placement at the last physics step
     Linear2 builtShape;         // node scale baked into `parts`
     uint32_t serial = 0;        // order in which shapes began taking part; ties and sorting
+    uint32_t generation = 0;    // bumped when the shape stops taking part; ends its contacts
     b2Body* ownBody = nullptr;  // a solid shape's own body when its node has none
 
     // The leaves of other layers' trees whose boxes met `nearReach` when last looked up, while
@@ -170,15 +172,15 @@ struct alignas(64) ColliderEntry {
     std::uint32_t nearLayers = 0;
     uint64_t nearStamp = 0;
     b2AABB nearReach;
-    Rigidbody2D* attached = nullptr;
+    // Beside the leaves, as a lasting touch asks for it every step with the generation above.
+    Collider2D* collider = nullptr;
 
     ShapeParts parts;  // empty unless built
 
-    Collider2D* collider = nullptr;
+    Rigidbody2D* attached = nullptr;
     std::vector<ShapePart2D> pieces;  // the collider's description when built, one a part
     Vec2 offset;                      // the collider's offset when built
     bool problemLogged = false;
-    uint32_t generation = 0;  // bumped when the shape stops taking part; ends its contacts
 
     // Solid shapes only: fixtures on the attached body's b2Body or on `ownBody`.
     b2Body* fixtureBody = nullptr;

@@ -112,6 +112,7 @@ void TriggerContacts::Dispatch() {
 void TriggerContacts::Deliver(Collider2D& receiver, Collider2D& other, Call call) {
     Node& node = receiver.GetNode();
     if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+    if (call == Call::Stay && !node.HearsTriggerStays()) return;  // nothing here would hear it
     // Components added by a callback wait for the next call; removed ones are skipped. Calls
     // never nest (callbacks cannot run a physics step), so one buffer serves them all.
     targets.clear();
