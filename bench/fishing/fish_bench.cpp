@@ -3,9 +3,11 @@
 // population of the shipped species table, with the optimisation window on and off. The real
 // controller casts a real hook; the hook sinks through the crowded band from 20 m to 80 m and is
 // lifted back to 20 m when it gets there, so every frame sees the same kind of water.
-// Each measurement times the same 120 frames of a fresh cast.
+// Each measurement times the same 120 frames of a fresh cast, and counts the heap the cast holds
+// at its end against the number of creatures in the water ("bytes_a_fish").
 // After the runs, a table of the frame times and the fitted exponent of cost against population.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -175,10 +177,11 @@ void BM_CastFrame(benchmark::State& state) {
         s.appear = 1;  // every species, so every run measures the same population
         s.maxCount *= multiplier;
     }
-    double fish = 0;
+    double fish = 0, heap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
+            const std::size_t before = mallinfo2().uordblks;
             Cast cast(species, optimize);
             if (!cast.hook) {
                 state.SkipWithError("the cast did not start");
@@ -188,6 +191,7 @@ void BM_CastFrame(benchmark::State& state) {
             state.ResumeTiming();
             TimedFrames(cast);
             state.PauseTiming();
+            heap = static_cast<double>(mallinfo2().uordblks - before);
         }
         state.ResumeTiming();
     }
@@ -195,6 +199,7 @@ void BM_CastFrame(benchmark::State& state) {
     state.counters["frame"] =
         benchmark::Counter(FramesPerCast, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["fish"] = fish;
+    state.counters["bytes_a_fish"] = fish > 0 ? heap / fish : 0;
     state.counters["population"] = multiplier;
     state.counters["optimize"] = optimize;
 }

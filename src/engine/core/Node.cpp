@@ -69,7 +69,7 @@ Node* Node::Find(std::string_view path) const {
 }
 
 void Node::SetLayer(int value) {
-    layer = value < 0 ? 0 : (value > 31 ? 31 : value);
+    layer = static_cast<std::uint8_t>(value < 0 ? 0 : (value > 31 ? 31 : value));
     if (shapes) detail::ShapesChanged(shapes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scene-graph node: name, tag, layer, activation, transform, children and components.
 // Nodes are created through World (roots) or CreateChild, and owned by their parent or scene.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -187,14 +188,13 @@ private:
 
     // What a moving node reads and writes each frame comes first, in two cache lines (the line
     // size being 64 bytes): parent, shapes, children, flags and the placement, then the matrix
-    // with its dirty flag, so reading a clean node's world position touches the second line
-    // only. A crowd of swimmers misses the cache on every line it touches.
+    // with its dirty flag and the layer, so reading a clean node's world position (or its
+    // shapes' sync) touches the second line only. A crowd of swimmers misses the cache on every line it touches.
     Node* parent = nullptr;
     // The physics world's records of this node's shapes, told when it moves; while it has
     // shapes, a clean world matrix means they are up to date.
     detail::ColliderEntry* shapes = nullptr;
     std::vector<Node*> childView;
-    int layer = 0;
     Vec3 localPosition{};
     bool activeSelf = true;
     bool activeInHierarchy = true;
@@ -205,6 +205,7 @@ private:
     bool hearsTriggerStays = false;
     mutable Mat34 world;
     mutable bool worldDirty = true;
+    std::uint8_t layer = 0;  // 0..31; beside the matrix, as the physics sync reads them together
     Vec3 localEuler{};
     Vec3 localScale{1, 1, 1};
     // Kept with the world matrix: children placed by world position invert it once per move of

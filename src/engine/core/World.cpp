@@ -220,6 +220,25 @@ void MayRun(List& list, int slot) {
     if (slot >= 0) list.mayRun[static_cast<std::size_t>(slot)] = 1;
 }
 
+// A crowd of runners lies all over the heap: the component some places ahead (its first two
+// lines, where it keeps its flags and what it reads each frame) and, nearer, its node's first two
+// lines are asked for while this one runs, so the pass waits for memory once, not once a runner.
+template <typename List>
+void PrefetchAhead(const List& list, std::size_t i, std::size_t end) {
+    constexpr std::size_t Far = 8, Near = 4;
+    if (i + Far < end)
+        if (const auto* c = reinterpret_cast<const char*>(list.entries[i + Far])) {
+            __builtin_prefetch(c);
+            __builtin_prefetch(c + 64);
+        }
+    if (i + Near < end)
+        if (const Component* c = list.entries[i + Near]) {
+            const char* node = reinterpret_cast<const char*>(&c->GetNode());
+            __builtin_prefetch(node, 1);
+            __builtin_prefetch(node + 64, 1);
+        }
+}
+
 // The first entry from `i` on (before `end`) that may run, or `end`: the run of those sitting
 // out is stepped over in one sweep of their flags.
 template <typename List>
@@ -311,6 +330,7 @@ void World::Step(float unscaledDt) {
     RunHooks(FrameStage::Physics);
     const std::size_t lateCount = lateUpdating.entries.size();
     for (std::size_t i = 0; (i = NextMayRun(lateUpdating, i, lateCount)) < lateCount; ++i) {
+        PrefetchAhead(lateUpdating, i, lateCount);
         Component* c = lateUpdating.entries[i];
         if (!c || !c->started || c->destroyed || !c->enabled || !c->nodeActive) {
             lateUpdating.mayRun[i] = 0;

@@ -168,6 +168,20 @@ ColliderEntry* PhysicsWorld::Listed(int slot, bool ColliderEntry::*flag) const {
     return e->*flag ? e : nullptr;
 }
 
+void PhysicsWorld::PrefetchAhead(const std::vector<int>& list, std::size_t i) const {
+    // The entry's lines far ahead, its node's matrix nearer, once its line holding `node` is in.
+    constexpr std::size_t Far = 8, Near = 4;
+    constexpr std::size_t HotLines = 5;  // the lines of an entry a moving shape's step reads
+    if (i + Far < list.size())
+        if (const auto slot = static_cast<std::size_t>(list[i + Far]); slot < entries.size()) {
+            const char* at = reinterpret_cast<const char*>(entries[slot].get());
+            for (std::size_t line = 0; line < HotLines; ++line) __builtin_prefetch(at + 64 * line, 1);
+        }
+    if (i + Near < list.size())
+        if (const auto slot = static_cast<std::size_t>(list[i + Near]); slot < entries.size())
+            if (const Node* node = entries[slot]->node) __builtin_prefetch(&node->world);
+}
+
 void PhysicsWorld::Unlink(ColliderEntry& e) {
     ColliderEntry** link = &e.collider->GetNode().shapes;
     while (*link && *link != &e) link = &(*link)->nextOnNode;
@@ -283,6 +297,7 @@ void PhysicsWorld::SyncLayers(std::uint32_t layers) {
 
 void PhysicsWorld::SyncQueue(std::vector<int>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
+        PrefetchAhead(list, i);
         ColliderEntry* e = Listed(list[i], &ColliderEntry::queued);
         if (!e) continue;
         e->queued = false;
@@ -555,6 +570,7 @@ void PhysicsWorld::FindTouchingPairs() {
         std::vector<int>& list = moves[static_cast<std::size_t>(crowd)];
         const std::uint32_t populated = Populated(~0u);
         for (std::size_t i = 0; i < list.size(); ++i) {
+            PrefetchAhead(list, i);
             ColliderEntry* e = Listed(list[i], &ColliderEntry::queued);
             if (!e) continue;
             e->queued = false;
@@ -566,11 +582,13 @@ void PhysicsWorld::FindTouchingPairs() {
     }
     // Only the shapes synced since the last step can have moved.
     const std::uint32_t populated = Populated(~0u);
-    for (int slot : synced)
-        if (ColliderEntry* e = Listed(slot, &ColliderEntry::inStep)) {
+    for (std::size_t i = 0; i < synced.size(); ++i) {
+        PrefetchAhead(synced, i);
+        if (ColliderEntry* e = Listed(synced[i], &ColliderEntry::inStep)) {
             e->inStep = false;
             FindPairsOf(*e, populated);
         }
+    }
     synced.clear();
 }
 

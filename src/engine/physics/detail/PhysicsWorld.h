@@ -85,6 +85,9 @@ private:
     /// The entry in `slot` when its flag is set: lists of slots may hold a slot twice, or one
     /// whose entry left, after an entry moved into the slot of one that was freed.
     ColliderEntry* Listed(int slot, bool ColliderEntry::*flag) const;
+    /// Asks for the memory of the entries some places ahead in `list` (and of their nodes), so
+    /// a crowd's walk waits for memory once instead of once an entry.
+    void PrefetchAhead(const std::vector<int>& list, std::size_t i) const;
     /// The shapes a query of `layers` can meet brought up to date: every queued one but those
     /// that only moved within other layers.
     void SyncLayers(std::uint32_t layers);
