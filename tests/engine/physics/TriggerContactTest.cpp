@@ -69,6 +69,41 @@ TEST_F(PhysicsTest, TriggerStayingInsideEntersOnce) {
     EXPECT_GT(stays, 10);
 }
 
+// Hears the start and the end of a touch, not the steps in between.
+class EdgeLog : public Component {
+public:
+    explicit EdgeLog(std::vector<std::string>& journal) : journal(journal) {}
+    void OnTriggerEnter2D(Collider2D& other) override { journal.push_back("edge.Enter:" + other.GetNode().Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { journal.push_back("edge.Exit:" + other.GetNode().Name()); }
+
+private:
+    std::vector<std::string>& journal;
+};
+
+// A node whose components hear no stays still hears the touch begin and end, and one that gains
+// a listener for stays while the touch lasts hears them from the next step on.
+TEST_F(PhysicsTest, StaysReachListenersAddedDuringTheTouch) {
+    Node& quiet = world.CreateNode("quiet");
+    AddBody(quiet, Moves::Kinematic);
+    quiet.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+    quiet.AddComponent<EdgeLog>(journal);
+    Box("b", {5, 0});
+    Frames(1);
+    Take();
+
+    quiet.SetPosition({5, 0.5f, 0});
+    Frames(2);
+    EXPECT_EQ(Take(), (Calls{"edge.Enter:b", "b.Enter:quiet", "b.Stay:quiet"}));
+
+    quiet.AddComponent<ContactLog>(journal);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"quiet.Stay:b", "b.Stay:quiet"}));
+
+    quiet.SetPosition({-5, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"edge.Exit:b", "quiet.Exit:b", "b.Exit:quiet"}));
+}
+
 TEST_F(PhysicsTest, TriggerWithSolidShapeIsReportedButTwoSolidsAreNot) {
     Node& a = Box("a", {0, 0}, {1, 1}, Moves::Kinematic, /*trigger=*/false);
     Box("solid", {0.5f, 0}, {1, 1}, Moves::Kinematic, /*trigger=*/false);
