@@ -130,11 +130,11 @@ int Driver::Run(std::istream& in, std::ostream& out) {
 }
 
 std::string Driver::Clock() const {
-    std::ostringstream ss;
-    ss.setf(std::ios::fixed);
-    ss.precision(3);
-    ss << Time::UnscaledTime();
-    return ss.str();
+    // As printf's "%.3f" writes it (a stream with fixed precision 3 does the same), without
+    // making a stream for every command.
+    char text[400];  // the longest double in fixed notation, with room to spare
+    const auto written = std::to_chars(text, text + sizeof text, Time::UnscaledTime(), std::chars_format::fixed, 3);
+    return std::string(text, written.ptr);
 }
 
 long long Driver::FramesFor(double seconds) const {

@@ -49,6 +49,9 @@ bool Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vect
         if (!child->ActiveInHierarchy()) continue;
         if (Visit(*child, WidgetLayout::Child(placement, *child), in, out, arranges)) pointerBelow = true;
     }
+    // A node whose moves stop counting for the pointer is a change for whatever reused a
+    // measurement while its moves counted.
+    if (node.PlacedAsWidget() && node.MovesPointerTargets() && !pointerBelow) detail::SceneChanged();
     node.MarkPlacedAsWidget(pointerBelow);
     return pointerBelow;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "economy/WidgetFootprints.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneRevision.h"
 #include "engine/core/Time.h"
@@ -23,87 +24,6 @@
 namespace {
 
 bool Empty(const engine::Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-    if (Empty(a)) return b;
-    if (Empty(b)) return a;
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The active node, placed at `placed`, and its active descendants, each placed from its parent
-// on the way down (as placing it from its canvas would, without climbing back up for every node).
-void Collect(engine::Node& node, const engine::WidgetPlacement& placed, engine::Rect& box) {
-    if (node.GetComponent<engine::Graphic>()) box = Union(box, placed.ScreenBounds());
-    const bool masks = node.GetComponent<engine::RectMask>() != nullptr;
-    // What a scrolling list holds beyond its viewport is not seen.
-    engine::Rect inside{};
-    for (engine::Node* child : node.Children())
-        if (child->ActiveSelf()) Collect(*child, engine::WidgetLayout::Child(placed, *child), masks ? inside : box);
-    if (masks) box = Union(box, Intersection(inside, placed.ScreenBounds()));
-}
-
-}  // namespace
-
-bool HudLayout::Still::Holds() const {
-    return node->LocalPosition() == position && node->LocalEulerAngles() == euler && node->LocalScale() == scale;
-}
-
-namespace {
-
-using Still = HudLayout::Still;
-
-Still StillOf(const engine::Node& node) {
-    return {&node, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale()};
-}
-
-// A node a widget pass has placed counts its changes (see SceneRevision.h), so what was measured
-// holds while the count stands. Nodes no drawing pass has placed yet (nothing draws in the
-// simulator) are marked as it would mark them; those whose moves count as drawing changes only
-// are kept in `still`, to be looked at.
-void Watch(engine::Node& node, bool pointerBelow, std::vector<Still>& still) {
-    if (!node.PlacedAsWidget()) node.MarkPlacedAsWidget(pointerBelow);
-    if (!node.MovesPointerTargets()) still.push_back(StillOf(node));
-}
-
-// Collect, watching each node on the way; `arranged`: a layout of the parent places it. Returns
-// whether anything that may take the pointer moves with the node, as the drawing pass finds it.
-bool CollectWatched(engine::Node& node, const engine::WidgetPlacement& placed, engine::Rect& box, bool arranged,
-                    std::vector<Still>& still) {
-    bool pointerBelow = arranged, draws = false;
-    node.ForEachComponent<engine::Graphic>([&](const engine::Graphic& g) {
-        draws = true;
-        pointerBelow = pointerBelow || g.RaycastTarget();
-    });
-    if (draws) box = Union(box, placed.ScreenBounds());
-    const bool masks = node.GetComponent<engine::RectMask>() != nullptr;
-    const bool arranges = node.GetComponent<engine::LayoutController>() != nullptr;
-    engine::Rect inside{};
-    for (engine::Node* child : node.Children())
-        if (child->ActiveSelf() &&
-            CollectWatched(*child, engine::WidgetLayout::Child(placed, *child), masks ? inside : box, arranges, still))
-            pointerBelow = true;
-    if (masks) box = Union(box, Intersection(inside, placed.ScreenBounds()));
-    Watch(node, pointerBelow, still);
-    return pointerBelow;
-}
-
-// The panel and everything above it (whose showing, hiding and moves move it), and its children
-// (whose showing, hiding, coming and going change the shape), marked as taking the pointer
-// where no pass has placed them: the cautious kind, whose every change counts.
-void WatchPanel(engine::Node& panel, std::vector<Still>& above) {
-    for (engine::Node* n = &panel; n; n = n->Parent()) Watch(*n, true, above);
-    for (engine::Node* child : panel.Children())
-        if (!child->PlacedAsWidget()) child->MarkPlacedAsWidget(true);
-}
 
 // The box of the world-space corners as `camera` maps them to the window.
 engine::Rect Projected(const engine::Camera& camera, const engine::Vec2 (&corners)[4]) {
@@ -165,9 +85,9 @@ void CollectWorld(engine::Node& node, engine::Rect& box, bool evenHidden) {
         auto* text = node.GetComponent<engine::WorldText>();
         auto* sprite = node.GetComponent<engine::SpriteRenderer>();
         if (text && (evenHidden || text->Component::Enabled()) && TextCorners(*text, corners))
-            box = Union(box, Projected(*camera, corners));
+            box = WidgetFootprints::Union(box, Projected(*camera, corners));
         if (sprite && (evenHidden || sprite->Component::Enabled()) && sprite->WorldCorners(corners))
-            box = Union(box, Projected(*camera, corners));
+            box = WidgetFootprints::Union(box, Projected(*camera, corners));
     }
     for (engine::Node* child : node.Children()) CollectWorld(*child, box, evenHidden);
 }
@@ -182,7 +102,7 @@ bool OnScreen(const engine::Rect& r, float margin) {
 engine::Rect HudLayout::Footprint(engine::Node& node) {
     engine::Rect box{};
     if (!node.ActiveInHierarchy()) return box;
-    if (const auto placed = engine::WidgetLayout::Of(node)) Collect(node, *placed, box);
+    if (const auto placed = engine::WidgetLayout::Of(node)) WidgetFootprints::Collect(node, *placed, box);
     return box;
 }
 
@@ -200,7 +120,7 @@ engine::Rect HudLayout::FullFootprint(engine::Node& node) {
     engine::Rect box{};
     if (!node.ActiveInHierarchy()) return box;
     if (const auto at = engine::WidgetLayout::Of(*parent))
-        Collect(node, engine::WidgetLayout::Child(*at, node, {1, 1, 1}), box);
+        WidgetFootprints::Collect(node, engine::WidgetLayout::Child(*at, node, {1, 1, 1}), box);
     return box;
 }
 
@@ -234,70 +154,17 @@ void HudLayout::Panels(std::vector<const engine::Node*>& out) const {
     }
 }
 
-void HudLayout::MeasureWidgets() {
-    std::vector<const engine::Node*> panels;
-    Panels(panels);
-    const engine::Vec2 canvas = engine::Canvas::Size();
-    const float scale = engine::Canvas::Scale();
-    const auto holds = [](const std::vector<Still>& still) {
-        return std::all_of(still.begin(), still.end(), [](const Still& s) { return s.Holds(); });
-    };
-    // Layout controllers may move widgets while they are measured; then the next call measures
-    // again, as it would have without the reuse.
-    const std::uint64_t before = engine::detail::HitRevision();
-    std::size_t count = 0;
-    for (const engine::Node* panel : panels) count += panel->Children().size();
-    if (widgets.valid && widgets.revision == before && widgets.canvas == canvas && widgets.scale == scale &&
-        widgets.panels == panels && count == widgets.children.size() && holds(widgets.above)) {
-        // Only drawing moves since: measured again are the widgets with a node that moved.
-        std::size_t index = 0;
-        for (std::size_t p = 0; p < panels.size(); ++p)
-            for (engine::Node* child : panels[p]->Children()) {
-                Measured& m = widgets.children[index++];
-                if (holds(m.still)) continue;
-                m.box = {};
-                m.still.clear();
-                const auto& at = widgets.placements[p];
-                if (at && child->ActiveSelf())
-                    CollectWatched(*child, engine::WidgetLayout::Child(*at, *child), m.box, false, m.still);
-            }
-        widgets.valid = engine::detail::HitRevision() == before;
-        return;
-    }
-    widgets.children.clear();
-    widgets.placements.clear();
-    widgets.above.clear();
-    for (const engine::Node* constPanel : panels) {
-        auto& panel = const_cast<engine::Node&>(*constPanel);
-        WatchPanel(panel, widgets.above);
-        // Each widget's footprint, as Footprint finds it, from the panel placed once.
-        const auto at = panel.ActiveInHierarchy() ? engine::WidgetLayout::Of(panel) : std::nullopt;
-        const bool arranges = panel.GetComponent<engine::LayoutController>() != nullptr;
-        for (engine::Node* child : panel.Children()) {
-            Measured m;
-            if (at && child->ActiveSelf())
-                CollectWatched(*child, engine::WidgetLayout::Child(*at, *child), m.box, arranges, m.still);
-            widgets.children.push_back(std::move(m));
-        }
-        widgets.placements.push_back(at);
-    }
-    widgets.panels = std::move(panels);
-    widgets.canvas = canvas;
-    widgets.scale = scale;
-    widgets.revision = engine::detail::HitRevision();
-    widgets.valid = widgets.revision == before;
-}
-
 void HudLayout::Yield() {
     if (yielding.empty()) return;
-    MeasureWidgets();
+    Panels(panelsNow);
+    const std::vector<engine::Rect>& widgets = footprints.Of(panelsNow);
     for (const engine::NodeRef& ref : yielding) {
         engine::Node* node = ref.Get();
         auto* text = node ? node->GetComponent<engine::WorldText>() : nullptr;
         if (!text) continue;
         const engine::Rect box = WorldFootprint(*node, true);
-        const bool covered = std::any_of(widgets.children.begin(), widgets.children.end(),
-                                         [&](const Measured& w) { return Overlap(box, w.box); });
+        const bool covered =
+            std::any_of(widgets.begin(), widgets.end(), [&](const engine::Rect& w) { return Overlap(box, w); });
         if (text->Component::Enabled() == covered) text->SetEnabled(!covered);
     }
 }
@@ -329,9 +196,7 @@ bool HudLayout::ShapeChanged() {
         arrangedFor.canvas == engine::Canvas::Size() && arrangedFor.scale == engine::Canvas::Scale())
         return false;
     if (CurrentShape() != arrangedFor) return true;
-    // Moves do not change the shape: what is above the panels need not be looked at.
-    std::vector<Still> above;
-    for (const engine::Node* panel : panelsNow) WatchPanel(const_cast<engine::Node&>(*panel), above);
+    for (const engine::Node* panel : panelsNow) WidgetFootprints::Watch(const_cast<engine::Node&>(*panel));
     shapePanels = panelsNow;
     shapeRevision = engine::detail::HitRevision();
     shapeValid = true;

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "economy/WidgetFootprints.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/NodeRef.h"
-#include "engine/ui/WidgetPlacement.h"
 
 class HudLayout : public engine::Component {
 public:
@@ -71,13 +71,6 @@ public:
     static engine::Rect WorldFootprint(engine::Node& node, bool evenHidden = false);
     static bool Overlap(const engine::Rect& a, const engine::Rect& b, float gap = 0);
 
-    /// (Internal) a measured node whose moves count as drawing changes only, as it stood then.
-    struct Still {
-        const engine::Node* node;
-        engine::Vec3 position, euler, scale;
-        bool Holds() const;
-    };
-
 private:
     /// What an arrangement depends on besides the world: the canvas and which widgets show.
     struct Shape {
@@ -103,8 +96,6 @@ private:
     std::vector<engine::Rect> ObstacleBoxes() const;
     /// Shows each yielding label that no widget covers, hides the others.
     void Yield();
-    /// Brings `widgets` up to date: measured again only after a scene change.
-    void MeasureWidgets();
     /// Per flexible widget, whether one of `obstacles` lies under where it was placed.
     std::vector<bool> Covered(const std::vector<engine::Rect>& obstacles) const;
 
@@ -115,27 +106,7 @@ private:
     std::vector<bool> coveredWhenPlaced;
     double nextLook = 0;
 
-    /// A child of a panel as measured: its footprint, and the nodes of it that move unseen by
-    /// the pointer's change count.
-    struct Measured {
-        engine::Rect box;
-        std::vector<Still> still;
-    };
-    /// What was measured, and the pointer's change count it holds for: a widget pass that saw
-    /// the same count, with the same nodes in place, finds the same thing.
-    struct Widgets {
-        std::vector<const engine::Node*> panels;
-        engine::Vec2 canvas;
-        float scale = 0;
-        std::uint64_t revision = 0;
-        bool valid = false;
-        /// Per panel, its placement (none while hidden); the panels and what is above them.
-        std::vector<std::optional<engine::WidgetPlacement>> placements;
-        std::vector<Still> above;
-        /// Every child of each panel, in order.
-        std::vector<Measured> children;
-    };
-    Widgets widgets;
+    WidgetFootprints footprints;
     std::vector<const engine::Node*> shapePanels, panelsNow;
     std::uint64_t shapeRevision = 0;
     bool shapeValid = false;

@@ -10,6 +10,8 @@
 #include "economy/HudLayout.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/view/PopupFixture.h"
 #include "ui/UiKit.h"
@@ -160,6 +162,15 @@ TEST_F(HudLayoutTest, ADecoratingLabelFollowsEveryChangeThatBringsAWidgetOverIt)
              rect->SetSizeDelta({200, 100});
          }},
         {"a part shows", [&] { hidden.SetActive(true); }, [&] { hidden.SetActive(false); }},
+        {"a part that only draws moves as something else changes",
+         [&] {
+             picture.SetLocalPosition(far);
+             UiKit::Box(*canvas, "elsewhere", {0.5f, 0.5f}, {10, 10});
+         },
+         [&] {
+             picture.SetLocalPosition({});
+             world.Destroy(*canvas->Find("elsewhere"));
+         }},
     };
     Frames(2, HudLayout::LookEvery);
     ASSERT_EQ(AnchorOf(*moving), TopLeft);
@@ -173,4 +184,28 @@ TEST_F(HudLayoutTest, ADecoratingLabelFollowsEveryChangeThatBringsAWidgetOverIt)
         Frames(1, HudLayout::LookEvery);
         EXPECT_TRUE(label.Component::Enabled()) << "uncovered, it shows again";
     }
+}
+
+TEST_F(HudLayoutTest, ADecoratingLabelFollowsAWidgetADrawingPassFoundToTakeNoPointer) {
+    // Measured first where nothing draws, then drawn: the widget turns out to hold nothing that
+    // takes the pointer, so its moves stop counting as changes for hit tests.
+    engine::Node& eye = world.CreateNode("eye");
+    eye.SetPosition({0, 0, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
+    engine::Node& mark = world.CreateNode("mark");
+    mark.SetPosition({7.8f, 4.5f, 0});
+    auto& label = mark.AddComponent<engine::WorldText>();
+    label.SetPixelsPerUnit(100);
+    label.SetText("10m");
+    layout->yielding.push_back(mark.Ref());
+    blocker->SetActive(false);
+    engine::Node& decoration = Widget("decoration", {0, 0}, {40, 40});
+    decoration.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Frames(2, HudLayout::LookEvery);
+    ASSERT_TRUE(label.Component::Enabled());
+    engine::CanvasWalk::Current();
+    Frames(1, HudLayout::LookEvery);
+    decoration.SetLocalPosition(decoration.LocalPosition() + engine::Vec3{1600, 900, 0});
+    Frames(1, HudLayout::LookEvery);
+    EXPECT_FALSE(label.Component::Enabled()) << "covered, it hides within a look";
 }
