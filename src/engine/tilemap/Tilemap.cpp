@@ -78,6 +78,19 @@ void Tilemap::SetTile(Vec3Int cell, std::shared_ptr<Tile> tile) {
     if (started) MakeObject(cell);
 }
 
+void Tilemap::SetTiles(std::span<const Vec3Int> at, const std::shared_ptr<Tile>& tile) {
+    if (tile && !at.empty()) {
+        Vec3Int lo = tileCount > 0 ? box.Min() : at.front(),
+                hi = tileCount > 0 ? box.Max() : at.front() + Vec3Int{1, 1, 1};
+        for (Vec3Int c : at) {
+            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+            hi = {std::max(hi.x, c.x + 1), std::max(hi.y, c.y + 1), std::max(hi.z, c.z + 1)};
+        }
+        if (const BoundsInt need{lo, {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}}; need != box) Resize(need);
+    }
+    for (Vec3Int c : at) SetTile(c, tile);
+}
+
 Color Tilemap::GetColor(Vec3Int cell) const {
     const Cell* c = Find(cell);
     return c ? c->color : Color::White();

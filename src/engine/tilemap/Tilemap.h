@@ -10,6 +10,7 @@
 // tiles, sets its memory), as every picture-shaped map is.
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     /// Puts `tile` into the cell with the tile's colour and no transform; nullptr empties it.
     /// Setting the tile a cell already holds changes nothing.
     void SetTile(Vec3Int cell, std::shared_ptr<Tile> tile);
+    /// SetTile of `tile` into each of `at`, the box grown once to hold them all: a builder that
+    /// fills a picture's cells moves none of them.
+    void SetTiles(std::span<const Vec3Int> at, const std::shared_ptr<Tile>& tile);
     int TileCount() const { return tileCount; }
 
     /// White for an empty cell.

@@ -112,11 +112,11 @@ void Scales(engine::Node& root, ScrapeItem& item, const ScaleLayout& layout,
     node.SetLocalPosition({layout.origin.x, layout.origin.y, 0});
     node.AddComponent<engine::Grid>().SetCellSize({layout.cellSize, layout.cellSize, 0});
     auto& map = node.AddComponent<engine::Tilemap>();
-    auto tile = ScaleTile(scale, layout.cellSize);
-    for (const ScaleCell& c : layout.cells) {
-        map.SetTile(c.cell, tile);
-        map.SetColor(c.cell, c.colour);
-    }
+    std::vector<engine::Vec3Int> at;
+    at.reserve(layout.cells.size());
+    for (const ScaleCell& c : layout.cells) at.push_back(c.cell);
+    map.SetTiles(at, ScaleTile(scale, layout.cellSize));
+    for (const ScaleCell& c : layout.cells) map.SetColor(c.cell, c.colour);
     node.AddComponent<engine::TilemapRenderer>().SetSortingOrder(ScrapeOrder::Pieces);
     auto& scales = node.AddComponent<FishScalesTilemap>();
     scales.tilemap = engine::RefTo(map);

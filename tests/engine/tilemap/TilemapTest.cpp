@@ -120,6 +120,15 @@ TEST_F(TilemapTest, CellsKeepTheirStateWhileTheMapGrowsAnyWay) {
     EXPECT_EQ(map->TileCount(), 7);
     EXPECT_EQ(map->CellBounds(), (BoundsInt{{-7, -9, -2}, {48, 13, 4}}));
     EXPECT_FALSE(map->HasTile({3, 0, 0}));
+
+    // A block set at once reaches past the box on both sides and replaces a tile it covers.
+    auto other = std::make_shared<Tile>();
+    const Vec3Int block[] = {{-20, 0, 0}, {5, 0, 0}, {60, 30, 3}};
+    map->SetTiles(block, other);
+    for (Vec3Int c : block) EXPECT_EQ(map->GetTile(c), other);
+    EXPECT_EQ(map->GetColor({5, 0, 0}), Color::White());  // the new tile's own colour
+    EXPECT_EQ(map->GetColor({-7, 3, 0}).b, 0.2f);
+    EXPECT_EQ(map->TileCount(), 9);
 }
 
 namespace {
