@@ -315,3 +315,36 @@ TEST_F(WorldTest, LocalStateBelongsToOneWorldAndOutlivesItsScenes) {
     engine::World next;
     EXPECT_TRUE(next.Local<Tally>().seen.empty()) << "a new world starts with nothing of the old one's";
 }
+
+namespace {
+
+// Notes its node's name in its world's tally as it is freed.
+class NameOnFree : public engine::Component {
+public:
+    ~NameOnFree() override { engine::World::Get().Local<Tally>().seen.push_back(GetNode().Name()); }
+};
+
+Journal Names(const Node& parent) {
+    Journal out;
+    for (const Node* c : parent.Children()) out.push_back(c->Name());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WorldTest, SiblingsDestroyedTogetherLeaveTheRestInOrderAndGoInTheOrderDestroyed) {
+    const Journal& freed = world.Local<Tally>().seen;
+    Node& map = world.CreateNode("map");
+    Node& other = world.CreateNode("other");
+    for (int i = 0; i < 8; ++i) map.CreateChild("c" + std::to_string(i)).AddComponent<NameOnFree>();
+    other.CreateChild("o0").AddComponent<NameOnFree>();
+    Frames(1);
+    for (const char* path : {"map/c5", "other/o0", "map/c1", "map/c2", "map/c7"}) world.Destroy(*world.FindPath(path));
+    Frames(1);
+    EXPECT_EQ(freed, (Journal{"c5", "o0", "c1", "c2", "c7"}));
+    EXPECT_EQ(Names(map), (Journal{"c0", "c3", "c4", "c6"}));
+    EXPECT_EQ(map.GetChild(3)->Name(), "c6");
+    EXPECT_EQ(map.GetChild(3)->SiblingIndex(), 3);
+    EXPECT_EQ(other.ChildCount(), 0);
+    EXPECT_EQ(world.FindPath("map/c6"), map.GetChild(3));
+}
