@@ -1,6 +1,6 @@
 #include "engine/core/Prefabs.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-std::map<std::string, Prefabs::Builder>& Registry() {
-    static std::map<std::string, Prefabs::Builder> registry;
+// Hashed: the keys share long "prefab/…" heads, which an ordered search compares again and
+// again, and a model's every piece is built through here.
+std::unordered_map<std::string, Prefabs::Builder>& Registry() {
+    static std::unordered_map<std::string, Prefabs::Builder> registry;
     return registry;
 }
 
