@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/core/Prefabs.h"
@@ -31,7 +30,6 @@ constexpr float CrustVariation = 0.12f;
 struct Shared {
     LazyPicture picture;
     LazyPicture barnacle{.key = "Image/scale/barnacle"};
-    std::optional<ScaleLayout> layout;
 };
 
 std::shared_ptr<FishScaleTile> BarnacleTile(const std::shared_ptr<engine::Sprite>& picture, float cellSize) {
@@ -47,11 +45,8 @@ std::shared_ptr<FishScaleTile> BarnacleTile(const std::shared_ptr<engine::Sprite
 
 void Build(engine::Node& root, Shared& shared, int degree) {
     const auto& picture = shared.picture.Get();
-    if (!shared.layout)
-        shared.layout = picture && picture->texture
-                            ? PlanScales(*picture->texture, ModelBodyWidth, BarnaclesAcross(degree))
-                            : ScaleLayout{};
-    const ScaleLayout& layout = *shared.layout;
+    const ScaleLayout& layout = PlannedScales(shared.picture.key, picture ? picture->texture.get() : nullptr,
+                                              ModelBodyWidth, BarnaclesAcross(degree));
 
     auto& item = root.AddComponent<ScrapeItem>();
     item.trans = root.Ref();
