@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -192,15 +193,16 @@ struct Stroke {
 // Where the blade reaches, in world units: the blade is 1.3 high and 0.7 wide, and a stroke
 // only scrapes a piece it reaches from the piece's left. It meets every piece it passes over
 // within a frame, so a stroke's frames may be long.
-constexpr double Reach = 0.5;   // above and below the stroke's row, inside the blade's 0.65
+constexpr double Reach = 0.65;  // above and below the stroke's row: the blade's half height
 constexpr double Lead = 1.2;    // left of a row's first piece, where the stroke starts
 constexpr double Follow = 0.6;  // right of its last
 // Farthest below a row's line that a piece's spot can lie and the blade still meet the piece:
 // half the blade and a spine's length (a spine's spot is its base).
 constexpr double Touches = 1.8;
 // The press measures the jump to the row's start in one frame, and the knife holds a peak
-// speed for 0.2 s: the first stroke frame ends at least this long after the press, so the jump
-// does not count as a fast stroke.
+// speed for 0.2 s. The press's frame lasts as long as the jump takes at the stroke's speed, so
+// the jump counts as no faster than the stroke; where the jump is not known (the first row),
+// the first stroke frame ends at least this long after the press instead.
 constexpr double PeakHold = 0.21;
 
 // Spots in window pixels (x, y), top to bottom.
@@ -242,7 +244,7 @@ std::vector<Stroke> Rows(const engine::Json& board) {
 template <typename Read>
 void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
     Board board = read(true);
-    game.SetStep(policy.frameTime);  // the press's frame; the release's too
+    std::optional<Stroke> previous;  // where the pointer was last measured
     for (int pass = 0; pass < 3 && !board.done; ++pass) {
         const std::vector<Stroke> rows = Rows(board.board);
         const std::vector<std::pair<int, int>> spots = Spots(board.board);
@@ -251,16 +253,20 @@ void Strokes(SimSession& game, const SimPolicy& policy, Read read) {
         const double longest = policy.strokeSpeed * policy.strokeStep;  // pixels a frame
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const Stroke& row = rows[r];
+            const double jump =
+                previous ? std::hypot(row.from - previous->to, row.y - previous->y) / policy.strokeSpeed : 0;
+            game.SetStep(std::max(policy.frameTime, jump));
             game.Do(fmt::format("down {} {}", row.from, row.y));
             const double length = row.to - row.from;
             const double frames = std::max(1.0, std::ceil(length / longest - 1e-9));
             const double frame = length / frames / policy.strokeSpeed;
-            if (frame < PeakHold) game.Wait(PeakHold - frame, PeakHold);
+            if (!previous && frame < PeakHold) game.Wait(PeakHold - frame, PeakHold);
             game.SetStep(frame);
             for (int i = 1; i <= static_cast<int>(frames); ++i)
                 game.Do(fmt::format("move {} {}", std::lround(row.from + length * i / frames), row.y));
             game.SetStep(policy.frameTime);
             game.Do(fmt::format("up {} {}", row.to, row.y));
+            previous = row;
             const bool last = r + 1 == rows.size();
             if (!last) {
                 const int below = row.y + static_cast<int>(Touches * scale);

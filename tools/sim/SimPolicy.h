@@ -14,8 +14,8 @@ struct SimPolicy {
     double share = 1.0;         ///< share of a fish's pieces the player bothers to remove (0..1)
     double frameTime = 0.05;    ///< the game's seconds per frame where no longer one is set
     /// Longest frame of a knife stroke. The blade meets every piece it passes over within a
-    /// frame: the share of pieces removed and broken agrees from 0.05 to 0.5 s (99.98 % and none
-    /// at full skill, 57 % and 2.0 % at half, over a week of three seeds).
+    /// frame: the shares of pieces removed and broken agree from 0.05 to 0.5 s (99.99 % and none
+    /// at full skill, 60 % and 2.1 % at half skill, over a week of three seeds).
     double strokeStep = 0.5;
     /// Longest frame while the hook sinks. Creatures per cast agree from 0.05 to 0.18 s (7.3, 7.1
     /// and 7.2 over five days of three seeds with advertisements). A longer frame shifts the hook's
