@@ -203,7 +203,7 @@ private:
     bool movesPointerTargets = true;
     mutable bool inverseDirty = true;
     bool hearsTriggerStays = false;
-    mutable Mat34 world;
+    alignas(64) mutable Mat34 world;  // starts the second line, whatever the first holds
     mutable bool worldDirty = true;
     std::uint8_t layer = 0;  // 0..31; beside the matrix, as the physics sync reads them together
     Vec3 localEuler{};

@@ -61,15 +61,16 @@ void Hook::OnTriggerEnter2D(engine::Collider2D& other) {
 void Hook::Jolt() {
     engine::Node* node = picture.Get();
     if (!node) return;
-    engine::Tweens::Kill(*node);
+    jolt.Kill();
     node->SetLocalEulerAngles({0, 0, 0});
     node->SetLocalScale({1, 1, 1});
     const float step = JoltSeconds / 4;
-    engine::Tweens::Sequence(*node)
-        .Append(engine::Tweens::Rotate(*node, {0, 0, -22}, step, engine::RotateMode::Fast, engine::Space::Local))
-        .Join(engine::Tweens::Scale(*node, 1.3f, step))
-        .Append(engine::Tweens::Rotate(*node, {0, 0, 14}, step, engine::RotateMode::Fast, engine::Space::Local))
-        .Append(engine::Tweens::Rotate(*node, {0, 0, 0}, 2 * step, engine::RotateMode::Fast, engine::Space::Local)
-                    .SetEase(engine::Ease::OutBack))
-        .Join(engine::Tweens::Scale(*node, 1.0f, 2 * step));
+    jolt =
+        engine::Tweens::Sequence(*node)
+            .Append(engine::Tweens::Rotate(*node, {0, 0, -22}, step, engine::RotateMode::Fast, engine::Space::Local))
+            .Join(engine::Tweens::Scale(*node, 1.3f, step))
+            .Append(engine::Tweens::Rotate(*node, {0, 0, 14}, step, engine::RotateMode::Fast, engine::Space::Local))
+            .Append(engine::Tweens::Rotate(*node, {0, 0, 0}, 2 * step, engine::RotateMode::Fast, engine::Space::Local)
+                        .SetEase(engine::Ease::OutBack))
+            .Join(engine::Tweens::Scale(*node, 1.0f, 2 * step));
 }

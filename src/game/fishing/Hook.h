@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tween.h"
 #include "tables/IHookConfig.h"
 
 class Hook : public engine::Component {
@@ -55,4 +56,7 @@ public:
 private:
     /// What AudioStatu(true) restores: full level until the reel sound sets its own.
     float level = 1;
+    /// The jolt under way, cut short by the next blow: only jolts move the picture, and
+    /// stopping this one finds it without looking through every tween in the water.
+    engine::Tween jolt;
 };
