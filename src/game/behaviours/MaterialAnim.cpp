@@ -1,7 +1,5 @@
 #include "behaviours/MaterialAnim.h"
 
-#include <string>
-
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
@@ -24,8 +22,7 @@ void MaterialAnim::LateUpdate() {
     if (!mat || offsetSpeed.Length() < 0.00001f) return;
     offset += offsetSpeed * engine::Time::DeltaTime();
     offset = {Wrapped(offset.x), Wrapped(offset.y)};
-    static const std::string key = engine::Material::MainTex;  // not made again every frame
-    mat->SetTextureOffset(key, offset);
+    mat->SetTextureOffset(engine::Material::MainTex, offset);
 }
 
 MaterialAnim& ScrollTexture(engine::SpriteRenderer& renderer, engine::Vec2 offsetSpeed) {
