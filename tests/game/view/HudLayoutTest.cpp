@@ -44,6 +44,20 @@ protected:
         UiKit::Card(node);
         return node;
     }
+    // A camera that maps one world unit to 100 pixels, centred, and a yielding label where the
+    // moving widget's second place is, top right (its first is the blocker's).
+    engine::WorldText& DecoratingLabel() {
+        engine::Node& eye = world.CreateNode("eye");
+        eye.SetPosition({0, 0, -10});
+        eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
+        engine::Node& mark = world.CreateNode("mark");
+        mark.SetPosition({7.8f, 4.5f, 0});
+        auto& label = mark.AddComponent<engine::WorldText>();
+        label.SetPixelsPerUnit(100);
+        label.SetText("10m");
+        layout->yielding.push_back(mark.Ref());
+        return label;
+    }
     Vec2 AnchorOf(const engine::Node& node) const { return node.GetComponent<engine::RectTransform>()->AnchorMin(); }
     // Puts the widget somewhere it was never told to be, to see whether a frame moves it.
     void Misplace() {
@@ -99,17 +113,7 @@ TEST_F(HudLayoutTest, AGroupTakesTheFirstRankAtWhichAllOfItsMembersAreClear) {
 }
 
 TEST_F(HudLayoutTest, ADecoratingLabelHidesWhileAWidgetCoversItAndShowsWhenUncovered) {
-    // A camera that maps one world unit to 100 pixels, centred; the label sits where the moving
-    // widget's second place is (its first is the blocker's).
-    engine::Node& eye = world.CreateNode("eye");
-    eye.SetPosition({0, 0, -10});
-    eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
-    engine::Node& mark = world.CreateNode("mark");
-    mark.SetPosition({7.8f, 4.5f, 0});
-    auto& label = mark.AddComponent<engine::WorldText>();
-    label.SetPixelsPerUnit(100);
-    label.SetText("10m");
-    layout->yielding.push_back(mark.Ref());
+    auto& label = DecoratingLabel();
     layout->Arrange();
     EXPECT_EQ(AnchorOf(*moving), TopRight) << "the widget does not give way for a decoration";
     EXPECT_FALSE(label.Component::Enabled()) << "covered, it hides";
@@ -126,15 +130,7 @@ TEST_F(HudLayoutTest, ADecoratingLabelHidesWhileAWidgetCoversItAndShowsWhenUncov
 TEST_F(HudLayoutTest, ADecoratingLabelFollowsEveryChangeThatBringsAWidgetOverIt) {
     // Nothing draws here (as in the simulator): what the layout measured must still follow the
     // widgets. The label sits top right; with the blocker hidden the moving widget is top left.
-    engine::Node& eye = world.CreateNode("eye");
-    eye.SetPosition({0, 0, -10});
-    eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
-    engine::Node& mark = world.CreateNode("mark");
-    mark.SetPosition({7.8f, 4.5f, 0});
-    auto& label = mark.AddComponent<engine::WorldText>();
-    label.SetPixelsPerUnit(100);
-    label.SetText("10m");
-    layout->yielding.push_back(mark.Ref());
+    auto& label = DecoratingLabel();
     blocker->SetActive(false);
     // A widget bottom left, with a part that only draws and one that waits hidden, both over
     // the label's place (1600 right and 900 up of the widget's middle).
@@ -189,15 +185,7 @@ TEST_F(HudLayoutTest, ADecoratingLabelFollowsEveryChangeThatBringsAWidgetOverIt)
 TEST_F(HudLayoutTest, ADecoratingLabelFollowsAWidgetADrawingPassFoundToTakeNoPointer) {
     // Measured first where nothing draws, then drawn: the widget turns out to hold nothing that
     // takes the pointer, so its moves stop counting as changes for hit tests.
-    engine::Node& eye = world.CreateNode("eye");
-    eye.SetPosition({0, 0, -10});
-    eye.AddComponent<engine::Camera>().SetOrthographicSize(5.4f);
-    engine::Node& mark = world.CreateNode("mark");
-    mark.SetPosition({7.8f, 4.5f, 0});
-    auto& label = mark.AddComponent<engine::WorldText>();
-    label.SetPixelsPerUnit(100);
-    label.SetText("10m");
-    layout->yielding.push_back(mark.Ref());
+    auto& label = DecoratingLabel();
     blocker->SetActive(false);
     engine::Node& decoration = Widget("decoration", {0, 0}, {40, 40});
     decoration.GetComponent<engine::Image>()->SetRaycastTarget(false);
