@@ -27,6 +27,12 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+struct DroppedCount {
+    std::uint64_t count = 0;
+};
+
+std::uint64_t& DroppedMarks() { return World::Get().Local<DroppedCount>().count; }
+
 // Returns whether anything that may take the pointer moves with the node: a graphic in its
 // subtree that takes it (enabled or not), or a layout that places the node beside others.
 bool Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vector<WidgetEntry>& out, bool arranged) {
@@ -49,9 +55,7 @@ bool Visit(Node& node, const WidgetPlacement& placement, Inherited in, std::vect
         if (!child->ActiveInHierarchy()) continue;
         if (Visit(*child, WidgetLayout::Child(placement, *child), in, out, arranges)) pointerBelow = true;
     }
-    // A node whose moves stop counting for the pointer is a change for whatever reused a
-    // measurement while its moves counted.
-    if (node.PlacedAsWidget() && node.MovesPointerTargets() && !pointerBelow) detail::SceneChanged();
+    if (node.PlacedAsWidget() && node.MovesPointerTargets() && !pointerBelow) ++DroppedMarks();
     node.MarkPlacedAsWidget(pointerBelow);
     return pointerBelow;
 }
@@ -106,6 +110,8 @@ const std::vector<WidgetEntry>& CanvasWalk::ForHits() {
         return kept.entries;
     return Current();
 }
+
+std::uint64_t CanvasWalk::PointerMarksDropped() { return World::Exists() ? DroppedMarks() : 0; }
 
 Node* CanvasWalk::Raycast(const std::vector<WidgetEntry>& entries, Vec2 p) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {

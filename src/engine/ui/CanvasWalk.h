@@ -2,6 +2,7 @@
 // One pass over every active canvas, in drawing order: each visible widget with where it is,
 // its groups' alpha, whether the pointer may stop at it and the clip of the masks above it.
 // The pointer is tested against the list back to front, so what is drawn on top is hit first.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     static const std::vector<WidgetEntry>& ForHits();
     /// The node of the topmost graphic that takes the pointer at `windowPixels`, or nullptr.
     static Node* Raycast(const std::vector<WidgetEntry>& entries, Vec2 windowPixels);
+    /// Counts the nodes a pass found to hold nothing that takes the pointer any more: their
+    /// moves count as drawing changes from then on, and no longer in HitRevision. What was kept
+    /// on the strength of HitRevision alone looks again when this count moves. Per world.
+    static std::uint64_t PointerMarksDropped();
 };
 
 }  // namespace engine

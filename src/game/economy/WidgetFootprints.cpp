@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneRevision.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
@@ -210,7 +211,8 @@ const std::vector<engine::Rect>& WidgetFootprints::Of(const std::vector<const en
     // again, as it would have without the reuse.
     const std::uint64_t before = engine::detail::HitRevision();
     const bool known = MeasuredFor(panels, count);
-    if (known && valid && revision == before && AllHold(above)) {
+    if (known && valid && revision == before && dropped == engine::CanvasWalk::PointerMarksDropped() &&
+        AllHold(above)) {
         // Only drawing moves since: measured again are the widgets with a node that moved.
         std::size_t index = 0;
         for (const Panel& panel : placed)
@@ -241,6 +243,7 @@ const std::vector<engine::Rect>& WidgetFootprints::Of(const std::vector<const en
         scale = engine::Canvas::Scale();
     }
     revision = engine::detail::HitRevision();
+    dropped = engine::CanvasWalk::PointerMarksDropped();
     valid = revision == before;
     return boxes;
 }

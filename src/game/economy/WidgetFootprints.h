@@ -3,7 +3,8 @@
 // HudLayout::Footprint finds them, kept from look to look and measured again only where
 // something may have changed. Nodes the widget passes have placed count their changes (see
 // engine/core/SceneRevision.h): while the pointer's count stands only the nodes whose moves
-// count as drawing changes are looked at; after a change each widget is compared node by node
+// count as drawing changes are looked at (a drawing pass that drops a node's pointer mark makes
+// it look again); after a change each widget is compared node by node
 // with what was measured (placement, settings, components, children) and only a widget that
 // differs, or holds a layout that arranges its children, is measured again.
 #include <cstdint>
@@ -78,5 +79,6 @@ private:
     engine::Vec2 canvas;
     float scale = 0;
     std::uint64_t revision = 0;
+    std::uint64_t dropped = 0;  // CanvasWalk::PointerMarksDropped() when measured
     bool valid = false;
 };
