@@ -78,9 +78,23 @@ bool TextCorners(engine::WorldText& text, engine::Vec2 (&corners)[4]) {
     return true;
 }
 
-void CollectWorld(engine::Node& node, engine::Rect& box, bool evenHidden) {
+// The camera that draws a layer, asked once a layer for a walk of the world (nothing the walk
+// does moves or adds a camera, and finding one sorts them all).
+struct LayerCamera {
+    int layer = -1;
+    const engine::Camera* camera = nullptr;
+    const engine::Camera* For(int nodeLayer) {
+        if (nodeLayer != layer) {
+            layer = nodeLayer;
+            camera = engine::Camera::ForLayer(nodeLayer);
+        }
+        return camera;
+    }
+};
+
+void CollectWorld(engine::Node& node, engine::Rect& box, bool evenHidden, LayerCamera& cameras) {
     if (!node.ActiveSelf()) return;
-    if (const engine::Camera* camera = engine::Camera::ForLayer(node.Layer())) {
+    if (const engine::Camera* camera = cameras.For(node.Layer())) {
         engine::Vec2 corners[4];
         auto* text = node.GetComponent<engine::WorldText>();
         auto* sprite = node.GetComponent<engine::SpriteRenderer>();
@@ -89,7 +103,7 @@ void CollectWorld(engine::Node& node, engine::Rect& box, bool evenHidden) {
         if (sprite && (evenHidden || sprite->Component::Enabled()) && sprite->WorldCorners(corners))
             box = WidgetFootprints::Union(box, Projected(*camera, corners));
     }
-    for (engine::Node* child : node.Children()) CollectWorld(*child, box, evenHidden);
+    for (engine::Node* child : node.Children()) CollectWorld(*child, box, evenHidden, cameras);
 }
 
 bool OnScreen(const engine::Rect& r, float margin) {
@@ -126,7 +140,8 @@ engine::Rect HudLayout::FullFootprint(engine::Node& node) {
 
 engine::Rect HudLayout::WorldFootprint(engine::Node& node, bool evenHidden) {
     engine::Rect box{};
-    if (node.ActiveInHierarchy()) CollectWorld(node, box, evenHidden);
+    LayerCamera cameras;
+    if (node.ActiveInHierarchy()) CollectWorld(node, box, evenHidden, cameras);
     return box;
 }
 
