@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cstring>
 #include <functional>
-#include <span>
 #include <utility>
 
 #include "engine/core/Invariant.h"
@@ -395,16 +394,15 @@ void World::FlushDestroyRound() {
         std::erase_if(list, [c](auto& p) { return p.get() == c; });
     }
     // Out of their owners' lists first, then freed in the order they were destroyed. Children of
-    // one parent leaving together go in one pass over its lists: a stroke through a row of
-    // scales does not search the map's children once per scale.
+    // one parent leaving together are found in its plain child list and both lists close up in
+    // one pass from the first gap: a stroke through a row of scales does not shift the map's
+    // children once per scale.
     std::vector<std::unique_ptr<Node>> owners(tops.size());
     std::vector<std::size_t> order(tops.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const std::less<const Node*> before;
-    std::sort(order.begin(), order.end(), [&tops, before](std::size_t a, std::size_t b) {
-        const Node *x = tops[a], *y = tops[b];
-        return x->parent != y->parent ? before(x->parent, y->parent) : before(x, y);
-    });
+    std::sort(order.begin(), order.end(),
+              [&tops, before](std::size_t a, std::size_t b) { return before(tops[a]->parent, tops[b]->parent); });
     for (std::size_t first = 0, last = 0; first < order.size(); first = last) {
         Node* parent = tops[order[first]]->parent;
         while (last < order.size() && tops[order[last]]->parent == parent) ++last;
@@ -412,20 +410,28 @@ void World::FlushDestroyRound() {
             for (std::size_t k = first; k < last; ++k) owners[order[k]] = tops[order[k]]->DetachFromParent();
             continue;
         }
-        // The group is sorted by node: each child of the parent is looked up in it.
-        const auto group = std::span(order).subspan(first, last - first);
         auto& owned = parent->children;
-        for (auto& child : owned) {
-            const auto at = std::lower_bound(group.begin(), group.end(), child.get(),
-                                             [&tops, before](std::size_t i, Node* n) { return before(tops[i], n); });
-            if (at == group.end() || tops[*at] != child.get()) continue;
-            if (child->placedAsWidget) detail::SceneChanged();
-            child->parent = nullptr;
-            owners[*at] = std::move(child);
+        auto& view = parent->childView;
+        std::size_t gap = view.size();
+        for (std::size_t k = first; k < last; ++k) {
+            Node* leaving = tops[order[k]];
+            const auto at = static_cast<std::size_t>(std::find(view.begin(), view.end(), leaving) - view.begin());
+            if (!Invariant(at < view.size() && owned[at].get() == leaving, "a node is missing from its owner's list"))
+                continue;
+            if (leaving->placedAsWidget) detail::SceneChanged();
+            leaving->parent = nullptr;
+            owners[order[k]] = std::move(owned[at]);
+            gap = std::min(gap, at);
         }
-        std::erase(owned, nullptr);
-        std::erase_if(parent->childView, [](Node* c) { return c->parent == nullptr; });
-        for (std::size_t i : group) Invariant(owners[i] != nullptr, "a node is missing from its owner's list");
+        std::size_t kept = gap;
+        for (std::size_t i = gap; i < owned.size(); ++i) {
+            if (!owned[i]) continue;
+            owned[kept] = std::move(owned[i]);
+            view[kept] = view[i];
+            ++kept;
+        }
+        owned.resize(kept);
+        view.resize(kept);
     }
     for (auto& owner : owners) owner.reset();
 }
