@@ -39,20 +39,24 @@ engine::Rect Projected(const engine::Camera& camera, const engine::Vec2 (&corner
 // The label's own size, measured without rendering it (where nothing draws, as in the
 // simulator, the look would otherwise render every new text) and kept while its text stays.
 engine::Vec2 OwnSize(engine::WorldText& text) {
+    // Kept by the label's address, but reused only for the very same measuring: a label freed
+    // and another made at its place must not inherit a size measured in another style.
     struct Seen {
         std::string text;
-        int fontSize = 0;
+        engine::TextStyle style;
+        float pixelsPerUnit = 0;
         engine::Vec2 size;
     };
     constexpr std::size_t MostLabels = 256;
     static std::unordered_map<const engine::WorldText*, Seen> seen;
     auto it = seen.find(&text);
-    if (it != seen.end() && it->second.text == text.Text() && it->second.fontSize == text.Style().size)
+    if (it != seen.end() && it->second.text == text.Text() && it->second.style == text.Style() &&
+        it->second.pixelsPerUnit == text.PixelsPerUnit())
         return it->second.size;
     if (seen.size() >= MostLabels) seen.clear();
     const engine::Vec2 block = engine::TextEngine::Get().Measure(text.Text(), text.Style());
     const engine::Vec2 size = block * (1 / text.PixelsPerUnit());
-    seen[&text] = {text.Text(), text.Style().size, size};
+    seen[&text] = {text.Text(), text.Style(), text.PixelsPerUnit(), size};
     return size;
 }
 

@@ -197,3 +197,38 @@ TEST_F(HudLayoutTest, ADecoratingLabelFollowsAWidgetADrawingPassFoundToTakeNoPoi
     Frames(1, HudLayout::LookEvery);
     EXPECT_FALSE(label.Component::Enabled()) << "covered, it hides within a look";
 }
+
+TEST_F(HudLayoutTest, ALabelsFootprintFollowsEveryChangeToHowItIsMeasured) {
+    auto& label = DecoratingLabel();
+    label.SetText("depth");
+    const engine::Rect plain = HudLayout::WorldFootprint(label.GetNode());
+    ASSERT_GT(plain.w, 0);
+    // Same text and font size each time: only the style or the scale differs.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"capitals",
+         [&] {
+             engine::TextStyle style = label.Style();
+             style.upperCase = true;
+             label.SetStyle(style);
+         }},
+        {"a wider outline",
+         [&] {
+             engine::TextStyle style = label.Style();
+             style.outline = 12;
+             label.SetStyle(style);
+         }},
+        {"fewer pixels a unit", [&] { label.SetPixelsPerUnit(50); }},
+    };
+    engine::Rect before = plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        const engine::Rect now = HudLayout::WorldFootprint(label.GetNode());
+        EXPECT_NE(now.w, before.w) << "measured again";
+        before = now;
+    }
+}
