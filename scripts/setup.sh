@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config git ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
+  libbox2d-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libmimalloc-dev
   libssl-dev libcurl4-openssl-dev libfontconfig-dev librsvg2-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk xvfb xauth
