@@ -95,11 +95,10 @@ void Node::RefreshActive(bool parentActive) {
     for (std::size_t i = 0; i < childView.size(); ++i) childView[i]->RefreshActive(now);
 }
 
-std::unique_ptr<Node> Node::DetachFromParent() {
+std::unique_ptr<Node> Node::TakeFromParent(std::size_t& at) {
     auto& owned = parent ? parent->children : scene->roots;
     // A child's place in its parent's view is its place in the owned list: one search of the
     // plain pointers finds both.
-    std::size_t at = 0;
     if (parent) {
         const auto& view = parent->childView;
         at = static_cast<std::size_t>(std::find(view.begin(), view.end(), this) - view.begin());
@@ -109,9 +108,16 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     }
     if (!Invariant(at < owned.size() && owned[at].get() == this, "a node is missing from its owner's list"))
         return nullptr;
-    std::unique_ptr<Node> self = std::move(owned[at]);
-    owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(at));
     if (placedAsWidget) detail::SceneChanged();
+    return std::move(owned[at]);
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    std::size_t at = 0;
+    std::unique_ptr<Node> self = TakeFromParent(at);
+    if (!self) return nullptr;
+    auto& owned = parent ? parent->children : scene->roots;
+    owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(at));
     if (parent) parent->childView.erase(parent->childView.begin() + static_cast<std::ptrdiff_t>(at));
     parent = nullptr;
     return self;

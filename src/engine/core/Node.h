@@ -179,6 +179,9 @@ private:
     void SetSceneRecursive(Scene* s);
     /// The owner of this node, taken from its parent or scene; nullptr if neither holds it (a bug).
     std::unique_ptr<Node> DetachFromParent();
+    /// The same, leaving an empty slot at `at` in the parent's (or scene's) owned list, where a
+    /// parent's child view still holds this node: the caller closes up both lists.
+    std::unique_ptr<Node> TakeFromParent(std::size_t& at);
     /// Placed by a widget pass and on screen now: a hidden widget's moves change no pass, and
     /// showing it again counts as a change of its own.
     bool ShownAsWidget() const { return placedAsWidget && activeInHierarchy; }

@@ -415,12 +415,10 @@ void World::FlushDestroyRound() {
         std::size_t gap = view.size();
         for (std::size_t k = first; k < last; ++k) {
             Node* leaving = tops[order[k]];
-            const auto at = static_cast<std::size_t>(std::find(view.begin(), view.end(), leaving) - view.begin());
-            if (!Invariant(at < view.size() && owned[at].get() == leaving, "a node is missing from its owner's list"))
-                continue;
-            if (leaving->placedAsWidget) detail::SceneChanged();
+            std::size_t at = 0;
+            owners[order[k]] = leaving->TakeFromParent(at);
+            if (!owners[order[k]]) continue;
             leaving->parent = nullptr;
-            owners[order[k]] = std::move(owned[at]);
             gap = std::min(gap, at);
         }
         std::size_t kept = gap;
