@@ -44,14 +44,13 @@ void FishScalesTilemap::Start() {
     if (ScrapeHost* host = Host()) host->SetPieceCount(count);
 }
 
-void FishScalesTilemap::SetColor(engine::Vec3 wordPos, engine::Color color) {
-    if (engine::Tilemap* map = tilemap.Get()) map->SetColor(map->WorldToCell(wordPos), color);
+void FishScalesTilemap::SetColor(engine::Vec3Int cell, engine::Color color) {
+    if (engine::Tilemap* map = tilemap.Get()) map->SetColor(cell, color);
 }
 
-void FishScalesTilemap::SetBroken(engine::Vec3 wordPos, int type) {
+void FishScalesTilemap::SetBroken(engine::Vec3Int cell, int type) {
     engine::Tilemap* map = tilemap.Get();
     if (!map) return;
-    const engine::Vec3Int cell = map->WorldToCell(wordPos);
     if (type == 0) {
         map->SetColor(cell, {1, 0, 0, 1});
         return;
@@ -68,8 +67,8 @@ void FishScalesTilemap::SetBroken(engine::Vec3 wordPos, int type) {
     }
 }
 
-void FishScalesTilemap::HideTitle(engine::Vec3 wordPos) {
-    if (engine::Tilemap* map = tilemap.Get()) map->SetTile(map->WorldToCell(wordPos), nullptr);
+void FishScalesTilemap::HideTitle(engine::Vec3Int cell) {
+    if (engine::Tilemap* map = tilemap.Get()) map->SetTile(cell, nullptr);
 }
 
 void FishScalesTilemap::ShowTip(const std::string& str) {

@@ -2,7 +2,7 @@
 // The tile map of scales on a fish model, or of barnacles on a customer model. At start it
 // counts its tiles, varies each cell's colour a little (and tilts it, when told), and tells its
 // screen how many pieces share the model's value. The pieces (FishTileItem) colour, break and
-// remove their cells through it. World positions are turned into the cell that holds them.
+// remove their cells through it, each naming the cell it was made for.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -38,11 +38,11 @@ public:
 
     void Start() override;
 
-    void SetColor(engine::Vec3 wordPos, engine::Color color);
+    void SetColor(engine::Vec3Int cell, engine::Color color);
     /// Type 0: the cell turns red. Otherwise its tile becomes the damage tile.
-    void SetBroken(engine::Vec3 wordPos, int type);
+    void SetBroken(engine::Vec3Int cell, int type);
     /// Empties the cell (its piece object goes with it).
-    void HideTitle(engine::Vec3 wordPos);
+    void HideTitle(engine::Vec3Int cell);
     /// A toast at offset 200, at most one per second per map.
     void ShowTip(const std::string& str);
     void DoBreakEffect(engine::Vec3 pos);

@@ -111,7 +111,6 @@ void FishTileItem::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void FishTileItem::Break(ScrapeHost& host) {
     isBroken = true;
-    const engine::Vec3 at = GetNode().Position();
     switch (fishType) {
         case FishType::Urchin:
             ShowTip(Localised("brokevalue", BrokeValue));
@@ -123,13 +122,13 @@ void FishTileItem::Break(ScrapeHost& host) {
         case FishType::Scale:
             if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
             ShowTip(Localised("brokevalue", BrokeValue));
-            if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 0);
+            if (fishScalesTilemap) fishScalesTilemap->SetBroken(cell, 0);
             host.PlaySoundCrack();
             break;
         case FishType::Barnacle:
             if (auto* area = myCollider.Get()) engine::World::Get().Destroy(*area);
             ShowTip(Localised("brokecustomer", BrokeCustomer));
-            if (fishScalesTilemap) fishScalesTilemap->SetBroken(at, 1);
+            if (fishScalesTilemap) fishScalesTilemap->SetBroken(cell, 1);
             host.PlaySoundCrack();
             break;
     }
@@ -173,7 +172,7 @@ void FishTileItem::Despawn() {
     }
     const engine::Vec3 at = node.Position();
     if (fishScalesTilemap) {
-        fishScalesTilemap->HideTitle(at);
+        fishScalesTilemap->HideTitle(cell);
         fishScalesTilemap->DoBreakEffect(at);
     }
     engine::World::Get().Destroy(node);
@@ -183,7 +182,7 @@ void FishTileItem::Tint(engine::Color colour) {
     if (fishType == FishType::Urchin) {
         if (auto* sprite = spriteRenderer.Get()) sprite->SetColor(colour);
     } else if (fishScalesTilemap) {
-        fishScalesTilemap->SetColor(GetNode().Position(), colour);
+        fishScalesTilemap->SetColor(cell, colour);
     }
 }
 

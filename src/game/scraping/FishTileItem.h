@@ -12,6 +12,7 @@
 #include "engine/core/NodeRef.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tilemap/CellTypes.h"
 
 class FishScalesTilemap;
 class ScrapeHost;
@@ -39,6 +40,8 @@ public:
     /// Found among the parents at start, by kind.
     FishScalesTilemap* fishScalesTilemap = nullptr;
     Thorns* thorns = nullptr;
+    /// The map cell the piece was made for, told by its tile: no world-to-cell lookup per hit.
+    engine::Vec3Int cell{};
     int durability = 0;
     bool isBroken = false;
     float breakScaleChance = 0.4f;

@@ -12,12 +12,20 @@ engine::Json PieceSpots(const ScrapeItem* model, const ScrapeWord* space) {
     engine::Json spots = engine::Json::array();
     const engine::Camera* camera = space ? space->scrapeCamera.Get() : nullptr;
     board["pixelsPerUnit"] = camera ? engine::Json(camera->View().scale) : engine::Json(nullptr);
-    if (model && camera)
-        for (const FishTileItem* piece : model->GetNode().GetComponentsInChildren<FishTileItem>()) {
+    if (model && camera) {
+        // Read after every stroke: each spot is one array made in place, not a list copied in.
+        const auto pieces = model->GetNode().GetComponentsInChildren<FishTileItem>();
+        auto& list = spots.get_ref<engine::Json::array_t&>();
+        list.reserve(pieces.size());
+        for (const FishTileItem* piece : pieces) {
             if (piece->IsDestroyed() || piece->isBroken || !piece->myCollider) continue;
             const engine::Vec2 at = camera->WorldToScreenPoint(piece->GetNode().Position());
-            spots.push_back({std::lround(at.x), std::lround(at.y)});
+            auto& spot = list.emplace_back(engine::Json::value_t::array).get_ref<engine::Json::array_t&>();
+            spot.reserve(2);
+            spot.emplace_back(std::lround(at.x));
+            spot.emplace_back(std::lround(at.y));
         }
+    }
     board["spots"] = std::move(spots);
     return board;
 }

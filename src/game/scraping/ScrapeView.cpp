@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "economy/MainView.h"
 #include "engine/core/Log.h"
@@ -247,9 +248,11 @@ engine::Node* ScrapeView::ModelParent() const {
 }
 
 void ScrapeView::RefreshUI() {
-    // Whole units as the player reads them: halves away from zero.
+    // Whole units as the player reads them: halves away from zero. Joined by hand rather than
+    // formatted: this runs for every piece taken off.
     if (auto* label = textScale.Get())
-        label->SetText(fmt::format("{}/{}", static_cast<long>(std::round(currentScaleValue)), ScaleCount()));
+        label->SetText(std::to_string(static_cast<long>(std::round(currentScaleValue))) + '/' +
+                       std::to_string(ScaleCount()));
     const engine::Node* next = nextBtn.Get();
     if (auto* caption = nextBtnText.Get(); caption && next && !next->ActiveSelf())
         caption->SetText(fishItems.size() > 1 ? Localised("nextfish", "下一条") : Localised("done", "完成"));

@@ -234,6 +234,20 @@ TEST_F(PieceTest, ABrokenScaleTurnsRedWithTheToastAndCrackAndIsNeverPaid) {
     EXPECT_EQ(Pieces(map), 1) << "a broken scale stays on the model";
 }
 
+TEST_F(PieceTest, EachPieceInARowReddensOrEmptiesItsOwnCell) {
+    auto& map = Map(3);
+    Settle();
+    Frames(60);
+    // The middle scale breaks; its neighbours come off.
+    for (FishTileItem* piece : map.GetNode().GetComponentsInChildren<FishTileItem>())
+        piece->breakScaleChance = std::abs(piece->GetNode().Position().x - Cell) < Cell / 4 ? 1.0f : 0.0f;
+    Stroke(Fast, -2, 2);
+    EXPECT_FALSE(map.tilemap->HasTile({0, 0, 0}));
+    EXPECT_EQ(map.tilemap->GetColor({1, 0, 0}), FishTileItem::Broken);
+    EXPECT_FALSE(map.tilemap->HasTile({2, 0, 0}));
+    EXPECT_EQ(host.paid, 2);
+}
+
 TEST_F(PieceTest, ABrokenBarnacleLeavesTheDamageTileAndHurtsTheCustomer) {
     auto& map = Map(1, 1, FishScalesTilemap::FishType::Barnacle);
     Settle();
