@@ -247,6 +247,8 @@ void Node::Attach(std::unique_ptr<Component> component, const detail::ComponentC
         c->destroyed = true;
         c->life->target = nullptr;
     }
+    // Room for two at once: most nodes carry one or two, and a piece is built with two.
+    if (components.empty()) components.reserve(2);
     components.push_back(std::move(component));
     World::Get().Register(c);
 }

@@ -288,12 +288,17 @@ void World::Deactivate(Component* c) {
 void World::FlushPendingAwake() {
     // Awake may build more objects; keep going until none wait.
     const bool outer = std::exchange(flushingAwake, true);
+    // The kept list and the queue trade places each round; a flush started from an Awake finds
+    // the kept list taken and works on one of its own.
+    std::vector<Component*> batch = std::move(awakeBatch);
     while (!pendingAwake.empty()) {
-        auto batch = std::move(pendingAwake);
-        pendingAwake.clear();
+        batch.clear();
+        batch.swap(pendingAwake);
         for (Component* c : batch)
             if (!c->destroyed) Activate(c);
     }
+    batch.clear();
+    awakeBatch = std::move(batch);
     flushingAwake = outer;
 }
 
@@ -362,10 +367,9 @@ void World::FlushDestroys() {
 }
 
 void World::FlushDestroyRound() {
-    auto nodes = std::move(destroyNodes);
-    auto comps = std::move(destroyComponents);
-    destroyNodes.clear();
-    destroyComponents.clear();
+    // The queues change places with the kept empty lists, which get their room back at the end.
+    std::vector<Node*> nodes = std::exchange(destroyNodes, std::move(destroyingNodes));
+    std::vector<Component*> comps = std::exchange(destroyComponents, std::move(destroyingComponents));
 
     auto finish = [this](Component* c) {
         routines.StopAll(c);
@@ -432,6 +436,10 @@ void World::FlushDestroyRound() {
         view.resize(kept);
     }
     for (auto& owner : owners) owner.reset();
+    nodes.clear();
+    comps.clear();
+    destroyingNodes = std::move(nodes);
+    destroyingComponents = std::move(comps);
 }
 
 void World::CompactLists() {

@@ -154,6 +154,11 @@ private:
     std::vector<Component*> pendingAwake;
     std::vector<Node*> destroyNodes;
     std::vector<Component*> destroyComponents;
+    // Empty lists kept with their room for the awake flush and the destroy rounds to work
+    // through: a piece built or taken off allocates no list.
+    std::vector<Component*> awakeBatch;
+    std::vector<Node*> destroyingNodes;
+    std::vector<Component*> destroyingComponents;
     std::vector<Hook> hooks[static_cast<int>(FrameStage::Count)];
     RoutineScheduler routines;
     // Made once the world is current; freed after the scenes, whose shapes and tweens use them.

@@ -28,6 +28,29 @@ TEST_F(WorldTest, BuildScopeDefersAwakeUntilBuilderFinished) {
     EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
+TEST_F(WorldTest, AnAwakeThatBuildsWakesItsBuildAtOnceAndTheRestOfTheBuildStillWakes) {
+    // The outer wake-up is part way through its list when the inner build ends and wakes its own.
+    struct Builder : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {
+            Recorder::Awake();
+            World::BuildScope scope;
+            World::Get().CreateNode("made").AddComponent<Recorder>(journal, "made");
+        }
+    };
+    Journal j;
+    for (int build = 0; build < 2; ++build) {  // the second build reuses the lists the first left
+        j.clear();
+        {
+            World::BuildScope scope;
+            Node& n = world.CreateNode("n");
+            n.AddComponent<Builder>(j, "a");
+            n.AddComponent<Recorder>(j, "b");
+        }
+        EXPECT_EQ(j, (Journal{"a.Awake", "made.Awake", "made.OnEnable", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    }
+}
+
 TEST_F(WorldTest, InactiveNodeAwakensOnFirstActivation) {
     Journal j;
     Node& parent = world.CreateNode("p");
