@@ -13,8 +13,17 @@ namespace detail {
 struct ShapeCache {
     Mat34 placement;
     b2Transform xf;
-    ShapeList shapes;
+    ShapeParts parts;
 };
+
+namespace {
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 }  // namespace detail
 
@@ -38,15 +47,22 @@ void Collider2D::ShapeChanged() {
     if (auto* world = detail::PhysicsWorld::Find()) world->ShapeChanged(*this);
 }
 
-const detail::ShapeCache& Collider2D::CurrentShapes() const {
+detail::PlacedShapes Collider2D::CurrentShapes() const {
     const Mat34& world = GetNode().LocalToWorld();
+    // The physics world's own shapes when they were drawn at this very placement, bit for bit:
+    // a piece the knife meets in its first step is asked about before it ever moves.
+    if (const detail::ColliderEntry* e = entry; e && e->built && !e->shapeDirty) {
+        const detail::Pose2D pose = detail::PoseOf(world);
+        if (detail::SameBits(pose.xf, e->xf) && detail::SameBits(pose.shape, e->builtShape))
+            return {e->xf, {e->parts.begin(), e->parts.end()}};
+    }
     // The very same placement, bit for bit, builds the very same shapes.
     if (!shapes || std::memcmp(&shapes->placement, &world, sizeof world) != 0) {
         if (!shapes) shapes = std::make_shared<detail::ShapeCache>();
         shapes->placement = world;
-        shapes->shapes = detail::ShapesAt(*this, shapes->xf);
+        detail::ShapesAt(*this, shapes->xf, shapes->parts);
     }
-    return *shapes;
+    return {shapes->xf, {shapes->parts.begin(), shapes->parts.end()}};
 }
 
 void Collider2D::OnEnable() { detail::PhysicsWorld::Get().Activate(*this); }
@@ -56,17 +72,17 @@ void Collider2D::OnDisable() {
 }
 
 Vec2 Collider2D::ClosestPoint(Vec2 point) const {
-    const detail::ShapeCache& current = CurrentShapes();
+    const detail::PlacedShapes current = CurrentShapes();
     const b2Transform& xf = current.xf;
-    const detail::ShapeList& shapes = current.shapes;
     b2DistanceProxy target;
     const b2Vec2 p = detail::ToB2(point);
     target.Set(&p, 1, 0);
     Vec2 best = point;
     float bestDistance = -1;
-    for (const auto& shape : shapes) {
+    for (const detail::ShapeProxy& part : current.parts) {
+        const b2Shape* shape = part.shape.get();
         b2DistanceInput in;
-        in.proxyA.Set(shape.get(), 0);
+        in.proxyA.Set(shape, 0);
         in.proxyB = target;
         in.transformA = xf;
         in.transformB.SetIdentity();
@@ -85,24 +101,22 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {
-    const detail::ShapeCache& current = CurrentShapes();
+    const detail::PlacedShapes current = CurrentShapes();
     const b2Transform& xf = current.xf;
-    const detail::ShapeList& shapes = current.shapes;
-    for (const auto& shape : shapes)
-        if (shape->TestPoint(xf, detail::ToB2(point))) return true;
+    for (const detail::ShapeProxy& part : current.parts)
+        if (part.shape->TestPoint(xf, detail::ToB2(point))) return true;
     return false;
 }
 
 Rect Collider2D::Bounds() const {
-    const detail::ShapeCache& current = CurrentShapes();
+    const detail::PlacedShapes current = CurrentShapes();
     const b2Transform& xf = current.xf;
-    const detail::ShapeList& shapes = current.shapes;
-    if (shapes.empty()) return {xf.p.x, xf.p.y, 0, 0};
+    if (current.parts.empty()) return {xf.p.x, xf.p.y, 0, 0};
     b2AABB all;
-    shapes.front()->ComputeAABB(&all, xf, 0);
-    for (const auto& shape : shapes) {
+    current.parts.front().shape->ComputeAABB(&all, xf, 0);
+    for (const detail::ShapeProxy& part : current.parts) {
         b2AABB box;
-        shape->ComputeAABB(&box, xf, 0);
+        part.shape->ComputeAABB(&box, xf, 0);
         all.Combine(box);
     }
     return {all.lowerBound.x, all.lowerBound.y, all.upperBound.x - all.lowerBound.x,
@@ -110,10 +124,12 @@ Rect Collider2D::Bounds() const {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    for (const Node* n = &GetNode(); n; n = n->Parent())
-        for (auto* body : n->GetComponents<Rigidbody2D>())
-            if (body->IsActiveAndEnabled()) return body;
-    return nullptr;
+    Rigidbody2D* found = nullptr;
+    for (const Node* n = &GetNode(); n && !found; n = n->Parent())
+        n->ForEachComponent<Rigidbody2D>([&found](Rigidbody2D& body) {
+            if (!found && body.IsActiveAndEnabled()) found = &body;
+        });
+    return found;
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ namespace detail {
 class PhysicsWorld;
 struct ColliderEntry;
 struct ShapeCache;
+struct PlacedShapes;
 }  // namespace detail
 
 /// One convex piece of a shape in the node's local units (before the node's scale).
@@ -70,9 +71,10 @@ protected:
 
 private:
     friend class detail::PhysicsWorld;
-    /// The shapes at the node's placement now, built again only once the placement or the
-    /// size changes: a knife that meets a row of pieces in one step is asked once a piece.
-    const detail::ShapeCache& CurrentShapes() const;
+    /// The shapes at the node's placement now: the physics world's own when it drew them at
+    /// this placement, else kept ones built again only once the placement or the size changes
+    /// (a knife that meets a row of pieces in one step is asked once a piece).
+    detail::PlacedShapes CurrentShapes() const;
 
     bool trigger = false;
     Vec2 offset;

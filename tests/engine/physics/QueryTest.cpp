@@ -219,13 +219,18 @@ TEST_F(PhysicsTest, AShapeAskedAgainAnswersForItsPlacementAndSizeNow) {
          },
          8, 0},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.label);
-        step.change();
+    auto expectAnswers = [&box](const Step& step) {
         ExpectNear(box.ClosestPoint({20, 0}), {step.right, 0});
         EXPECT_NEAR(box.Bounds().x, step.left, 1e-4f);
         EXPECT_TRUE(box.OverlapPoint({step.right - 0.01f, 0}));
         EXPECT_FALSE(box.OverlapPoint({step.right + 0.01f, 0}));
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        step.change();
+        expectAnswers(step);  // before the physics world has seen the change
+        Frames(1);
+        expectAnswers(step);  // once it has drawn the shape at its new placement
     }
 }
 

@@ -67,6 +67,16 @@ public:
         box.upperBound = upper + r;
         return box;
     }
+    /// A fresh polygon (or circle) to draw into; Redrawn() once drawn.
+    b2Shape& Hold(bool asPolygon) {
+        Drop();
+        polygon = asPolygon;
+        if (polygon)
+            new (&polygonShape) b2PolygonShape();
+        else
+            new (&circle) b2CircleShape();
+        return *get();
+    }
     /// After the outline was redrawn through get().
     void Redrawn() {
         if (polygon) vertices = polygonShape.m_count;

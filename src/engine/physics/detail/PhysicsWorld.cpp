@@ -358,14 +358,11 @@ void PhysicsWorld::Build(ColliderEntry& e, const Pose2D& pose) {
     e.pieces.clear();
     c.Describe(e.pieces);
     e.offset = c.Offset();
-    ShapeList shapes = BuildShapes(e.pieces, e.offset, pose.shape);
-    if (shapes.empty()) return;  // scaled to nothing: waits for its scale to come back
-    e.parts.resize(shapes.size());
+    if (!DrawShapes(e.pieces, e.offset, pose.shape, e.parts))
+        return;  // scaled to nothing: waits for its scale to come back
     e.layer = e.node->Layer();
     b2DynamicTree& tree = trees[static_cast<std::size_t>(e.layer)];
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        ShapeProxy& part = e.parts[i];
-        part.shape = *shapes[i];
+    for (ShapeProxy& part : e.parts) {
         part.owner = &e;
         part.box = part.shape.Box(e.xf);
         part.proxy = tree.CreateProxy(part.box, &part);

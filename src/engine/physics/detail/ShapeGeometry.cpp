@@ -44,9 +44,12 @@ bool Draw(const ShapePart2D& part, Vec2 offset, const Linear2& k, b2Shape& shape
     if (count > b2_maxPolygonVertices) return false;
     b2Vec2 points[b2_maxPolygonVertices];
     for (int i = 0; i < count; ++i) points[i] = ToB2(k.Apply(offset + part.points[static_cast<std::size_t>(i)]));
-    if (!UsablePolygon(points, count)) return false;
     auto& polygon = static_cast<b2PolygonShape&>(shape);
-    polygon.Set(points, count);
+    // Every box and most pieces are quads: thousands are built a second while a fish is scraped.
+    if (count != 4 || !SetConvexQuad(polygon, reinterpret_cast<const b2Vec2(&)[4]>(points))) {
+        if (!UsablePolygon(points, count)) return false;
+        polygon.Set(points, count);
+    }
     polygon.m_radius = 0;
     return true;
 }
@@ -80,19 +83,19 @@ Pose2D PoseOf(const Mat34& m) {
     return pose;
 }
 
-ShapeList BuildShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k) {
-    ShapeList out;
-    if (std::fabs(k.Det()) < 1e-10f) return out;
-    for (const ShapePart2D& part : parts) {
-        std::unique_ptr<b2Shape> shape;
-        if (part.circle)
-            shape = std::make_unique<b2CircleShape>();
-        else
-            shape = std::make_unique<b2PolygonShape>();
-        if (!Draw(part, offset, k, *shape)) return {};
-        out.push_back(std::move(shape));
+bool DrawShapes(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k, ShapeParts& into) {
+    into.clear();
+    if (std::fabs(k.Det()) < 1e-10f) return false;
+    into.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        HeldShape& shape = into[i].shape;
+        if (!Draw(parts[i], offset, k, shape.Hold(!parts[i].circle))) {
+            into.clear();
+            return false;
+        }
+        shape.Redrawn();
     }
-    return out;
+    return true;
 }
 
 bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Linear2& k, std::span<ShapeProxy> into) {
@@ -106,13 +109,61 @@ bool ReshapeInPlace(const std::vector<ShapePart2D>& parts, Vec2 offset, const Li
     return true;
 }
 
-ShapeList ShapesAt(const Collider2D& collider, b2Transform& xf) {
+void ShapesAt(const Collider2D& collider, b2Transform& xf, ShapeParts& into) {
     const Pose2D pose = PoseOf(collider.GetNode().LocalToWorld());
     xf = pose.xf;
-    if (!collider.Problem().empty()) return {};
+    into.clear();
+    if (!collider.Problem().empty()) return;
     std::vector<ShapePart2D> parts;
     collider.Describe(parts);
-    return BuildShapes(parts, collider.Offset(), pose.shape);
+    DrawShapes(parts, collider.Offset(), pose.shape, into);
+}
+
+bool SetConvexQuad(b2PolygonShape& polygon, const b2Vec2 (&p)[4]) {
+    // Set welds corners closer than half a slop: none may be.
+    const float weld = 0.5f * b2_linearSlop;
+    float widest = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const float d = b2DistanceSquared(p[i], p[j]);
+            if (d < weld * weld) return false;
+            widest = std::max(widest, d);
+        }
+    // Each corner's turn, twice the area of the triangle it makes with its neighbours; every
+    // sign Set's hull search reads is one of these four. Far from zero, rounding cannot flip
+    // one, and the hull is the corners in their own order (reversed when they run clockwise).
+    float turn[4];
+    for (int i = 0; i < 4; ++i) turn[i] = b2Cross(p[i] - p[(i + 3) % 4], p[(i + 1) % 4] - p[i]);
+    const float sure = std::max(1e-3f * widest, 2e-7f);
+    const bool ccw = turn[0] > 0;
+    for (const float t : turn)
+        if ((t > 0) != ccw || std::fabs(t) < sure) return false;
+    // Set starts at the rightmost corner, the lowest of those as far right.
+    int first = 0;
+    for (int i = 1; i < 4; ++i)
+        if (p[i].x > p[first].x || (p[i].x == p[first].x && p[i].y < p[first].y)) first = i;
+    polygon.m_count = 4;
+    for (int i = 0; i < 4; ++i) polygon.m_vertices[i] = p[(first + (ccw ? i : 4 - i)) % 4];
+    const b2Vec2* v = polygon.m_vertices;
+    for (int i = 0; i < 4; ++i) {
+        polygon.m_normals[i] = b2Cross(v[(i + 1) % 4] - v[i], 1.0f);
+        polygon.m_normals[i].Normalize();
+    }
+    // The centroid as Set sums it: a fan of triangles from the first corner.
+    b2Vec2 c(0, 0);
+    float area = 0;
+    const b2Vec2 s = v[0];
+    const float inv3 = 1.0f / 3.0f;
+    for (int i = 0; i < 4; ++i) {
+        const b2Vec2 p1 = v[0] - s;
+        const b2Vec2 p2 = v[i] - s;
+        const b2Vec2 p3 = i + 1 < 4 ? v[i + 1] - s : v[0] - s;
+        const float triangle = 0.5f * b2Cross(p2 - p1, p3 - p1);
+        area += triangle;
+        c += triangle * inv3 * (p1 + p2 + p3);
+    }
+    polygon.m_centroid = (1.0f / area) * c + s;
+    return true;
 }
 
 }  // namespace engine::detail
