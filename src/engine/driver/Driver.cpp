@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -26,11 +26,15 @@ std::map<std::string, std::function<Json()>>& StateFields() {
     return fields;
 }
 
-std::vector<std::string> Split(const std::string& line) {
+// Words between blanks, as a stream reads them (space, tab, and the line and page breaks).
+std::vector<std::string> Split(std::string_view line) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
     std::vector<std::string> out;
-    std::istringstream ss(line);
-    std::string word;
-    while (ss >> word) out.push_back(word);
+    for (std::size_t at = line.find_first_not_of(blanks); at != std::string_view::npos;) {
+        const std::size_t end = line.find_first_of(blanks, at);
+        out.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        at = end == std::string_view::npos ? end : line.find_first_not_of(blanks, end);
+    }
     return out;
 }
 
@@ -148,13 +152,12 @@ std::string Driver::Frames(long long count) {
 
 std::optional<std::string> Driver::Execute(const std::string& raw) {
     if (raw.size() > MaxLine) return Error(fmt::format("line longer than {} bytes", MaxLine));
-    std::string line = raw;
-    if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view line = raw;
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto args = Split(line);
     if (args.empty()) return std::nullopt;
     const std::string& cmd = args[0];
-    const std::string rest = line.substr(line.find(cmd) + cmd.size());
 
     if (cmd == "wait") {
         auto seconds = args.size() == 2 ? Seconds(args[1]) : std::nullopt;
@@ -170,7 +173,7 @@ std::optional<std::string> Driver::Execute(const std::string& raw) {
     if (cmd == "queue") return Queue(args);
     if (cmd == "dt") return FrameTime(args);
     if (cmd == "until") return Until(args);
-    if (cmd == "until-log") return UntilLog(rest);
+    if (cmd == "until-log") return UntilLog(std::string(line.substr(line.find(cmd) + cmd.size())));
     if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") return Pointer(args, cmd);
     if (cmd == "click" || cmd == "hold" || cmd == "release" || cmd == "text" || cmd == "node") return OnNode(args, cmd);
     if (cmd == "key") {

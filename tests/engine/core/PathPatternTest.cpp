@@ -47,6 +47,30 @@ TEST(PathPattern, ManyStarStarsAgainstALongChainTakeLinearTime) {
     EXPECT_TRUE(PathPattern(pattern).Matches(chain));
 }
 
+TEST(PathPattern, PositionsPastTheFirstSixtyFourAreKeptApart) {
+    // 70 names: the match and the misses lie beyond the positions kept in place.
+    std::string pattern;
+    std::vector<std::string> names;
+    for (int i = 0; i < 70; ++i) {
+        names.push_back("n" + std::to_string(i));
+        pattern += names.back() + "/";
+    }
+    std::vector<std::string_view> chain(names.begin(), names.end());
+    EXPECT_TRUE(PathPattern(pattern).Matches(chain));
+    chain[66] = "n65";
+    EXPECT_FALSE(PathPattern(pattern).Matches(chain));
+    chain.pop_back();
+    chain[66] = "n66";
+    EXPECT_FALSE(PathPattern(pattern).Matches(chain));  // one name short
+
+    // A "**" past the first 64 positions spans the names between.
+    std::string spanning;
+    for (int i = 0; i < 66; ++i) spanning += names[i] + "/";
+    chain.assign(names.begin(), names.end());
+    EXPECT_TRUE(PathPattern(spanning + "**/n69").Matches(chain));
+    EXPECT_FALSE(PathPattern(spanning + "**/n68").Matches(chain));
+}
+
 class FindPathTest : public WorldTest {};
 
 TEST_F(FindPathTest, ADeepTreeAndAMegabytePatternNeedNoDeepStack) {
