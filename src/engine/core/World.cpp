@@ -173,17 +173,26 @@ std::vector<Node*> World::AllRoots() const {
 }
 
 int World::AddHook(FrameStage stage, std::function<void()> hook) {
-    hooks[static_cast<int>(stage)].push_back({nextHookId, std::move(hook)});
+    auto& list = hooks[static_cast<int>(stage)];
+    auto changed = list ? std::make_shared<std::vector<Hook>>(*list) : std::make_shared<std::vector<Hook>>();
+    changed->push_back({nextHookId, std::move(hook)});
+    list = std::move(changed);
     return nextHookId++;
 }
 
 void World::RemoveHook(int id) {
-    for (auto& list : hooks) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    for (auto& list : hooks) {
+        if (!list || std::none_of(list->begin(), list->end(), [id](const Hook& h) { return h.id == id; })) continue;
+        auto changed = std::make_shared<std::vector<Hook>>(*list);
+        std::erase_if(*changed, [id](const Hook& h) { return h.id == id; });
+        list = std::move(changed);
+    }
 }
 
 void World::RunHooks(FrameStage stage) {
-    auto copy = hooks[static_cast<int>(stage)];
-    for (auto& h : copy) h.fn();
+    const auto list = hooks[static_cast<int>(stage)];
+    if (list)
+        for (const Hook& h : *list) h.fn();
 }
 
 std::size_t World::ComponentCount() const { return componentCount; }

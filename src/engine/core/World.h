@@ -159,7 +159,9 @@ private:
     std::vector<Component*> awakeBatch;
     std::vector<Node*> destroyingNodes;
     std::vector<Component*> destroyingComponents;
-    std::vector<Hook> hooks[static_cast<int>(FrameStage::Count)];
+    // A run keeps the list it started with (hooks added or removed meanwhile count from the
+    // next run); a change makes a new list, so a run copies nothing.
+    std::shared_ptr<const std::vector<Hook>> hooks[static_cast<int>(FrameStage::Count)];
     RoutineScheduler routines;
     // Made once the world is current; freed after the scenes, whose shapes and tweens use them.
     std::unique_ptr<detail::PhysicsWorld> physics;

@@ -43,11 +43,13 @@ std::vector<Camera*> Camera::AllByDepth() {
     return out;
 }
 
+// The last of AllByDepth that draws the layer, found without sorting a copy.
 Camera* Camera::ForLayer(int layer) {
-    const auto cameras = AllByDepth();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
-        if ((*it)->Draws(layer)) return *it;
-    return nullptr;
+    Camera* last = nullptr;
+    for (Camera* c : List())
+        if (c->Draws(layer) && (!last || (c->depth != last->depth ? c->depth > last->depth : c->serial > last->serial)))
+            last = c;
+    return last;
 }
 
 CameraView Camera::View() const {

@@ -137,7 +137,17 @@ void EventSystem::Up(Pointer& p, Node* hit, PointerEventData& data) {
     Hover(p, data.pointerId == MousePointerId ? hit : nullptr, data);
 }
 
+// Whether `hovered` holds exactly the nodes from `hit` up, all still there: then nothing
+// enters or leaves. The mouse rests on the same widget most frames.
+bool EventSystem::StillOver(const std::vector<NodeRef>& hovered, Node* hit) {
+    std::size_t i = 0;
+    for (Node* n = hit; n; n = n->Parent(), ++i)
+        if (i >= hovered.size() || hovered[i].Get() != n) return false;
+    return i == hovered.size();
+}
+
 void EventSystem::Hover(Pointer& p, Node* hit, const PointerEventData& data) {
+    if (StillOver(p.hovered, hit)) return;
     std::vector<NodeRef> now;
     for (Node* n = hit; n; n = n->Parent()) now.push_back(n->Ref());
     auto contains = [](const std::vector<NodeRef>& list, Node* n) {

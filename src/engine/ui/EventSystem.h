@@ -52,6 +52,7 @@ private:
     void Move(Pointer& p, Node* hit, PointerEventData& data, bool isMouse);
     void Up(Pointer& p, Node* hit, PointerEventData& data);
     void Hover(Pointer& p, Node* hit, const PointerEventData& data);
+    static bool StillOver(const std::vector<NodeRef>& hovered, Node* hit);
 
     std::map<int, Pointer> pointers;
 };

@@ -70,17 +70,23 @@ WidgetPlacement WidgetLayout::Child(const WidgetPlacement& parent, Node& child, 
 }
 
 std::optional<WidgetPlacement> WidgetLayout::Of(Node& node) {
-    std::vector<Node*> chain;
+    // The chain from the node up, in place for the depths widgets have (asked every frame).
+    constexpr std::size_t InPlace = 32;
+    Node* near[InPlace];
+    std::vector<Node*> far;
+    std::size_t depth = 0, top = 0;
     const Canvas* canvas = nullptr;
-    for (Node* n = &node; n; n = n->Parent()) {
-        if (const auto* c = n->GetComponent<Canvas>()) canvas = c;
-        chain.push_back(n);
+    for (Node* n = &node; n; n = n->Parent(), ++depth) {
+        if (const auto* c = n->GetComponent<Canvas>()) canvas = c, top = depth;
+        if (depth < InPlace)
+            near[depth] = n;
+        else
+            far.push_back(n);
     }
     if (!canvas) return std::nullopt;
     // Start from the topmost canvas: nested canvases are plain widgets of the outer one.
-    while (chain.back() != &canvas->GetNode()) chain.pop_back();
     WidgetPlacement p = Root(*canvas);
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) p = Child(p, **it);
+    for (std::size_t i = top; i-- > 0;) p = Child(p, *(i < InPlace ? near[i] : far[i - InPlace]));
     return p;
 }
 
