@@ -32,9 +32,10 @@ bool Later(const std::pair<std::uint64_t, engine::ComponentRef<BreakEffect>>& a,
 
 Shelf& ShelfOf(engine::Node& parent, const std::string& key) {
     auto& all = engine::World::Get().Local<Shelves>().all;
-    std::erase_if(all, [](const Shelf& s) { return !s.parent; });
     for (Shelf& s : all)
         if (s.parent.Get() == &parent && s.key == key) return s;
+    // A gone parent's shelf never matches again: cleared out only when a shelf is added.
+    std::erase_if(all, [](const Shelf& s) { return !s.parent; });
     return all.emplace_back(Shelf{parent.Ref(), key, 0, {}});
 }
 

@@ -7,14 +7,13 @@
 #include "scraping/ScrapeItem.h"
 #include "scraping/ScrapeWord.h"
 
-engine::Json PieceSpots(const ScrapeItem* model, const ScrapeWord* space) {
+engine::Json PieceSpots(const std::vector<FishTileItem*>& pieces, const ScrapeWord* space) {
     engine::Json board = engine::Json::object();
     engine::Json spots = engine::Json::array();
     const engine::Camera* camera = space ? space->scrapeCamera.Get() : nullptr;
     board["pixelsPerUnit"] = camera ? engine::Json(camera->View().scale) : engine::Json(nullptr);
-    if (model && camera) {
+    if (camera) {
         // Read after every stroke: each spot is one array made in place, not a list copied in.
-        const auto pieces = model->GetNode().GetComponentsInChildren<FishTileItem>();
         auto& list = spots.get_ref<engine::Json::array_t&>();
         list.reserve(pieces.size());
         for (const FishTileItem* piece : pieces) {
@@ -28,4 +27,9 @@ engine::Json PieceSpots(const ScrapeItem* model, const ScrapeWord* space) {
     }
     board["spots"] = std::move(spots);
     return board;
+}
+
+engine::Json PieceSpots(const ScrapeItem* model, const ScrapeWord* space) {
+    return PieceSpots(model ? model->GetNode().GetComponentsInChildren<FishTileItem>() : std::vector<FishTileItem*>{},
+                      space);
 }

@@ -5,6 +5,9 @@
 //   {pixelsPerUnit, spots: window pixels [x,y] of the pieces still on the model}.
 // "scrapePieces": only the pieces count {total, left, removed, broken}, for a reader that asks
 // after every stroke.
+#include <utility>
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/driver/Driver.h"
 #include "scraping/FishTileItem.h"
@@ -13,16 +16,20 @@
 
 namespace {
 
-engine::Json Pieces(const ScrapeView& view) {
+std::vector<FishTileItem*> ModelPieces(const ScrapeView& view) {
+    const ScrapeItem* model = view.nowFishObj.Get();
+    return model ? model->GetNode().GetComponentsInChildren<FishTileItem>() : std::vector<FishTileItem*>{};
+}
+
+engine::Json Pieces(const ScrapeView& view, const std::vector<FishTileItem*>& pieces) {
     int left = 0, broken = 0;
-    if (const ScrapeItem* model = view.nowFishObj.Get())
-        for (const FishTileItem* piece : model->GetNode().GetComponentsInChildren<FishTileItem>()) {
-            if (piece->IsDestroyed()) continue;
-            if (piece->isBroken)
-                ++broken;
-            else if (piece->myCollider)  // a removed spine falls without its trigger
-                ++left;
-        }
+    for (const FishTileItem* piece : pieces) {
+        if (piece->IsDestroyed()) continue;
+        if (piece->isBroken)
+            ++broken;
+        else if (piece->myCollider)  // a removed spine falls without its trigger
+            ++left;
+    }
     const int total = view.nowFishObj ? view.pieceCount : 0;
     engine::Json json = engine::Json::object();
     json["total"] = total;
@@ -60,13 +67,14 @@ engine::Json ScrapeState() {
     json["everyScaleValue"] = view->everyScaleValue;
     json["actioned"] = view->actioned;
     json["waiting"] = view->waiting;
-    json["pieces"] = Pieces(*view);
+    const std::vector<FishTileItem*> pieces = ModelPieces(*view);
+    json["pieces"] = Pieces(*view, pieces);
     json["knife"] = Knife(*view);
     engine::Json list = engine::Json::array();
     for (const auto& entry : view->fishItems)
         if (const FishItemUI* item = entry.Get()) list.push_back(item->fishConfig.id);
-    json["list"] = list;
-    json["board"] = PieceSpots(view->nowFishObj.Get(), view->scrapeWord.Get());
+    json["list"] = std::move(list);
+    json["board"] = PieceSpots(pieces, view->scrapeWord.Get());
     return json;
 }
 
@@ -76,6 +84,6 @@ void RegisterScrapeState() {
     engine::Driver::AddStateField("scrape", ScrapeState);
     engine::Driver::AddStateField("scrapePieces", [] {
         const ScrapeView* view = ScrapeView::Instance;
-        return view ? Pieces(*view) : engine::Json(nullptr);
+        return view ? Pieces(*view, ModelPieces(*view)) : engine::Json(nullptr);
     });
 }
