@@ -24,6 +24,9 @@ public:
     /// Texture offset in texture units (1 = one whole texture); sampling wraps around.
     void SetTextureOffset(const std::string& property, Vec2 offset) { offsets[property] = offset; }
     Vec2 GetTextureOffset(const std::string& property) const;
+    /// The stored offset of `property`, (0, 0) when new: a scroller finds it once and writes it
+    /// each frame. It lives as long as this material.
+    Vec2& TextureOffsetSlot(const std::string& property) { return offsets[property]; }
 
     /// "_Grayscale" clamped to [0, 1]: 0 full colour, 1 fully grey.
     float Grayscale() const { return Clamp01(GetFloat(GrayscaleProperty)); }

@@ -22,7 +22,11 @@ void MaterialAnim::LateUpdate() {
     if (!mat || offsetSpeed.Length() < 0.00001f) return;
     offset += offsetSpeed * engine::Time::DeltaTime();
     offset = {Wrapped(offset.x), Wrapped(offset.y)};
-    mat->SetTextureOffset(engine::Material::MainTex, offset);
+    if (slotOwner != mat) {
+        slotOwner = mat;
+        slot = &mat->TextureOffsetSlot(engine::Material::MainTex);
+    }
+    *slot = offset;
 }
 
 MaterialAnim& ScrollTexture(engine::SpriteRenderer& renderer, engine::Vec2 offsetSpeed) {

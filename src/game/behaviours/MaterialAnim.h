@@ -22,6 +22,12 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    // Where `mat` keeps its offset, found once rather than by name each frame; `slotOwner`
+    // holds the material it belongs to, so a replaced `mat` is noticed.
+    std::shared_ptr<engine::Material> slotOwner;
+    engine::Vec2* slot = nullptr;
 };
 
 /// Adds a MaterialAnim to the renderer's node that scrolls it by `offsetSpeed` texture units

@@ -70,3 +70,14 @@ TEST_F(MaterialAnimTest, StillWithoutSpeedOrRenderer) {
     EXPECT_EQ(orphan.mat, nullptr);
     EXPECT_EQ(orphan.offset, (engine::Vec2{0, 0}));
 }
+
+TEST_F(MaterialAnimTest, AReplacedMaterialIsTheOneScrolled) {
+    auto& picture = Picture("water");
+    auto& anim = ScrollTexture(picture, {0.4f, 0});
+    Frames(1, 0.25f);
+    const auto first = anim.mat;
+    anim.mat = std::make_shared<engine::Material>("Fresh");
+    Frames(1, 0.25f);
+    EXPECT_NEAR(anim.mat->GetTextureOffset(engine::Material::MainTex).x, 0.2f, 1e-4f);
+    EXPECT_NEAR(first->GetTextureOffset(engine::Material::MainTex).x, 0.1f, 1e-4f) << "left where it was";
+}
