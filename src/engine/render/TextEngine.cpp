@@ -168,11 +168,22 @@ bool TextEngine::Available() {
 
 Vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
     if (text.empty() || !Available()) return {};
+    // Laying a text out costs far more than finding it again; the fonts never change once open.
+    auto known = measured.find(text);
+    if (known != measured.end())
+        for (const Measured& m : known->second)
+            if (m.style == style && m.wrapWidth == wrapWidth) return m.size;
     TTF_Font* font = fonts->Get(style.size);
     if (!font) return {};
     const Layout l = LayOut(font, text, style, wrapWidth);
-    return {static_cast<float>(l.width + 2 * style.outline + std::abs(std::lround(style.shadowOffset.x))),
-            static_cast<float>(l.height + 2 * style.outline + std::abs(std::lround(style.shadowOffset.y)))};
+    const Vec2 size{static_cast<float>(l.width + 2 * style.outline + std::abs(std::lround(style.shadowOffset.x))),
+                    static_cast<float>(l.height + 2 * style.outline + std::abs(std::lround(style.shadowOffset.y)))};
+    if (known == measured.end()) {
+        if (measured.size() >= MostMeasured) measured.clear();
+        known = measured.emplace(std::string(text), std::vector<Measured>{}).first;
+    }
+    known->second.push_back({style, wrapWidth, size});
+    return size;
 }
 
 std::string TextEngine::CacheKey(std::string_view text, const TextStyle& s, float wrapWidth) const {

@@ -2,11 +2,14 @@
 // Text rendering for the world and for widgets: UTF-8 (Chinese included, font found through
 // fontconfig for ":lang=zh"), size, colour, alignment, outline or shadow, colour tags and upper
 // case. Rendered blocks are cached by text and style, so unchanged text is never rendered again.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/TextStyle.h"
@@ -56,8 +59,22 @@ private:
     };
     std::string CacheKey(std::string_view text, const TextStyle& style, float wrapWidth) const;
 
+    /// A text's measured sizes, by style and wrap width.
+    struct Measured {
+        TextStyle style;
+        float wrapWidth = 0;
+        Vec2 size;
+    };
+    /// Texts measured before; forgotten all at once past this many.
+    static constexpr std::size_t MostMeasured = 4096;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     std::unique_ptr<FontLibrary> fonts;
     std::unordered_map<std::string, Entry> cache;
+    std::unordered_map<std::string, std::vector<Measured>, TextHash, std::equal_to<>> measured;
     std::uint64_t frame = 0;
     std::uint64_t renders = 0;
 };

@@ -1,5 +1,9 @@
 #include "engine/ui/WidgetLayout.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -26,6 +30,46 @@ Frame FrameIn(const Node& node, Rect parent) {
     const Vec2 hi{parent.x + parent.w * aMax.x, parent.y + parent.h * aMax.y};
     const Vec2 anchorPoint{Lerp(lo.x, hi.x, pivot.x), Lerp(lo.y, hi.y, pivot.y)};
     return {anchorPoint + node.LocalPosition().xy(), Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
+}
+
+// What places a widget in its parent: pivot, roll and scale.
+struct Pose {
+    float x, y, roll, scaleX, scaleY;
+};
+
+// The parent's transform and the pose, laid out without gaps so that equal bytes mean equal inputs.
+struct PoseIn {
+    float parent[3][4];
+    Pose pose;
+};
+static_assert(sizeof(PoseIn) == sizeof(std::uint32_t) * 17, "compared word by word: no padding");
+
+bool SameBits(const PoseIn& a, const PoseIn& b) {
+    std::uint32_t x[17], y[17];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    std::uint32_t differ = 0;
+    for (int i = 0; i < 17; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
+
+// The parent's transform times the pose's. Every pass places every widget again, and most stand
+// where they stood, so the products are remembered (in slots picked by the node's address): one
+// made from the very same bits is the same to the bit.
+Mat34 ToCanvas(const Mat34& parent, Pose pose, const Node* node) {
+    struct Kept {
+        PoseIn in;
+        Mat34 out;
+        bool used = false;
+    };
+    static thread_local std::array<Kept, 512> kept;  // main thread only, like the scene graph
+    PoseIn in;
+    std::memcpy(in.parent, parent.m, sizeof in.parent);
+    in.pose = pose;
+    Kept& slot = kept[(reinterpret_cast<std::uintptr_t>(node) / alignof(std::max_align_t)) % kept.size()];
+    if (slot.used && SameBits(slot.in, in)) return slot.out;
+    slot = {in, parent * Mat34::TRS({pose.x, pose.y, 0}, {0, 0, pose.roll}, {pose.scaleX, pose.scaleY, 1}), true};
+    return slot.out;
 }
 
 }  // namespace
@@ -62,9 +106,9 @@ WidgetPlacement WidgetLayout::Child(const WidgetPlacement& parent, Node& child) 
 WidgetPlacement WidgetLayout::Child(const WidgetPlacement& parent, Node& child, Vec3 s) {
     Arrange(child, parent.Size());
     const Frame f = FrameIn(child, parent.rect);
-    const Vec3 e = child.LocalEulerAngles();
     WidgetPlacement p;
-    p.toCanvas = parent.toCanvas * Mat34::TRS({f.pivotInParent.x, f.pivotInParent.y, 0}, {0, 0, e.z}, {s.x, s.y, 1});
+    p.toCanvas =
+        ToCanvas(parent.toCanvas, {f.pivotInParent.x, f.pivotInParent.y, child.LocalEulerAngles().z, s.x, s.y}, &child);
     p.rect = f.rect;
     return p;
 }

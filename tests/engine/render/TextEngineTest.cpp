@@ -90,6 +90,31 @@ TEST(TextEngineTest, WrapBreaksChineseAndWordsToFit) {
     EXPECT_EQ(text.Measure("a\nb", style).y, text.Measure("每天", style, 1).y);  // two lines either way
 }
 
+// Sizes are remembered by text: each style and wrap width must still get its own.
+TEST(TextEngineTest, ATextMeasuredAgainInAnotherStyleGetsThatStylesSize) {
+    struct Case {
+        const char* what;
+        TextStyle style;
+        float wrapWidth;
+    };
+    const Case cases[] = {
+        {"plain", {.size = 30}, 0},
+        {"larger", {.size = 44}, 0},
+        {"upper case", {.size = 30, .upperCase = true}, 0},
+        {"outlined", {.size = 30, .outline = 3}, 0},
+        {"wrapped", {.size = 30}, 60},
+    };
+    const std::string text = "hook depth 88";
+    TextEngine used;
+    ASSERT_TRUE(used.Available());
+    for (const Case& c : cases) used.Measure(text, c.style, c.wrapWidth);
+    for (const Case& c : cases) {
+        TextEngine fresh;  // has measured nothing yet
+        EXPECT_EQ(used.Measure(text, c.style, c.wrapWidth), fresh.Measure(text, c.style, c.wrapWidth)) << c.what;
+    }
+    EXPECT_NE(used.Measure(text, cases[0].style), used.Measure(text, cases[1].style));
+}
+
 TEST(TextEngineTest, UpperCaseOption) {
     auto& text = TextEngine::Get();
     TextStyle upper{.size = 30, .upperCase = true};

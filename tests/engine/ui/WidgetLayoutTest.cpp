@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <utility>
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventSystem.h"
@@ -118,4 +122,61 @@ TEST_F(UiTest, GridFillsRowsLeftToRight) {
         EXPECT_FLOAT_EQ(b.y, c.topLeft.y) << c.index;
     }
     EXPECT_FLOAT_EQ(WidgetLayout::Of(grid)->rect.h, 220);
+}
+
+// Placements are remembered from pass to pass: a change anywhere in the chain must still show,
+// and the widget must stand exactly where a fresh one in the same pose stands.
+TEST_F(UiTest, AWidgetPlacedAgainAfterAChangeInItsChainStandsWhereAFreshOneWould) {
+    struct Change {
+        const char* what;
+        std::function<void(Node& parent, Node& child)> apply;
+    };
+    const Change changes[] = {
+        {"parent moved",
+         [](Node& p, Node&) {
+             p.GetComponent<RectTransform>()->SetAnchoredPosition({30, -12});
+         }},
+        {"parent rolled",
+         [](Node& p, Node&) {
+             p.SetLocalEulerAngles({0, 0, 15});
+         }},
+        {"parent scaled",
+         [](Node& p, Node&) {
+             p.SetLocalScale({0.5f, 2, 1});
+         }},
+        {"child moved",
+         [](Node&, Node& c) {
+             c.GetComponent<RectTransform>()->SetAnchoredPosition({-7, 9});
+         }},
+        {"child rolled",
+         [](Node&, Node& c) {
+             c.SetLocalEulerAngles({0, 0, -40});
+         }},
+        {"child mirrored",
+         [](Node&, Node& c) {
+             c.SetLocalScale({-1, 1, 1});
+         }},
+        {"child pivoted",
+         [](Node&, Node& c) {
+             c.GetComponent<RectTransform>()->SetPivot({0, 1});
+         }},
+    };
+    auto build = [&](const std::string& name) {
+        Node& parent = Widget(*canvas, name, {0.5f, 0.5f}, {400, 300}, {10, 20});
+        return std::pair{&parent, &Widget(parent, "child", {0.25f, 0.75f}, {80, 60}, {5, -5})};
+    };
+    auto same = [](const WidgetPlacement& a, const WidgetPlacement& b) {
+        return std::memcmp(a.toCanvas.m, b.toCanvas.m, sizeof a.toCanvas.m) == 0 && a.rect == b.rect;
+    };
+    for (const Change& c : changes) {
+        auto [parent, child] = build(std::string("used, ") + c.what);
+        const WidgetPlacement before = *WidgetLayout::Of(*child);
+        Frames(1);
+        c.apply(*parent, *child);
+        auto [freshParent, freshChild] = build(std::string("fresh, ") + c.what);
+        c.apply(*freshParent, *freshChild);
+        const WidgetPlacement again = *WidgetLayout::Of(*child);
+        EXPECT_FALSE(same(again, before)) << c.what;
+        EXPECT_TRUE(same(again, *WidgetLayout::Of(*freshChild))) << c.what;
+    }
 }
