@@ -182,6 +182,7 @@ Vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float wr
         if (measured.size() >= MostMeasured) measured.clear();
         known = measured.emplace(std::string(text), std::vector<Measured>{}).first;
     }
+    if (known->second.size() >= MostStyles) known->second.clear();  // a fading colour makes a style a frame
     known->second.push_back({style, wrapWidth, size});
     return size;
 }

@@ -67,6 +67,8 @@ private:
     };
     /// Texts measured before; forgotten all at once past this many.
     static constexpr std::size_t MostMeasured = 4096;
+    /// Styles kept for one text; forgotten all at once past this many.
+    static constexpr std::size_t MostStyles = 8;
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
