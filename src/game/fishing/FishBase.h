@@ -19,8 +19,13 @@ class HitPips;
 
 class FishBase : public engine::Component {
 public:
-    // First, in the cache line after the component's own flags: what a swimmer reads each frame.
+    // Packed from the component's last free bytes on, so that a swimmer's state takes one cache
+    // line after the component's own flags and a fish fits in three lines: what a swimmer reads
+    // each frame first (its speed even shares the flags' line), then what a blow or a catch reads.
     // (The creatures themselves start a line each, with no room lost between these classes.)
+    /// Cruising (fish) or drift (debris) speed, world units per second; randomised by ±20 %
+    /// once at start.
+    float speed = 1;
     /// The species record; set by the spawner right after the object is made. A creature
     /// without one never swims.
     SpeciesRecord fishConfig;
@@ -28,15 +33,12 @@ public:
     bool inited = false;
     /// Speed multiplier of the current burst (1: cruising).
     float speedAdd = 1;
-    /// Cruising (fish) or drift (debris) speed, world units per second; randomised by ±20 %
-    /// once at start.
-    float speed = 1;
     /// +1 heading right, -1 heading left.
     int direction = 1;
-    /// The wall point the creature makes for; empty while it wanders freely.
-    engine::NodeRef moveTagert;
     /// Seconds (scaled) left until the next change of heading.
     float waitTime = 0;
+    /// The wall point the creature makes for; empty while it wanders freely.
+    engine::NodeRef moveTagert;
     /// Angular frequency of the vertical wobble, radians per second of the clock.
     float sinSpeed = 1;
 

@@ -7,6 +7,10 @@
 #include "fishing/Wall.h"
 #include "startup/GameStatus.h"
 
+// The component's flags, a swimmer's state, then what a blow or a turn reads: a crowd of fish
+// is a crowd of three-line records.
+static_assert(sizeof(FishMove) <= 192, "a fish no longer fits in three cache lines");
+
 namespace {
 
 // Above this height a fish would show at the surface.
