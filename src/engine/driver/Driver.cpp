@@ -395,7 +395,8 @@ Json Driver::StateOf(const std::vector<std::string>& only, std::string& missing)
             missing = name;
             return nullptr;
         }
-    Json j;
+    Json j = Json::object();
+    j.get_ref<Json::object_t&>().reserve(2 + (only.empty() ? StateFields().size() : only.size()));
     Scene* scene = World::Get().ActiveScene();
     j["scene"] = scene ? scene->Name() : "";
     j["clock"] = Time::UnscaledTime();

@@ -17,6 +17,7 @@ void RegisterCustomerState() {
         if (!queue) return nullptr;
         const ICustomerConfig& config = queue->customerConfig;
         engine::Json state = engine::Json::object();
+        state.get_ref<engine::Json::object_t&>().reserve(9);  // room for every field below at once
         state["sortId"] = queue->nowSortID;
         state["id"] = config.id;
         state["type"] = config.type;

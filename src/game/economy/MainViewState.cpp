@@ -8,6 +8,7 @@ void RegisterMainViewState() {
         engine::Json state = engine::Json::object();
         const MainView* view = MainView::Instance;
         if (!view) return state;
+        state.get_ref<engine::Json::object_t&>().reserve(12);  // room for every field below at once
         auto text = [](const engine::ComponentRef<engine::Text>& label) -> engine::Json {
             if (const auto* l = label.Get()) return l->GetText();
             return nullptr;

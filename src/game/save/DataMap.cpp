@@ -6,6 +6,7 @@ namespace {
 
 engine::Json FishList(const std::vector<FishData>& fishes) {
     engine::Json list = engine::Json::array();
+    list.get_ref<engine::Json::array_t&>().reserve(fishes.size());
     for (const auto& fish : fishes) list.push_back(fish.ToJson());
     return list;
 }
@@ -32,6 +33,7 @@ void ReadFishList(JsonFields& fields, std::string_view key, std::vector<FishData
 
 engine::Json DataMap::ToJson() const {
     engine::Json json = engine::Json::object();
+    json.get_ref<engine::Json::object_t&>().reserve(26);  // room for every field below at once
     json["gameId"] = gameId;
     json["userId"] = userId;
     json["openId"] = openId;

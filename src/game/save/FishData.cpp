@@ -4,6 +4,7 @@
 
 engine::Json FishData::ToJson() const {
     engine::Json json = engine::Json::object();
+    json.get_ref<engine::Json::object_t&>().reserve(3);  // room for every field below at once
     json["id"] = id;
     json["value"] = value;
     json["h"] = h;

@@ -10,6 +10,7 @@ void RegisterGameState() {
         const GameStatus* status = GameStatus::Instance;
         if (!status) return nullptr;
         engine::Json json = engine::Json::object();
+        json.get_ref<engine::Json::object_t&>().reserve(5);  // room for every field below at once
         json["isFishing"] = status->isFishing;
         json["isTakeBack"] = status->isTakeBack;
         json["needHelp"] = status->needHelp;
