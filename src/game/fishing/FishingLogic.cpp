@@ -27,6 +27,10 @@ namespace {
 
 // Share of the rod's speed at which the hook sinks.
 constexpr float SinkFactor = 0.8f;
+// World units within which a probe that meets rock counts as touching it.
+constexpr float TouchingRock = 1e-3f;
+// Metres within which a depth counts as whole.
+constexpr float DepthRounding = 1e-3f;
 // Reel-in seconds per unit of distance from the rod tip, and the shortest reel-in.
 constexpr float ReelSecondsPerUnit = 0.01f;
 constexpr float ShortestReel = 1.0f;
@@ -168,28 +172,63 @@ void FishingLogic::Sink(Hook& current) {
     const float dt = engine::Time::DeltaTime();
     engine::Node& node = current.GetNode();
     fishingTime -= dt;
+    hookPos = node.Position().xy();
+    // A steered hook sinks along an arc. The frame's move is the arc's chord: it runs along the
+    // heading halfway through the turn and is a little shorter than the arc, so one long frame
+    // ends where a run of short ones would.
+    const float turn = dt * hookRotateSpeed * static_cast<float>(direction);
+    engine::Vec2 path = node.Down().xy();
     if (direction != 0) {
         engine::Vec3 euler = node.LocalEulerAngles();
-        euler.z += dt * hookRotateSpeed * static_cast<float>(direction);
+        euler.z += turn / 2;
+        node.SetLocalEulerAngles(euler);
+        path = node.Down().xy();
+        euler.z += turn / 2;
         node.SetLocalEulerAngles(euler);
     }
     moveDirection = node.Down().xy();
-    hookPos = node.Position().xy();
+    const float half = std::fabs(turn) / 2 * engine::Deg2Rad;
+    const float chord = half > 0 ? std::sin(half) / half : 1.0f;
 
     // Held at a wall: line, depth, messages, displays and the stop rules wait; the countdown runs.
     isHitWall = static_cast<bool>(engine::Physics2D::Raycast(hookPos, moveDirection, rayLength, layerWall));
     if (isHitWall) return;
 
-    const float d = rodConfig->speed * SinkFactor * dt;
-    node.Translate(node.Down() * d);
-    lineLength += d / GameStatus::depthometer;
+    // The probe covers the whole frame's move and the hook stops where the probe meets the rock,
+    // so a long frame (a slow machine) cannot carry it into the rock and it is held from there, as
+    // short frames would have left it. The line never pays out past the rod's length either.
+    float arc = rodConfig->speed * SinkFactor * dt;
+    const float lineLeft = (static_cast<float>(rodConfig->length) - lineLength) * GameStatus::depthometer;
+    bool lineOut = arc >= lineLeft;
+    if (lineOut) arc = std::max(0.0f, lineLeft);
+    float move = arc * chord;
+    if (const auto rock = engine::Physics2D::Raycast(hookPos, path, move + rayLength, layerWall)) {
+        const float free = rock.distance - rayLength;
+        isHitWall = free < move || free <= TouchingRock;
+        // Already touching (a frame stopped there): held, without a rounding's worth of sinking.
+        if (free <= TouchingRock) return;
+        if (isHitWall) {
+            arc *= free / move;
+            move = free;
+            lineOut = false;
+        }
+    }
+    const float before = -node.LocalPosition().y / GameStatus::depthometer;
+    node.Translate(engine::Vec3{path.x, path.y, 0} * move);
+    lineLength = lineOut ? static_cast<float>(rodConfig->length) : lineLength + arc / GameStatus::depthometer;
     currentDepth = -node.LocalPosition().y / GameStatus::depthometer;
+    // Less the rounding of the hook's world position: a whole line paid out straight down reads
+    // as its whole metres, not one short.
+    if (const float whole = std::round(currentDepth); std::fabs(currentDepth - whole) < DepthRounding)
+        currentDepth = whole;
     maxDepth = std::max(maxDepth, currentDepth);
 
+    // A new hundred reached, also when one frame ran past it.
     const int metres = static_cast<int>(currentDepth);
-    if (metres > 0 && metres % 100 == 0 && metres > lastTriggeredDepth) {
-        GameCalls::Toast(LocalisedFormat("depthreached", "到达{}米！", metres));
-        lastTriggeredDepth = metres;
+    const int hundred = metres / 100 * 100;
+    if (hundred > lastTriggeredDepth && (metres == hundred || before < static_cast<float>(hundred))) {
+        GameCalls::Toast(LocalisedFormat("depthreached", "到达{}米！", hundred));
+        lastTriggeredDepth = hundred;
     }
 
     Call(screens.setFishCount, currentFishCount, hookMatConfig->maxFishCount);

@@ -141,7 +141,8 @@ TEST_P(HundredMetreCastTest, ShowsEachNewMultipleOncePerCast) {
 INSTANTIATE_TEST_SUITE_P(Cases, HundredMetreCastTest,
                          ::testing::Values(MessageCase{"SlowThroughHundred", 1.0f, 99.5f, 2.5f, "到达100米！"},
                                            MessageCase{"SlowThroughTwoHundred", 1.0f, 199.5f, 2.5f, "到达200米！"},
-                                           MessageCase{"FrameJumpsOverTheMultiple", 100.0f, 99.5f, 0.02f, ""},
+                                           MessageCase{"FrameJumpsOverTheMultiple", 100.0f, 99.5f, 0.02f,
+                                                       "到达100米！"},
                                            MessageCase{"FiftyMetres", 1.0f, 49.5f, 2.5f, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
