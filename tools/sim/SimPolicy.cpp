@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Time.h"
+
 namespace {
 
 // A part of a state answer, or null.
@@ -120,6 +122,7 @@ Aim Steer(const engine::Json& fishing, double heading) {
 // catch result. False when the game refused the cast.
 bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     if (!GoTo(game, policy, FishingSpot)) return false;
+    const long long firstFrame = engine::Time::FrameCount();
     Press(game, "MainView/mainPanel/action");
     bool started = false;
     for (int i = 0; i < 10 && !started; ++i) {
@@ -174,6 +177,7 @@ bool Cast(SimSession& game, const SimPolicy& policy, SimTotals& totals) {
     Idle(game, policy, 1.5);  // the rows pop in one by one
     game.Do("click Canvas/ResultView/**/btnOK");
     Idle(game, policy, 0.5);
+    totals.castFrames += engine::Time::FrameCount() - firstFrame;
     return true;
 }
 

@@ -17,12 +17,16 @@ struct SimPolicy {
     /// frame: the shares of pieces removed and broken agree from 0.05 to 0.5 s (99.99 % and none
     /// at full skill, 60 % and 2.1 % at half skill, over a week of three seeds).
     double strokeStep = 0.5;
-    /// Longest frame while the hook sinks. Creatures per cast agree from 0.05 to 0.18 s (7.3, 7.1
-    /// and 7.2 over five days of three seeds with advertisements). A longer frame shifts the hook's
-    /// path a little (an arrow's release takes one frame of the press), so a cast may meet a rock
-    /// top at another depth; the player turns away from every wall hold, so that costs nothing.
-    double sinkStep = 0.1;
-    double idleStep = 0.25;    ///< longest frame while only menus, tweens and walks run
+    /// Longest frame while the hook sinks: a look at the screen is a frame. The hook stops where
+    /// its probe meets rock, follows its turn's arc and sweeps its meetings along its path at
+    /// any frame length, so creatures per cast agree from 1/60 to 0.5 s (7.24, 7.30 and 7.39 at
+    /// 1/60, 0.1 and 0.5 s over five days of twelve seeds with advertisements, every seed at
+    /// the last levels and 92 to 94 stars on day 5), in a third of the frames of 0.1 s.
+    double sinkStep = 0.5;
+    /// Longest frame while only menus, tweens and walks run. No longer: a frame that holds a
+    /// whole walk to a spot (0.5 s) ends it before the spot's contact is seen, and the cook
+    /// runs the last spot's action (a cast instead of the scraping table).
+    double idleStep = 0.25;
     int castsPerSitting = 10;  ///< the player stops then, even with bait left (ads make it unlimited)
     /// Levels bought with an advertisement a sitting (ads policy). The shop offers one for every
     /// level the player cannot afford, without a daily limit.
@@ -33,6 +37,7 @@ struct SimPolicy {
 struct SimTotals {
     int casts = 0;
     int caught = 0;              ///< creatures the hooks brought up
+    long long castFrames = 0;    ///< frames from a cast's press to its result closed
     int earned = 0;              ///< money from customers
     std::vector<int> qualities;  ///< quality of every piece of meat made
 };

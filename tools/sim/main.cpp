@@ -17,6 +17,7 @@
 #include "SimReport.h"
 #include "SimSession.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     float frameTime = 0.05f;
     double sinkStep = SimPolicy{}.sinkStep;
     double strokeStep = SimPolicy{}.strokeStep;
+    double idleStep = SimPolicy{}.idleStep;
     app.add_option("--days", days, "in-game days to play")->check(CLI::Range(1, 3650));
     app.add_option("--seeds", seeds, "seeds 1..N, one player each")->check(CLI::Range(1, 1000));
     app.add_option("--sittings", sittings, "sittings a day (bait recovers between them)")->check(CLI::Range(1, 24));
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
     app.add_option("--fixed-dt", frameTime, "seconds of game time per frame (the game plays the same rules at any)")
         ->check(CLI::Range(0.005, 0.1));
     app.add_option("--sink-dt", sinkStep, "longest frame while the hook sinks (its meetings are swept along its path)")
+        ->check(CLI::Range(0.005, 1.0));
+    app.add_option("--idle-dt", idleStep,
+                   "longest frame while only menus, tweens and walks run (a longer one ends walks early)")
         ->check(CLI::Range(0.005, 0.25));
     app.add_option("--stroke-dt", strokeStep, "longest frame of a knife stroke (the blade meets all it passes over)")
         ->check(CLI::Range(0.005, 1.0));
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
     policy.frameTime = frameTime;
     policy.sinkStep = sinkStep;
     policy.strokeStep = strokeStep;
+    policy.idleStep = idleStep;
     policy.castsPerSitting = casts;
     policy.adUpgradesPerSitting = adUpgrades;
 
@@ -135,7 +141,9 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t cpuStarted = std::clock();
     double gameSeconds = 0;
+    long long frames = 0;  // of every sitting, each counted from its start
     int castsMade = 0, caught = 0;
+    long long castFrames = 0;
     std::vector<SimDay> results;
     for (int seed = 1; seed <= seeds; ++seed) {
         SimSettings settings{.dataDir = scratch / fmt::format("seed{}", seed),
@@ -164,11 +172,12 @@ int main(int argc, char** argv) {
                 if (!problem.empty())
                     std::cerr << "kelpmoor-sim: seed " << seed << " day " << day << ": " << problem << "\n";
                 gameSeconds += game.Clock();
+                frames += engine::Time::FrameCount();
                 data = game.State("data").value("data", engine::Json::object());
             }
             results.push_back(DayOf(seed, day, data, totals));
         }
-        castsMade += totals.casts, caught += totals.caught;
+        castsMade += totals.casts, caught += totals.caught, castFrames += totals.castFrames;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double cpu = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
@@ -176,9 +185,11 @@ int main(int argc, char** argv) {
     std::cout << ProgressionTable(results);
     std::cout << fmt::format(
         "\n{} seed(s) x {} day(s): {:.0f} s of play in {:.1f} s of CPU ({:.0f} game seconds per CPU second), {:.1f} s "
-        "wall ({:.0f}x real time)\n{} casts brought up {} creatures ({:.3f} a cast), {:.1f} ms of CPU a cast\n",
+        "wall ({:.0f}x real time) in {} frames ({} casting)\n{} casts brought up {} creatures ({:.3f} a cast), {:.1f} "
+        "ms of CPU a "
+        "cast\n",
         seeds, days, gameSeconds, cpu, cpu > 0 ? gameSeconds / cpu : 0.0, wall, wall > 0 ? gameSeconds / wall : 0.0,
-        castsMade, caught, castsMade > 0 ? static_cast<double>(caught) / castsMade : 0.0,
+        frames, castFrames, castsMade, caught, castsMade > 0 ? static_cast<double>(caught) / castsMade : 0.0,
         castsMade > 0 ? 1000 * cpu / castsMade : 0.0);
     std::ofstream(csvOut) << ProgressionCsv(results);
     std::string error;
