@@ -1,5 +1,6 @@
 // Physics step with trigger dispatch in the two busy scenes of the game: the fishing column
-// (many moving fish and a sinking hook) and the scraping board (many tile pieces and a knife).
+// (many moving fish and a sinking hook) and the scraping board (many tile pieces and a knife),
+// and the scraping board's pieces coming and going.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 using namespace engine;
@@ -128,5 +130,47 @@ void BM_ScrapeBoard1500TilesAndKnife(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0f / 60);
 }
 BENCHMARK(BM_ScrapeBoard1500TilesAndKnife)->Unit(benchmark::kMicrosecond);
+
+// Pieces coming and going by the thousand, as each fish on the board brings its own: every
+// iteration builds a board of 1,500 tile triggers, runs one knife frame over it and removes it.
+// As in the game, pieces have a layer of their own that meets only the knife's. Items are
+// pieces, so the rate reads as pieces a second through their whole life.
+void BM_PiecesComeAndGo(benchmark::State& state) {
+    constexpr int PieceLayer = 9, KnifeLayer = 10;
+    World world;
+    world.RegisterScene("Bench", [](Scene& s) {
+        Physics2D::IgnoreLayerCollision(PieceLayer, PieceLayer);
+        Node& knife = s.CreateRoot("knife");
+        knife.SetLayer(KnifeLayer);
+        Kinematic(knife).SetCollisionDetection(CollisionDetectionMode2D::Continuous);
+        auto& blade = knife.AddComponent<BoxCollider2D>();
+        blade.SetSize({0.3f, 0.1f});
+        blade.SetIsTrigger(true);
+        knife.AddComponent<Stroke>();
+        knife.AddComponent<Counter>();
+    });
+    world.LoadScene(0);
+    world.Step(1.0f / 60);
+    constexpr int Columns = 50, Rows = 30;
+    for (auto _ : state) {
+        Node& model = world.CreateNode("model");
+        for (int y = 0; y < Rows; ++y)
+            for (int x = 0; x < Columns; ++x) {
+                Node& tile = model.CreateChild("tile");
+                tile.SetLayer(PieceLayer);
+                tile.SetLocalPosition(
+                    {-5 + 0.2f * static_cast<float>(x) + 0.1f, -3 + 0.2f * static_cast<float>(y) + 0.1f, 0});
+                auto& box = tile.AddComponent<BoxCollider2D>();
+                box.SetSize({0.2f, 0.2f});
+                box.SetIsTrigger(true);
+                tile.AddComponent<Counter>();
+            }
+        world.Step(1.0f / 60);
+        world.Destroy(model);
+        world.Step(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations() * Columns * Rows);
+}
+BENCHMARK(BM_PiecesComeAndGo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

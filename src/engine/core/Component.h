@@ -102,5 +102,10 @@ inline constexpr bool HasOwnLateUpdate = !std::is_same_v<decltype(&T::LateUpdate
 template <typename T>
 inline constexpr bool HasOwnTriggerStay =
     !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
+/// Whether T, or a class between it and Component, hears OnTriggerEnter2D or OnTriggerExit2D.
+template <typename T>
+inline constexpr bool HasOwnTriggerEnterOrExit =
+    !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)> ||
+    !std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D&)>;
 
 }  // namespace engine

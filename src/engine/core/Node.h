@@ -101,6 +101,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
         if constexpr (HasOwnTriggerStay<T>) hearsTriggerStays = true;
+        if constexpr (HasOwnTriggerEnterOrExit<T>) hearsTriggerEnters = true;
         Attach(std::move(owned), detail::ClassOf<T>(), HasOwnUpdate<T>, HasOwnLateUpdate<T>);
         return ref;
     }
@@ -152,6 +153,8 @@ public:
     /// Whether a component that hears OnTriggerStay2D was ever added here: a touch that lasts
     /// calls nothing on a node without one, and is not walked through its components.
     bool HearsTriggerStays() const { return hearsTriggerStays; }
+    /// The same for OnTriggerEnter2D and OnTriggerExit2D.
+    bool HearsTriggerEnters() const { return hearsTriggerEnters; }
 
 private:
     friend class World;
@@ -206,6 +209,7 @@ private:
     bool movesPointerTargets = true;
     mutable bool inverseDirty = true;
     bool hearsTriggerStays = false;
+    bool hearsTriggerEnters = false;
     alignas(64) mutable Mat34 world;  // starts the second line, whatever the first holds
     mutable bool worldDirty = true;
     std::uint8_t layer = 0;  // 0..31; beside the matrix, as the physics sync reads them together

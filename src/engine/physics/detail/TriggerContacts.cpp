@@ -1,6 +1,7 @@
 #include "engine/physics/detail/TriggerContacts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
@@ -71,14 +72,15 @@ void TriggerContacts::EndStep(uint64_t step) {
         stays.push_back({Call::Stay, kv.first, c.a->collider, c.b->collider});
         return false;
     });
-    std::sort(entering.begin(), entering.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    const auto middle = static_cast<std::ptrdiff_t>(live.size());
-    for (auto& [key, contact] : entering) {
-        live.emplace_back(key, contact);
+    if (entering.empty()) return;
+    auto byKey = [](const Keyed& x, const Keyed& y) { return x.first < y.first; };
+    std::sort(entering.begin(), entering.end(), byKey);
+    for (const auto& [key, contact] : entering)
         enters.push_back({Call::Enter, key, contact.a->collider, contact.b->collider});
-    }
-    std::inplace_merge(live.begin(), live.begin() + middle, live.end(),
-                       [](const Keyed& x, const Keyed& y) { return x.first < y.first; });
+    // Merged into a kept second list and swapped in: no buffer is asked for each step.
+    merged.clear();
+    std::merge(live.begin(), live.end(), entering.begin(), entering.end(), std::back_inserter(merged), byKey);
+    live.swap(merged);
     entering.clear();
 }
 
@@ -112,7 +114,8 @@ void TriggerContacts::Dispatch() {
 void TriggerContacts::Deliver(Collider2D& receiver, Collider2D& other, Call call) {
     Node& node = receiver.GetNode();
     if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
-    if (call == Call::Stay && !node.HearsTriggerStays()) return;  // nothing here would hear it
+    // Nothing here would hear it (a knife's or a wall's node): its components are not walked.
+    if (call == Call::Stay ? !node.HearsTriggerStays() : !node.HearsTriggerEnters()) return;
     // Components added by a callback wait for the next call; removed ones are skipped. Calls
     // never nest (callbacks cannot run a physics step), so one buffer serves them all.
     targets.clear();

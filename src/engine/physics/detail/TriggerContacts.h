@@ -61,6 +61,7 @@ private:
 
     std::vector<Keyed> live;  // by key: walked in order every step without a tree to chase
     std::vector<Keyed> entering;
+    std::vector<Keyed> merged;  // scratch for the merge of `entering` into `live`
     std::vector<Event> exits, enters, stays;
     std::vector<Component*> targets;
 };
