@@ -124,11 +124,16 @@ Rect Collider2D::Bounds() const {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    for (const Node* n = &GetNode(); n; n = n->Parent())
+        if (Rigidbody2D* body = EnabledBodyOn(*n)) return body;
+    return nullptr;
+}
+
+Rigidbody2D* Collider2D::EnabledBodyOn(const Node& node) {
     Rigidbody2D* found = nullptr;
-    for (const Node* n = &GetNode(); n && !found; n = n->Parent())
-        n->ForEachComponent<Rigidbody2D>([&found](Rigidbody2D& body) {
-            if (!found && body.IsActiveAndEnabled()) found = &body;
-        });
+    node.ForEachComponent<Rigidbody2D>([&found](Rigidbody2D& body) {
+        if (!found && body.IsActiveAndEnabled()) found = &body;
+    });
     return found;
 }
 

@@ -75,6 +75,8 @@ private:
     /// this placement, else kept ones built again only once the placement or the size changes
     /// (a knife that meets a row of pieces in one step is asked once a piece).
     detail::PlacedShapes CurrentShapes() const;
+    /// The first enabled body on `node` itself, or nullptr.
+    static Rigidbody2D* EnabledBodyOn(const Node& node);
 
     bool trigger = false;
     Vec2 offset;

@@ -113,6 +113,23 @@ TEST_F(PhysicsTest, TriggerWithSolidShapeIsReportedButTwoSolidsAreNot) {
     (void)a;
 }
 
+TEST_F(PhysicsTest, ShapesBelowDifferentParentsMoveWithTheirOwnParentsBody) {
+    // Built in one pass: a boat's hull moves with the boat's body, while the rocks below a
+    // bodiless pile stay static and so never report each other, though they overlap.
+    Node& boat = world.CreateNode("boat");
+    AddBody(boat, Moves::Kinematic);
+    Node& pile = world.CreateNode("pile");
+    Box("hull", {0, 0}, {1, 1}, Moves::NoBody).SetParent(&boat);
+    Box("rock1", {0.8f, 0}, {1, 1}, Moves::NoBody).SetParent(&pile);
+    Box("rock2", {1.2f, 0}, {1, 1}, Moves::NoBody).SetParent(&pile);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"hull.Enter:rock1", "rock1.Enter:hull"}));
+    // A body given to the pile later carries both rocks: they meet the hull, still not each other.
+    AddBody(pile, Moves::Kinematic);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"hull.Stay:rock1", "rock1.Stay:hull"}));
+}
+
 TEST_F(PhysicsTest, DisablingEndsContactAndEnablingStartsItAgain) {
     Node& a = Box("a", {0, 0});
     Box("b", {0.5f, 0});

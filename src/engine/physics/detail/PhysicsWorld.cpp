@@ -279,12 +279,24 @@ void PhysicsWorld::MarkSubtree(Node& node) {
 
 void PhysicsWorld::RefreshBody(ColliderEntry& e) {
     e.bodyDirty = false;
-    Rigidbody2D* rb = e.collider->AttachedRigidbody();
+    Rigidbody2D* rb = AttachedBody(e);
     const RigidbodyType2D kind = rb ? rb->BodyType() : RigidbodyType2D::Static;
     if (rb != e.attached || kind != e.kind) e.shapeDirty = true;  // solid shapes change body
     e.attached = rb;
     e.kind = kind;
     e.continuous = rb && rb->CollisionDetection() == CollisionDetectionMode2D::Continuous;
+}
+
+Rigidbody2D* PhysicsWorld::AttachedBody(const ColliderEntry& e) {
+    if (Rigidbody2D* own = Collider2D::EnabledBodyOn(*e.node)) return own;
+    const Node* parent = e.node->Parent();
+    if (!parent) return nullptr;
+    if (parent != bodyParent) {
+        bodyParent = parent;
+        bodyAbove = nullptr;
+        for (const Node* n = parent; n && !bodyAbove; n = n->Parent()) bodyAbove = Collider2D::EnabledBodyOn(*n);
+    }
+    return bodyAbove;
 }
 
 void PhysicsWorld::SyncAll() { SyncLayers(~0u); }
@@ -296,6 +308,7 @@ void PhysicsWorld::SyncLayers(std::uint32_t layers) {
 }
 
 void PhysicsWorld::SyncQueue(std::vector<int>& list) {
+    bodyParent = nullptr;  // a new pass: bodies may have come or gone since the last
     for (std::size_t i = 0; i < list.size(); ++i) {
         PrefetchAhead(list, i);
         ColliderEntry* e = Listed(list[i], &ColliderEntry::queued);
@@ -564,6 +577,7 @@ void PhysicsWorld::FindTouchingPairs() {
     const std::uint32_t others = crowd < 0 ? ~0u : ~(1u << crowd);
     SyncLayers(others);
     if (crowd >= 0) {
+        bodyParent = nullptr;
         std::vector<int>& list = moves[static_cast<std::size_t>(crowd)];
         const std::uint32_t populated = Populated(~0u);
         for (std::size_t i = 0; i < list.size(); ++i) {

@@ -77,6 +77,9 @@ private:
     void CreateFixtures(ColliderEntry& e);
     void DestroyFixtures(ColliderEntry& e);
     void RefreshBody(ColliderEntry& e);
+    /// The body `e` moves with, as Collider2D::AttachedRigidbody finds it; what lies above a
+    /// parent is looked up once a sync pass for all the shapes below it (a board's pieces).
+    Rigidbody2D* AttachedBody(const ColliderEntry& e);
     void MoveToLayer(ColliderEntry& e, int layer);
     /// Layers among `mask` whose trees hold at least one shape.
     std::uint32_t Populated(std::uint32_t mask) const;
@@ -139,6 +142,10 @@ private:
     uint64_t stepNumber = 0;   // steps so far
     uint64_t endedStep = 0;    // the last step whose pairs are all found
     bool solidsMoved = false;  // Box2D holds moved solid shapes that its next step must look at
+    // Nothing a sync pass does adds, removes or switches a body: the body above the parent last
+    // asked about holds for the rest of the pass.
+    const Node* bodyParent = nullptr;
+    Rigidbody2D* bodyAbove = nullptr;
 };
 
 }  // namespace engine::detail
