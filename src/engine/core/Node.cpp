@@ -98,10 +98,17 @@ void Node::RefreshActive(bool parentActive) {
 std::unique_ptr<Node> Node::TakeFromParent(std::size_t& at) {
     auto& owned = parent ? parent->children : scene->roots;
     // A child's place in its parent's view is its place in the owned list: one search of the
-    // plain pointers finds both.
+    // plain pointers finds both. It starts where `at` says and wraps round, so siblings leaving
+    // in the order they stand are each found a step or so after the one before.
     if (parent) {
         const auto& view = parent->childView;
-        at = static_cast<std::size_t>(std::find(view.begin(), view.end(), this) - view.begin());
+        const auto from = view.begin() + static_cast<std::ptrdiff_t>(std::min(at, view.size()));
+        auto it = std::find(from, view.end(), this);
+        if (it == view.end()) {
+            it = std::find(view.begin(), from, this);
+            if (it == from) it = view.end();
+        }
+        at = static_cast<std::size_t>(it - view.begin());
     } else {
         at = static_cast<std::size_t>(
             std::find_if(owned.begin(), owned.end(), [this](auto& p) { return p.get() == this; }) - owned.begin());

@@ -414,8 +414,11 @@ void World::FlushDestroyRound() {
     std::vector<std::size_t> order(tops.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const std::less<const Node*> before;
-    std::sort(order.begin(), order.end(),
-              [&tops, before](std::size_t a, std::size_t b) { return before(tops[a]->parent, tops[b]->parent); });
+    // Siblings keep the order they were destroyed in, which is often the order they stand in.
+    std::sort(order.begin(), order.end(), [&tops, before](std::size_t a, std::size_t b) {
+        const Node *pa = tops[a]->parent, *pb = tops[b]->parent;
+        return pa == pb ? a < b : before(pa, pb);
+    });
     for (std::size_t first = 0, last = 0; first < order.size(); first = last) {
         Node* parent = tops[order[first]]->parent;
         while (last < order.size() && tops[order[last]]->parent == parent) ++last;
@@ -426,9 +429,8 @@ void World::FlushDestroyRound() {
         auto& owned = parent->children;
         auto& view = parent->childView;
         std::size_t gap = view.size();
-        for (std::size_t k = first; k < last; ++k) {
+        for (std::size_t k = first, at = 0; k < last; ++k, ++at) {
             Node* leaving = tops[order[k]];
-            std::size_t at = 0;
             owners[order[k]] = leaving->TakeFromParent(at);
             if (!owners[order[k]]) continue;
             leaving->parent = nullptr;
