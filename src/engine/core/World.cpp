@@ -149,20 +149,35 @@ Node* World::FindPath(const std::string& path) const {
         Node* node;
         PathPattern::State state;  // after the names above this node
     };
-    const std::vector<Node*> roots = AllRoots();
-    std::vector<Visit> stack;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, pattern.Start()});
+    // Kept from search to search (nothing a search calls searches again), so the driver's clicks
+    // and waits allocate no list; emptied at the end, so no long pattern's states stay behind.
+    static thread_local std::vector<Visit> stack;
+    stack.clear();
+    const PathPattern::State start = pattern.Start();
+    // The roots as AllRoots lists them, the loaded scene's before the surviving ones: the last
+    // pushed is searched first.
+    auto push = [&](const Scene& scene) {
+        for (auto it = scene.roots.rbegin(); it != scene.roots.rend(); ++it)
+            if (!(*it)->IsDestroyed()) stack.push_back({it->get(), start});
+    };
+    push(*persistent);
+    if (active) push(*active);
+    Node* found = nullptr;
     while (!stack.empty()) {
         Visit visit = std::move(stack.back());
         stack.pop_back();
         if (visit.node->IsDestroyed()) continue;
         PathPattern::State state = pattern.Step(visit.state, visit.node->Name());
-        if (pattern.Matched(state)) return visit.node;
+        if (pattern.Matched(state)) {
+            found = visit.node;
+            break;
+        }
         if (PathPattern::Dead(state)) continue;
         const auto& children = visit.node->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, state});
     }
-    return nullptr;
+    stack.clear();
+    return found;
 }
 
 std::vector<Node*> World::AllRoots() const {
