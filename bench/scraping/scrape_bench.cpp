@@ -1,10 +1,12 @@
 // The scraping screen's simulation: one frame (update, physics contacts, tweens) of the largest
-// model while the knife sweeps across it at 3000 pixels per second, and one frame with 200
-// scale bursts alive. No renderer is attached, so the figures are simulation only.
+// model while the knife sweeps across it at 3000 pixels per second, one frame with 200 scale
+// bursts alive, and a model's pieces through their whole life. No renderer is attached, so the
+// figures are simulation only.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -36,7 +38,8 @@ public:
     KnifeMove* Knife() const override { return knife; }
     void IncrementTotalValue() override {}
     void SetPieceCount(int) override {}
-    int PieceDurability() const override { return 1 << 30; }
+    int PieceDurability() const override { return durability; }
+    int durability = 1 << 30;
     engine::Node* ModelParent() const override { return models; }
 };
 
@@ -129,3 +132,62 @@ void BM_BreakEffectsAlive(benchmark::State& state) {
 BENCHMARK(BM_BreakEffectsAlive)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A model's pieces from first to last: the model built and its map's scales made at start,
+// the start-up delays waited out, every row swept once from the left by a knife that takes a
+// scale off at its first touch (a burst each), and the model gone with what is left. Items are
+// pieces, so the rate reads as pieces through their life per second, the idle frames included.
+void BM_ModelPiecesBuiltScrapedAndGone(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Random::Seed(5);
+    engine::World world;
+    world.RegisterScene("Bench", [](engine::Scene&) {});
+    world.LoadScene(0);
+    RegisterScrapeTemplates({Knife()});
+    BenchHost host;
+    host.durability = 1;
+    host.models = &world.CreateNode("modelParent");
+    IFishConfig fish;
+    fish.id = 1;
+    fish.type = 1;
+    fish.name = "bench";
+    fish.scaleCount = 100;
+    const ScaleLayout layout = PlanScales(*Oval(), ModelBodyWidth, CellsAcross(fish.scaleCount));
+    host.knife = engine::Prefabs::Instantiate("prefab/knife/knife_1")->GetComponent<KnifeMove>();
+    host.knife->config = Knife();
+    host.knife->isMoving = false;
+    host.knife->mouseSpeed = StrokeSpeed;
+
+    const float half = ModelBodyWidth / 2 + 1;
+    const float step = StrokeSpeed / PixelsPerUnit * Frame;
+    const auto moveTo = [&](float x, float y, float direction) {
+        host.knife->mouseDelta = {direction, 0, 0};
+        host.knife->GetNode().SetPosition({x, y, 0});
+        world.Step(Frame);
+    };
+    double built = 0, left = 0;
+    for (auto _ : state) {
+        moveTo(-half, 50, 1);  // out of the way while the model arrives
+        engine::Node* model = nullptr;
+        {
+            engine::World::BuildScope scope;
+            model = &world.CreateNode("model", host.models);
+            BuildScrapeModel(*model, fish, layout, nullptr, nullptr);
+        }
+        for (int i = 0; i < 40; ++i) world.Step(Frame);
+        built += static_cast<double>(model->GetComponentsInChildren<FishTileItem>().size());
+        for (float y = -layout.body.y / 2; y <= layout.body.y / 2 + 0.5f; y += 1) {
+            for (float x = -half; x <= half; x += step) moveTo(x, y, 1);
+            moveTo(half, y + 50, -1);  // back to the left above the model
+            moveTo(-half, y + 50, 1);
+        }
+        left += static_cast<double>(model->GetComponentsInChildren<FishTileItem>().size());
+        engine::World::Get().Destroy(*model);
+        world.Step(Frame);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(built));
+    state.counters["piecesPerModel"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
+    state.counters["leftPerModel"] = benchmark::Counter(left, benchmark::Counter::kAvgIterations);
+    engine::Prefabs::Clear();
+}
+BENCHMARK(BM_ModelPiecesBuiltScrapedAndGone)->Unit(benchmark::kMillisecond);
