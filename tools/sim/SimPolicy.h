@@ -17,12 +17,12 @@ struct SimPolicy {
     /// frame: the shares of pieces removed and broken agree from 0.05 to 0.5 s (99.99 % and none
     /// at full skill, 60 % and 2.1 % at half skill, over a week of three seeds).
     double strokeStep = 0.5;
-    /// Longest frame while the hook sinks: a look at the screen is a frame. The hook stops where
-    /// its probe meets rock, follows its turn's arc and sweeps its meetings along its path at
-    /// any frame length, so creatures per cast agree from 1/60 to 0.5 s (7.24, 7.30 and 7.39 at
-    /// 1/60, 0.1 and 0.5 s over five days of twelve seeds with advertisements, every seed at
-    /// the last levels and 92 to 94 stars on day 5), in a third of the frames of 0.1 s.
-    double sinkStep = 0.5;
+    /// Longest frame while the hook sinks. The hook stops where its probe meets rock, follows its
+    /// turn's arc and sweeps its meetings along its path at any frame length. Creatures per cast
+    /// over ten days of four seeds with advertisements (the last levels from day 5): 7.86 at
+    /// 1/60 s, 7.97 at 0.1 s, 7.94 at 0.25 s and 8.07 at 0.5 s (a year of seed 1: 8.29 at 0.1 s,
+    /// 8.54 at 0.5 s). So 0.25 s plays as 0.1 s did, in half its frames; 0.5 s catches more.
+    double sinkStep = 0.25;
     /// Longest frame while only menus, tweens and walks run. No longer: a frame that holds a
     /// whole walk to a spot (0.5 s) ends it before the spot's contact is seen, and the cook
     /// runs the last spot's action (a cast instead of the scraping table).
