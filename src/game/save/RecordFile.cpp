@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/FileIO.h"
 #include "localization/Localised.h"
 #include "platform/DataCenter.h"
@@ -73,13 +74,23 @@ void RecordFile::SetAside(const std::string& name, const std::string& reason) {
 }
 
 void RecordFile::KeepBackup() {
-    const fs::path path = DataCenter::FilePath(fileName);
-    const fs::path backup = DataCenter::FilePath(BackupName());
+    // Every save passes here: the folder is asked for once, and the link is tried before any
+    // cleanup, so a save costs no more calls to the system than it needs.
+    const fs::path folder = engine::AppFolders::PersistentDataPath();
+    const fs::path path = folder / fileName;
+    const fs::path backup = folder / BackupName();
     const fs::path pending = backup.string() + ".tmp";
     std::error_code ec;
-    fs::remove(pending, ec);
     // A second name for the current file costs no write; the save's folder flush makes it last.
     fs::create_hard_link(path, pending, ec);
+    if (ec == std::errc::file_exists) {  // left by a save that stopped halfway
+        fs::remove(pending, ec);
+        fs::create_hard_link(path, pending, ec);
+    }
+    if (ec == std::errc::no_such_file_or_directory) {
+        std::error_code missing;
+        if (!fs::exists(fs::symlink_status(path, missing))) return;  // no file yet: nothing to keep
+    }
     if (!ec) fs::rename(pending, backup, ec);
     if (!ec) return;
     fs::remove(pending, ec);
@@ -98,7 +109,7 @@ bool RecordFile::Save(const std::string& json, std::string* error) {
         reason = {fmt::format(fmt::runtime(blockedText), DataCenter::FilePath(fileName).string()),
                   LocalisedFormat("saveblocked", blockedText, fileName)};
     } else {
-        if (mainIsGood && DataCenter::IsFileExist(fileName)) KeepBackup();
+        if (mainIsGood) KeepBackup();
         std::string system, words;
         if (DataCenter::SaveFileData(fileName, json, true, &system, &words)) {
             mainIsGood = true;

@@ -60,6 +60,29 @@ TEST_F(RecordFileTest, TheReplacedFileIsKeptAsBackup) {
     EXPECT_NE(main->find("\"money\":30"), std::string::npos);
 }
 
+TEST_F(RecordFileTest, ABackupLeftHalfMadeByAStoppedSaveIsReplacedByTheNextOne) {
+    data.LoadData("local", "");
+    SaveMoney(10);
+    Damage("gamedata_local.dt.bak.tmp", "stale");
+    SaveMoney(20);
+
+    const auto backup = DataCenter::LoadFileData("gamedata_local.dt.bak", true);
+    ASSERT_TRUE(backup);
+    EXPECT_NE(backup->find("\"money\":10"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt.bak.tmp")));
+}
+
+TEST_F(RecordFileTest, AFileRemovedBetweenSavesIsWrittenAgainWithoutABackup) {
+    data.LoadData("local", "");
+    SaveMoney(10);
+    std::filesystem::remove(File("gamedata_local.dt"));
+    SaveMoney(20);
+
+    EXPECT_NE(DataCenter::LoadFileData("gamedata_local.dt", true)->find("\"money\":20"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt.bak")));
+    EXPECT_FALSE(std::filesystem::exists(File("gamedata_local.dt.bak.tmp")));
+}
+
 TEST_F(RecordFileTest, ADamagedFileIsSetAsideAndTheBackupLoaded) {
     struct Case {
         const char* name;
