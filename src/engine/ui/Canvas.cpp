@@ -84,17 +84,24 @@ void Canvas::OnEnable() { detail::SceneChanged(); }
 void Canvas::OnDisable() { detail::SceneChanged(); }
 
 std::vector<Canvas*> Canvas::ActiveRoots() {
+    std::vector<Canvas*> out;
+    ActiveRoots(out);
+    return out;
+}
+
+void Canvas::ActiveRoots(std::vector<Canvas*>& out) {
     auto& list = R().canvases;
     std::erase_if(list, [](const ComponentRef<Canvas>& c) { return !c; });
-    std::vector<Canvas*> out;
+    out.clear();
     for (auto& ref : list) {
         Canvas* c = ref.Get();
         if (c->IsActiveAndEnabled() && !HasCanvasAbove(c->GetNode())) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    // No two canvases share a serial, so the order is total: a plain sort puts them where a
+    // stable one would, without a buffer of its own.
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial < b->serial;
     });
-    return out;
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
     /// Active top-level canvases (no canvas above them), lowest sortOrder first; equal orders
     /// in the order they were created. Valid until the scene changes; do not keep.
     static std::vector<Canvas*> ActiveRoots();
+    /// The same into `out`, whose room is kept (every widget pass asks).
+    static void ActiveRoots(std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

@@ -73,7 +73,14 @@ struct KeptWalk {
 
 void CollectInto(std::vector<WidgetEntry>& out) {
     out.clear();
-    for (Canvas* canvas : Canvas::ActiveRoots()) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out, false);
+    // The canvases' list keeps its room for the next pass; a pass begun inside this one (from a
+    // layout) finds it taken and makes its own.
+    static thread_local std::vector<Canvas*> kept;
+    std::vector<Canvas*> roots;
+    roots.swap(kept);
+    Canvas::ActiveRoots(roots);
+    for (Canvas* canvas : roots) Visit(canvas->GetNode(), WidgetLayout::Root(*canvas), {}, out, false);
+    kept.swap(roots);
 }
 
 }  // namespace
