@@ -103,27 +103,38 @@ void BM_FishColumn600PlusHook(benchmark::State& state) {
 }
 BENCHMARK(BM_FishColumn600PlusHook)->Unit(benchmark::kMicrosecond);
 
+constexpr int BoardColumns = 50, BoardRows = 30;
+
+// A board of 0.2-unit tile triggers under `model`, on `layer`.
+void FillBoard(Node& model, int layer) {
+    for (int y = 0; y < BoardRows; ++y)
+        for (int x = 0; x < BoardColumns; ++x) {
+            Node& tile = model.CreateChild("tile");
+            tile.SetLayer(layer);
+            tile.SetLocalPosition(
+                {-5 + 0.2f * static_cast<float>(x) + 0.1f, -3 + 0.2f * static_cast<float>(y) + 0.1f, 0});
+            auto& box = tile.AddComponent<BoxCollider2D>();
+            box.SetSize({0.2f, 0.2f});
+            box.SetIsTrigger(true);
+            tile.AddComponent<Counter>();
+        }
+}
+
+// A knife's blade on `knife`, swept across the board by continuous detection.
+void MakeKnife(Node& knife) {
+    Kinematic(knife).SetCollisionDetection(CollisionDetectionMode2D::Continuous);
+    auto& blade = knife.AddComponent<BoxCollider2D>();
+    blade.SetSize({0.3f, 0.1f});
+    blade.SetIsTrigger(true);
+    knife.AddComponent<Stroke>();
+    knife.AddComponent<Counter>();
+}
+
 void BM_ScrapeBoard1500TilesAndKnife(benchmark::State& state) {
     World world;
     world.RegisterScene("Bench", [](Scene& s) {
-        Node& model = s.CreateRoot("model");
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 50; ++x) {
-                Node& tile = model.CreateChild("tile");
-                tile.SetLocalPosition(
-                    {-5 + 0.2f * static_cast<float>(x) + 0.1f, -3 + 0.2f * static_cast<float>(y) + 0.1f, 0});
-                auto& box = tile.AddComponent<BoxCollider2D>();
-                box.SetSize({0.2f, 0.2f});
-                box.SetIsTrigger(true);
-                tile.AddComponent<Counter>();
-            }
-        Node& knife = s.CreateRoot("knife");
-        Kinematic(knife).SetCollisionDetection(CollisionDetectionMode2D::Continuous);
-        auto& blade = knife.AddComponent<BoxCollider2D>();
-        blade.SetSize({0.3f, 0.1f});
-        blade.SetIsTrigger(true);
-        knife.AddComponent<Stroke>();
-        knife.AddComponent<Counter>();
+        FillBoard(s.CreateRoot("model"), 0);
+        MakeKnife(s.CreateRoot("knife"));
     });
     world.LoadScene(0);
     world.Step(1.0f / 60);
@@ -142,34 +153,18 @@ void BM_PiecesComeAndGo(benchmark::State& state) {
         Physics2D::IgnoreLayerCollision(PieceLayer, PieceLayer);
         Node& knife = s.CreateRoot("knife");
         knife.SetLayer(KnifeLayer);
-        Kinematic(knife).SetCollisionDetection(CollisionDetectionMode2D::Continuous);
-        auto& blade = knife.AddComponent<BoxCollider2D>();
-        blade.SetSize({0.3f, 0.1f});
-        blade.SetIsTrigger(true);
-        knife.AddComponent<Stroke>();
-        knife.AddComponent<Counter>();
+        MakeKnife(knife);
     });
     world.LoadScene(0);
     world.Step(1.0f / 60);
-    constexpr int Columns = 50, Rows = 30;
     for (auto _ : state) {
         Node& model = world.CreateNode("model");
-        for (int y = 0; y < Rows; ++y)
-            for (int x = 0; x < Columns; ++x) {
-                Node& tile = model.CreateChild("tile");
-                tile.SetLayer(PieceLayer);
-                tile.SetLocalPosition(
-                    {-5 + 0.2f * static_cast<float>(x) + 0.1f, -3 + 0.2f * static_cast<float>(y) + 0.1f, 0});
-                auto& box = tile.AddComponent<BoxCollider2D>();
-                box.SetSize({0.2f, 0.2f});
-                box.SetIsTrigger(true);
-                tile.AddComponent<Counter>();
-            }
+        FillBoard(model, PieceLayer);
         world.Step(1.0f / 60);
         world.Destroy(model);
         world.Step(1.0f / 60);
     }
-    state.SetItemsProcessed(state.iterations() * Columns * Rows);
+    state.SetItemsProcessed(state.iterations() * BoardColumns * BoardRows);
 }
 BENCHMARK(BM_PiecesComeAndGo)->Unit(benchmark::kMillisecond);
 
