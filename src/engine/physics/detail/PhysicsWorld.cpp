@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,9 @@ constexpr float LeadFrames = 8;
 // that ignores itself (a shoal): only other layers' few shapes look into its tree. A crowd that
 // meets itself keeps tight leaves, since every one of its shapes looks into them.
 constexpr float Sway = 0.3f;
+
+// Entries of freed shapes kept for new ones: about a fish board's worth of pieces.
+constexpr std::size_t SpareEntries = 1024;
 
 bool InMask(int layer, int mask) { return ((static_cast<unsigned>(mask) >> layer) & 1u) != 0; }
 
@@ -121,7 +125,13 @@ ColliderEntry* PhysicsWorld::EntryOf(Collider2D& collider) const {
 void PhysicsWorld::Activate(Collider2D& collider) {
     ColliderEntry* e = EntryOf(collider);
     if (!e) {
-        auto owned = std::make_unique<ColliderEntry>();
+        std::unique_ptr<ColliderEntry> owned;
+        if (spare.empty()) {
+            owned = std::make_unique<ColliderEntry>();
+        } else {
+            owned = std::move(spare.back());
+            spare.pop_back();
+        }
         e = owned.get();
         e->collider = &collider;
         e->node = &collider.GetNode();
@@ -197,6 +207,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     Unlink(*e);
     const std::size_t slot = static_cast<std::size_t>(e->slot);
     collider.entry = nullptr;
+    std::unique_ptr<ColliderEntry> freed = std::move(entries[slot]);
     if (slot + 1 != entries.size()) {
         entries[slot] = std::move(entries.back());
         ColliderEntry& moved = *entries[slot];
@@ -206,6 +217,13 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
         if (moved.inStep) synced.push_back(moved.slot);
     }
     entries.pop_back();
+    if (spare.size() < SpareEntries) {
+        // Made anew in its own memory: the next shape (a scraped fish's next piece) takes it
+        // without asking the heap.
+        std::destroy_at(freed.get());
+        std::construct_at(freed.get());
+        spare.push_back(std::move(freed));
+    }
 }
 
 void PhysicsWorld::ShapeChanged(Collider2D& collider) {

@@ -125,6 +125,7 @@ private:
     std::array<uint64_t, 32> changes{};   // leaves put in, moved or taken out of each tree so far
     std::unique_ptr<b2World> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> entries;
+    std::vector<std::unique_ptr<ColliderEntry>> spare;  // freed, made anew, for the next shapes
     std::vector<Rigidbody2D*> rigidbodies;
     int dynamicBodies = 0;  // among `rigidbodies`
     TriggerContacts contacts;
