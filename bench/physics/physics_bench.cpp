@@ -156,14 +156,15 @@ void BM_PiecesComeAndGo(benchmark::State& state) {
         MakeKnife(knife);
     });
     world.LoadScene(0);
-    world.Step(1.0f / 60);
-    for (auto _ : state) {
+    auto boardLife = [&world] {
         Node& model = world.CreateNode("model");
         FillBoard(model, PieceLayer);
         world.Step(1.0f / 60);
         world.Destroy(model);
         world.Step(1.0f / 60);
-    }
+    };
+    boardLife();  // as in the game, each board follows one that came and went
+    for (auto _ : state) boardLife();
     state.SetItemsProcessed(state.iterations() * BoardColumns * BoardRows);
 }
 BENCHMARK(BM_PiecesComeAndGo)->Unit(benchmark::kMillisecond);
