@@ -64,20 +64,31 @@ IKnifeConfig Knife() {
     return k;
 }
 
-void BM_ScrapeFrameLargestModel(benchmark::State& state) {
+// An empty scene open in `world`, quiet and seeded, as the model benches start.
+void OpenBenchScene(engine::World& world) {
     engine::Log::SetQuiet(true);
     engine::Random::Seed(5);
-    engine::World world;
     world.RegisterScene("Bench", [](engine::Scene&) {});
     world.LoadScene(0);
-    RegisterScrapeTemplates({Knife()});
-    BenchHost host;
-    host.models = &world.CreateNode("modelParent");
+}
+
+// A fish of a hundred scales.
+IFishConfig BenchFish() {
     IFishConfig fish;
     fish.id = 1;
     fish.type = 1;
     fish.name = "bench";
     fish.scaleCount = 100;
+    return fish;
+}
+
+void BM_ScrapeFrameLargestModel(benchmark::State& state) {
+    engine::World world;
+    OpenBenchScene(world);
+    RegisterScrapeTemplates({Knife()});
+    BenchHost host;
+    host.models = &world.CreateNode("modelParent");
+    const IFishConfig fish = BenchFish();
     const ScaleLayout layout = PlanScales(*Oval(), ModelBodyWidth, 64);
     {
         engine::World::BuildScope scope;
@@ -138,20 +149,13 @@ BENCHMARK(BM_BreakEffectsAlive)->Arg(200)->Unit(benchmark::kMillisecond);
 // scale off at its first touch (a burst each), and the model gone with what is left. Items are
 // pieces, so the rate reads as pieces through their life per second, the idle frames included.
 void BM_ModelPiecesBuiltScrapedAndGone(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    engine::Random::Seed(5);
     engine::World world;
-    world.RegisterScene("Bench", [](engine::Scene&) {});
-    world.LoadScene(0);
+    OpenBenchScene(world);
     RegisterScrapeTemplates({Knife()});
     BenchHost host;
     host.durability = 1;
     host.models = &world.CreateNode("modelParent");
-    IFishConfig fish;
-    fish.id = 1;
-    fish.type = 1;
-    fish.name = "bench";
-    fish.scaleCount = 100;
+    const IFishConfig fish = BenchFish();
     const ScaleLayout layout = PlanScales(*Oval(), ModelBodyWidth, CellsAcross(fish.scaleCount));
     host.knife = engine::Prefabs::Instantiate("prefab/knife/knife_1")->GetComponent<KnifeMove>();
     host.knife->config = Knife();
