@@ -100,5 +100,10 @@ engine::Vec2 KnifeMove::NearestWhereMet(const engine::Collider2D& blade, const e
         std::max(reached(move.x, b.x, b.x + b.w, a.x, a.x + a.w), reached(move.y, b.y, b.y + b.h, a.y, a.y + a.h)),
         0.0f, 1.0f);
     const engine::Vec2 back = move * (1 - share);
-    return blade.ClosestPoint(point + back) - back;
+    const engine::Vec2 there = point + back;
+    const engine::Vec2 nearest = blade.ClosestPoint(there);
+    // Inside the blade where it met: the point itself, not the point shifted there and back,
+    // which rounding can move a step to the right.
+    if (nearest.x == there.x && nearest.y == there.y) return point;
+    return nearest - back;
 }

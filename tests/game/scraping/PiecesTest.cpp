@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "game/scraping/PieceFixture.h"
 #include "scraping/BreakEffect.h"
 
@@ -349,4 +350,24 @@ TEST_F(ThornsTest, ARemovedSpinePaysAndFallsABrokenOneNeverPays) {
     EXPECT_LT(other->GetNode().Position().y, from.y - 0.5f) << "it falls";
     Frames(170);
     EXPECT_EQ(otherRef.Get(), nullptr) << "gone 3 s later";
+}
+
+TEST_F(PieceTest, APieceUnderTheBladeWhereTheStrokeSetOutIsMetAtItsOwnCentre) {
+    // The blade covers the piece where this frame's stroke sets out, so it met the piece there.
+    // Carrying the centre along the move and back rounds 0.1 + 1 - 1 to a step right of 0.1,
+    // which would read as met from the right and let the stroke pass the piece.
+    engine::Node& piece = engine::World::Get().CreateNode("piece");
+    piece.SetPosition({0.1f, 40, 0});
+    auto& area = piece.AddComponent<engine::BoxCollider2D>();
+    area.SetSize({Cell, Cell});
+    area.SetIsTrigger(true);
+    knife->FollowTo({0.1f, 40, 0});
+    Frames(1);
+    knife->FollowTo({1.1f, 40, 0});
+    const auto* blade = knife->GetNode().GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(blade, nullptr);
+    ASSERT_EQ(knife->StrokeMove().x, 1.0f);
+    const engine::Vec2 met = knife->NearestWhereMet(*blade, area, {0.1f, 40});
+    EXPECT_EQ(met.x, 0.1f);
+    EXPECT_EQ(met.y, 40.0f);
 }
