@@ -19,6 +19,11 @@ std::uint64_t nextSerial = 0;
 
 }  // namespace
 
+// Drawing order: by depth, then by age.
+bool Camera::DrawnBefore(const Camera* a, const Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a->serial < b->serial;
+}
+
 Camera::Camera() : serial(nextSerial++) {}
 
 Camera::~Camera() { OnDisable(); }
@@ -37,9 +42,7 @@ void Camera::OnDisable() {
 
 std::vector<Camera*> Camera::AllByDepth() {
     std::vector<Camera*> out = List();
-    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
-        return a->depth != b->depth ? a->depth < b->depth : a->serial < b->serial;
-    });
+    std::sort(out.begin(), out.end(), DrawnBefore);
     return out;
 }
 
@@ -47,8 +50,7 @@ std::vector<Camera*> Camera::AllByDepth() {
 Camera* Camera::ForLayer(int layer) {
     Camera* last = nullptr;
     for (Camera* c : List())
-        if (c->Draws(layer) && (!last || (c->depth != last->depth ? c->depth > last->depth : c->serial > last->serial)))
-            last = c;
+        if (c->Draws(layer) && (!last || DrawnBefore(last, c))) last = c;
     return last;
 }
 

@@ -54,6 +54,7 @@ public:
     void OnDisable() override;
 
 private:
+    static bool DrawnBefore(const Camera* a, const Camera* b);
     float orthographicSize = 5.0f;
     Color background = Color::Hex(0x314D79);
     CameraClear clear = CameraClear::SolidColor;

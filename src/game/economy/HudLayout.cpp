@@ -83,7 +83,7 @@ bool TextCorners(engine::WorldText& text, engine::Vec2 (&corners)[4]) {
 }
 
 // The camera that draws a layer, asked once a layer for a walk of the world (nothing the walk
-// does moves or adds a camera, and finding one sorts them all).
+// does moves or adds a camera, and finding one looks through the world's cameras).
 struct LayerCamera {
     int layer = -1;
     const engine::Camera* camera = nullptr;
